@@ -1,0 +1,92 @@
+#include "CluePlay.h"
+
+#include "VirtualKeys.h"
+
+namespace {
+
+// Team index for an award key (1..4) or a penalty key (Q, W, E, R), else -1.
+int AwardTeam(std::uint32_t key) {
+    if (key >= VirtualKey::DIGIT_1 && key <= VirtualKey::DIGIT_4)
+        return static_cast<int>(key - VirtualKey::DIGIT_1);
+    return NO_TEAM;
+}
+
+int PenaltyTeam(std::uint32_t key) {
+    switch (key) {
+    case VirtualKey::Q:
+        return 0;
+    case VirtualKey::W:
+        return 1;
+    case VirtualKey::E:
+        return 2;
+    case VirtualKey::R:
+        return 3;
+    default:
+        return NO_TEAM;
+    }
+}
+
+} // namespace
+
+CluePlay::CluePlay(IClueScreen& screen) : m_screen(screen) {}
+
+void CluePlay::StartCountdown() {
+    m_screen.ShowCount(m_nSecondsLeft);
+    m_screen.StartCountdownTimer(m_nTimerId, COUNTDOWN_PERIOD_MS);
+}
+
+void CluePlay::CountdownTick(std::uint32_t timerId) {
+    m_nTimerId = timerId;
+    if (m_nSecondsLeft >= 0) {
+        // The count is shown before it is lowered, so 15 stands for two ticks.
+        m_screen.ShowCount(m_nSecondsLeft);
+        --m_nSecondsLeft;
+        return;
+    }
+    TimeOut();
+}
+
+void CluePlay::HostKeyUp(std::uint32_t virtualKey) {
+    if (virtualKey == VirtualKey::SPACE) {
+        Stop();
+        return;
+    }
+    if (virtualKey == VirtualKey::B) {
+        Jeer();
+        return;
+    }
+    if (m_bAnswered)
+        return;
+    if (const int team = AwardTeam(virtualKey); team != NO_TEAM)
+        Award(team);
+    else if (const int penalised = PenaltyTeam(virtualKey); penalised != NO_TEAM)
+        Penalise(penalised);
+    else if (virtualKey == VirtualKey::DIGIT_5)
+        Reveal();
+}
+
+void CluePlay::TimeOut() {
+    m_screen.PlayCue(SoundCue::TimeOut);
+    m_screen.StopCountdownTimer(m_nTimerId);
+    m_screen.RevealResponse();
+}
+
+void CluePlay::Award(int teamIndex) {
+    m_nTeam = teamIndex;
+    m_screen.RevealResponse();
+    m_screen.StopCountdownTimer(m_nTimerId);
+    m_screen.PlayCue(SoundCue::RightAnswer);
+    m_bAnswered = true;
+}
+
+void CluePlay::Reveal() { m_screen.RevealResponse(); }
+
+void CluePlay::Penalise(int teamIndex) {
+    // The room hears the wrong answer before the score changes.
+    m_screen.PlayCue(SoundCue::WrongAnswer);
+    TakeFromScore(teamIndex, m_nValue);
+}
+
+void CluePlay::Stop() { m_screen.StopCountdownTimer(m_nTimerId); }
+
+void CluePlay::Jeer() { m_screen.PlayCue(SoundCue::WrongAnswer); }

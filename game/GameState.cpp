@@ -1,0 +1,89 @@
+#include "GameState.h"
+
+#include <limits>
+#include <vector>
+
+TeamScores g_teamScores = {};
+
+namespace {
+
+std::int32_t SaturateToInt32(std::int64_t value) {
+    constexpr std::int64_t lowest = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int64_t highest = std::numeric_limits<std::int32_t>::max();
+    if (value < lowest)
+        return static_cast<std::int32_t>(lowest);
+    if (value > highest)
+        return static_cast<std::int32_t>(highest);
+    return static_cast<std::int32_t>(value);
+}
+
+std::vector<int> TeamsWithScore(const TeamScores& scores, std::int32_t wanted) {
+    std::vector<int> teams;
+    for (int index = 0; index < TEAM_COUNT; ++index) {
+        if (scores[index] == wanted)
+            teams.push_back(index + 1);
+    }
+    return teams;
+}
+
+} // namespace
+
+void ResetGameState(PlayedFlags& played) {
+    g_teamScores.fill(0);
+    for (auto& column : played)
+        column.fill(0);
+}
+
+void CompleteCell(PlayedFlags& played, int cell, int awardedTeam) {
+    played[CellColumn(cell)][CellRow(cell)] = 1;
+    if (awardedTeam != NO_TEAM)
+        AddToScore(awardedTeam, CellValue(cell));
+}
+
+bool AllCellsPlayed(const PlayedFlags& played) {
+    for (const auto& column : played) {
+        for (std::int32_t flag : column) {
+            if (flag == 0)
+                return false;
+        }
+    }
+    return true;
+}
+
+void AddToScore(int teamIndex, std::int32_t amount) {
+    g_teamScores[teamIndex] = SaturateToInt32(std::int64_t{g_teamScores[teamIndex]} + amount);
+}
+
+void TakeFromScore(int teamIndex, std::int32_t amount) {
+    g_teamScores[teamIndex] = SaturateToInt32(std::int64_t{g_teamScores[teamIndex]} - amount);
+}
+
+std::string FormatScoreCaption(int team, std::int32_t score) {
+    // The magnitude is taken in 64 bits: the lowest 32-bit score has no
+    // positive counterpart in 32 bits.
+    const std::int64_t wide = score;
+    const std::string sign = wide < 0 ? "-$" : "$";
+    const std::int64_t magnitude = wide < 0 ? -wide : wide;
+    return "Team " + std::to_string(team) + "\r\n" + sign + std::to_string(magnitude);
+}
+
+std::string MakeResultText(const TeamScores& scores) {
+    std::int32_t best = 0;
+    for (std::int32_t score : scores) {
+        if (score > best)
+            best = score;
+    }
+    const std::vector<int> winners = TeamsWithScore(scores, best);
+    switch (winners.size()) {
+    case 1:
+        return "Team " + std::to_string(winners[0]) + " Wins!";
+    case 2:
+        return "Teams " + std::to_string(winners[0]) + " and " + std::to_string(winners[1]) +
+               " Tie!";
+    case 3:
+        return "Teams " + std::to_string(winners[0]) + ", " + std::to_string(winners[1]) +
+               ", and " + std::to_string(winners[2]) + " Tie!";
+    default:
+        return "Teams 1,2,3 and 4 Tie!";
+    }
+}

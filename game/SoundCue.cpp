@@ -1,0 +1,64 @@
+#include "SoundCue.h"
+
+#include <array>
+
+namespace {
+
+constexpr CueFile BOARD_OPENING_FILE = {"Sounds/feeling_stupid.wav", false};
+constexpr CueFile TIME_OUT_FILE = {"Sounds/buzzer2.wav", true};
+constexpr CueFile RESULT_FILE = {"Sounds/invincible.wav", false};
+
+constexpr std::array<CueFile, 4> WRONG_ANSWER_FILES = {{
+    {"Sounds/doh.wav", true},
+    {"Sounds/homer_wrong.wav", true},
+    {"Sounds/melsebrn.wav", true},
+    {"Sounds/haha.wav", true},
+}};
+
+// The last one plays on in the background while the clue goes on.
+constexpr std::array<CueFile, 6> RIGHT_ANSWER_FILES = {{
+    {"Sounds/SIMPSN45.wav", true},
+    {"Sounds/Cometopapa.wav", true},
+    {"Sounds/USA.wav", true},
+    {"Sounds/bowels_long.wav", true},
+    {"Sounds/woohoo_short.wav", true},
+    {"Sounds/ten_thousand_dollars.wav", false},
+}};
+
+ICuePlayer* g_pCuePlayer = nullptr;
+
+} // namespace
+
+int CueFileCount(SoundCue cue) {
+    switch (cue) {
+    case SoundCue::WrongAnswer:
+        return static_cast<int>(WRONG_ANSWER_FILES.size());
+    case SoundCue::RightAnswer:
+        return static_cast<int>(RIGHT_ANSWER_FILES.size());
+    default:
+        return 1;
+    }
+}
+
+CueFile ChooseCueFile(SoundCue cue, int draw) {
+    switch (cue) {
+    case SoundCue::BoardOpening:
+        return BOARD_OPENING_FILE;
+    case SoundCue::TimeOut:
+        return TIME_OUT_FILE;
+    case SoundCue::WrongAnswer:
+        return WRONG_ANSWER_FILES[draw % WRONG_ANSWER_FILES.size()];
+    case SoundCue::RightAnswer:
+        return RIGHT_ANSWER_FILES[draw % RIGHT_ANSWER_FILES.size()];
+    case SoundCue::Result:
+        return RESULT_FILE;
+    }
+    return BOARD_OPENING_FILE;
+}
+
+void PlayCue(SoundCue cue) {
+    if (g_pCuePlayer != nullptr)
+        g_pCuePlayer->PlayCue(cue);
+}
+
+void SetCuePlayer(ICuePlayer* player) { g_pCuePlayer = player; }

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string_view>
+
+// The moments of a game that are marked with a sound.
+enum class SoundCue { BoardOpening, TimeOut, WrongAnswer, RightAnswer, Result };
+
+// One sound file of a cue: its path relative to the current directory, and
+// whether playing it holds the caller until the sound has ended.
+struct CueFile {
+    std::string_view path;
+    bool bWait;
+};
+
+// How many files a cue chooses among; 1 means the cue draws no random value.
+int CueFileCount(SoundCue cue);
+
+// The file a cue plays for a random draw (0..32767); cues with one file ignore
+// the draw.
+CueFile ChooseCueFile(SoundCue cue, int draw);
+
+// Whatever plays cues for the running program.
+class ICuePlayer {
+public:
+    virtual ~ICuePlayer() = default;
+    virtual void PlayCue(SoundCue cue) = 0;
+};
+
+// Plays a cue through the process's cue player; with none installed the cue
+// is silent, and so is a file that cannot be played.
+void PlayCue(SoundCue cue);
+
+// Installs the process's cue player (nullptr: silence). The caller keeps it
+// alive while it is installed.
+void SetCuePlayer(ICuePlayer* player);

@@ -1,0 +1,19 @@
+#include "WallClock.h"
+
+#include <chrono>
+
+namespace {
+
+// Taken during static initialisation, before any of the program's own logic.
+const std::chrono::steady_clock::time_point g_processStart = std::chrono::steady_clock::now();
+
+} // namespace
+
+namespace WallClock {
+
+std::int64_t MillisecondsSinceStart() {
+    const auto elapsed = std::chrono::steady_clock::now() - g_processStart;
+    return std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count();
+}
+
+} // namespace WallClock
