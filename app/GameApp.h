@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+// The application: asks the host for a question file, then runs the board,
+// inside which the whole game is played.
+class CGameApp final {
+public:
+    // Returns the full path of the chosen file, or nothing for no choice.
+    using FileChooser = std::function<std::optional<QString>()>;
+
+    CGameApp();
+    ~CGameApp();
+    CGameApp(const CGameApp&) = delete;
+    CGameApp& operator=(const CGameApp&) = delete;
+
+    // Runs the game and returns false once the board has ended. Without a
+    // chosen file it tells the host and ends the process with status 0.
+    bool InitInstance();
+
+    // Tests answer for the host here; the real chooser is the default.
+    void SetFileChooser(FileChooser chooser);
+
+    QWidget* m_pMainWnd = nullptr;
+
+private:
+    FileChooser m_chooseFile;
+};
+
+// The one application object of the process.
+extern CGameApp theApp;

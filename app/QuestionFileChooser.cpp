@@ -1,0 +1,25 @@
+#include "QuestionFileChooser.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+
+namespace QuestionFileChooser {
+
+std::optional<QString> Run() {
+    QFileDialog dialog(nullptr, QStringLiteral("Open Question File"));
+    dialog.setObjectName(QStringLiteral("QuestionFileChooser"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(QLatin1String(DEFAULT_SUFFIX));
+    dialog.setNameFilter(QLatin1String(FILTER));
+    // Qt's own dialog behaves the same on every desktop.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    const QStringList files = dialog.selectedFiles();
+    if (files.isEmpty() || files.first().isEmpty())
+        return std::nullopt;
+    return QFileInfo(files.first()).absoluteFilePath();
+}
+
+} // namespace QuestionFileChooser

@@ -1,0 +1,160 @@
+#include "BoardDlg.h"
+
+#include "CellButton.h"
+#include "ClueDlg.h"
+#include "ColorEdit.h"
+#include "HostKeys.h"
+#include "QuestionReader.h"
+#include "ResultDlg.h"
+#include "ScreenFonts.h"
+#include "ScreenMetrics.h"
+#include "SoundCue.h"
+#include "TextFileStream.h"
+#include "VirtualKeys.h"
+
+#include <QKeyEvent>
+#include <QMessageBox>
+
+#include <cstdlib>
+
+bool g_bBitmapsLoaded = false;
+
+namespace {
+
+const char* const ROW_IMAGES[ROW_COUNT] = {":/images/cell100.png", ":/images/cell200.png",
+                                           ":/images/cell300.png", ":/images/cell400.png"};
+const char* const PLAYED_IMAGE = ":/images/played.png";
+
+} // namespace
+
+CBoardDlg::CBoardDlg(QWidget* parent) : CScreenDlg(parent, Qt::Window) {
+    setObjectName(QStringLiteral("BoardDlg"));
+    setWindowTitle(QStringLiteral("Quizmora"));
+    setFont(ScreenFonts::BoardFont());
+    m_hIcon.addFile(QStringLiteral(":/images/icon32.png"), QSize(32, 32));
+    m_hIcon.addFile(QStringLiteral(":/images/icon16.png"), QSize(16, 16));
+    CreateControls();
+}
+
+void CBoardDlg::CreateControls() {
+    // Created in the order of the original template, which is the tab order.
+    m_btnCell[0] = new CCellButton(CellButtonId(0), this);
+    for (int team = 0; team < TEAM_COUNT; ++team)
+        m_editScore[team] = new CColorEdit(SCORE_BOX_IDS[team], this);
+    for (int cell = 1; cell < CELL_COUNT; ++cell)
+        m_btnCell[cell] = new CCellButton(CellButtonId(cell), this);
+    for (int column = 0; column < COLUMN_COUNT; ++column)
+        m_editCategory[column] = new CColorEdit(HEADER_IDS[column], this);
+    for (int cell = 0; cell < CELL_COUNT; ++cell)
+        connect(m_btnCell[cell], &QPushButton::clicked, this, [this, cell] { PlayCell(cell); });
+}
+
+void CBoardDlg::OnInitDialog() {
+    setWindowIcon(m_hIcon);
+    ResetGameState(m_played);
+    PlayCue(SoundCue::BoardOpening);
+    m_btnCell[0]->setFocus();
+}
+
+void CBoardDlg::OnFirstShow() {
+    LoadImages();
+    LoadQuestionFile();
+    for (int column = 0; column < COLUMN_COUNT; ++column)
+        LayoutColumn(column);
+    LayoutScores();
+}
+
+void CBoardDlg::LoadImages() {
+    if (g_bBitmapsLoaded && !m_bmpPlayed.isNull())
+        return;
+    for (int row = 0; row < ROW_COUNT; ++row)
+        m_bmpRow[row].load(QString::fromLatin1(ROW_IMAGES[row]));
+    m_bmpPlayed.load(QString::fromLatin1(PLAYED_IMAGE));
+    g_bBitmapsLoaded = true;
+}
+
+void CBoardDlg::LoadQuestionFile() {
+    CTextFileStream stream;
+    if (!stream.Open(m_strQuestionPath.toStdString()))
+        ExitWithMessage(QStringLiteral("Unable to load file"));
+    QuestionReader::ReadBoardText(stream, m_boardText);
+}
+
+void CBoardDlg::ExitWithMessage(const QString& text) {
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Error"), text, QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+    std::exit(0);
+}
+
+void CBoardDlg::LayoutColumn(int column) {
+    const int width = ScreenMetrics::PrimaryScreenRect().width();
+    const int spacing = width / 5;
+    CColorEdit* header = m_editCategory[column];
+    header->setGeometry(column * spacing, HEADER_TOP, spacing, HEADER_HEIGHT);
+    header->show();
+    header->SetBoardBytes(m_boardText.categories[column]);
+    for (int row = 0; row < ROW_COUNT; ++row) {
+        const int cell = column * ROW_COUNT + row;
+        CCellButton* button = m_btnCell[cell];
+        button->setGeometry(column * spacing + (spacing - CELL_SIZE) / 2, TOP + CELL_SIZE * row,
+                            CELL_SIZE, CELL_SIZE);
+        button->show();
+        button->SetImage(ImageOfCell(cell));
+    }
+}
+
+const QPixmap* CBoardDlg::ImageOfCell(int cell) const {
+    // A played cell keeps its blank look whenever the board is laid out.
+    if (m_played[CellColumn(cell)][CellRow(cell)] != 0)
+        return &m_bmpPlayed;
+    return &m_bmpRow[CellRow(cell)];
+}
+
+void CBoardDlg::LayoutScores() {
+    const int width = ScreenMetrics::PrimaryScreenRect().width();
+    const int spacing = width / 5;
+    for (int team = 0; team < TEAM_COUNT; ++team) {
+        m_editScore[team]->setGeometry(4 * spacing, TOP + CELL_SIZE * team, spacing, CELL_SIZE);
+        m_editScore[team]->show();
+    }
+    RefreshScores();
+}
+
+void CBoardDlg::RefreshScores() {
+    for (int team = 0; team < TEAM_COUNT; ++team) {
+        m_editScore[team]->SetText(
+            QString::fromStdString(FormatScoreCaption(team + 1, g_teamScores[team])));
+    }
+    if (!AllCellsPlayed(m_played))
+        return;
+    RunResultScreen();
+    done(0);
+}
+
+void CBoardDlg::PlayCell(int cell) {
+    if (m_played[CellColumn(cell)][CellRow(cell)] != 0)
+        return;
+    CClueDlg clue(this);
+    clue.SetResponse(m_boardText.responses[cell]);
+    clue.SetClue(m_boardText.clues[cell]);
+    clue.m_nValue = CellValue(cell);
+    clue.exec();
+    m_btnCell[cell]->SetImage(&m_bmpPlayed);
+    CompleteCell(m_played, cell, clue.m_nTeam);
+    RefreshScores();
+}
+
+bool CBoardDlg::OnKeyRelease(QKeyEvent& event) {
+    if (HostKeys::VirtualKeyOf(event) != VirtualKey::X)
+        return false;
+    RunResultScreen();
+    done(0);
+    return true;
+}
+
+void CBoardDlg::RunResultScreen() {
+    CResultDlg result(this);
+    result.SetScores(g_teamScores);
+    result.exec();
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "BoardText.h"
+#include "GameState.h"
+#include "ScreenDlg.h"
+
+#include <QIcon>
+#include <QPixmap>
+#include <QString>
+
+#include <array>
+
+class CCellButton;
+class CColorEdit;
+
+// Set once the five board images have been loaded in this process.
+extern bool g_bBitmapsLoaded;
+
+// The board the game is played on: four category headers, sixteen cells and
+// the four team scores. A click on an unplayed cell runs its clue; after the
+// sixteenth cell, or on the X key, the result screen ends the game.
+class CBoardDlg final : public CScreenDlg {
+    Q_OBJECT
+
+public:
+    static constexpr int CELL_SIZE = 150;
+    static constexpr int TOP = 100;
+    static constexpr int HEADER_TOP = 25;
+    static constexpr int HEADER_HEIGHT = 75;
+    static constexpr std::array<int, TEAM_COUNT> SCORE_BOX_IDS = {1004, 1005, 1006, 1007};
+    static constexpr std::array<int, COLUMN_COUNT> HEADER_IDS = {1027, 1028, 1030, 1031};
+
+    explicit CBoardDlg(QWidget* parent = nullptr);
+
+    void LoadQuestionFile();
+    void LayoutColumn(int column);
+    void LayoutScores();
+    void RefreshScores();
+    void PlayCell(int cell);
+
+    std::array<CColorEdit*, TEAM_COUNT> m_editScore{};
+    std::array<CColorEdit*, COLUMN_COUNT> m_editCategory{};
+    std::array<CCellButton*, CELL_COUNT> m_btnCell{};
+    QIcon m_hIcon;
+    std::array<QPixmap, ROW_COUNT> m_bmpRow;
+    QPixmap m_bmpPlayed;
+    QString m_strQuestionPath;
+    BoardText m_boardText;
+    PlayedFlags m_played{};
+
+protected:
+    void OnInitDialog() override;
+    bool OnKeyRelease(QKeyEvent& event) override;
+    void OnFirstShow() override;
+
+private:
+    void CreateControls();
+    void LoadImages();
+    void RunResultScreen();
+    void ExitWithMessage(const QString& text);
+    const QPixmap* ImageOfCell(int cell) const;
+};

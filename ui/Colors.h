@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QColor>
+
+// The two colours of every screen: a light blue ground and yellow text.
+inline const QColor BACKGROUND_BLUE(100, 100, 255);
+inline const QColor TEXT_YELLOW(255, 255, 0);

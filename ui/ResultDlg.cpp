@@ -1,0 +1,48 @@
+#include "ResultDlg.h"
+
+#include "ColorEdit.h"
+#include "ScreenFonts.h"
+#include "ScreenMetrics.h"
+#include "SoundCue.h"
+
+#include <QKeyEvent>
+#include <QPushButton>
+
+CResultDlg::CResultDlg(QWidget* parent) : CScreenDlg(parent, Qt::Dialog) {
+    setObjectName(QStringLiteral("ResultDlg"));
+    setFont(ScreenFonts::ResultFont());
+    // The default button never shows; Enter is taken by the screen itself.
+    m_btnOK = new QPushButton(QStringLiteral("OK"), this);
+    m_btnOK->setObjectName(QStringLiteral("1"));
+    m_btnOK->hide();
+    m_editResult = new CColorEdit(RESULT_BOX_ID, this);
+}
+
+void CResultDlg::SetScores(const TeamScores& scores) {
+    m_strResult = QString::fromStdString(MakeResultText(scores));
+    PlayCue(SoundCue::Result);
+}
+
+void CResultDlg::OnInitDialog() { m_editResult->SetText(m_strResult); }
+
+bool CResultDlg::OnKeyPress(QKeyEvent& event) {
+    switch (event.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        accept();
+        return true;
+    case Qt::Key_Escape:
+        reject();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CResultDlg::OnFirstShow() {
+    const QSize screen = ScreenMetrics::PrimaryScreenRect().size();
+    const int width = screen.width();
+    const int height = screen.height();
+    m_editResult->setGeometry(0, height / 4, width, height / 2);
+    m_editResult->setFocus();
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "GameState.h"
+#include "ScreenDlg.h"
+
+#include <QString>
+
+class CColorEdit;
+class QPushButton;
+
+// The last screen of a game: the winner text across the middle of the
+// screen while the result fanfare plays. Enter or Escape closes it.
+class CResultDlg final : public CScreenDlg {
+    Q_OBJECT
+
+public:
+    static constexpr int RESULT_BOX_ID = 1036;
+
+    explicit CResultDlg(QWidget* parent = nullptr);
+
+    // Makes the winner text and starts the fanfare, which plays on while the
+    // screen shows.
+    void SetScores(const TeamScores& scores);
+
+    CColorEdit* m_editResult = nullptr;
+    QString m_strResult;
+
+protected:
+    void OnInitDialog() override;
+    bool OnKeyPress(QKeyEvent& event) override;
+    void OnFirstShow() override;
+
+private:
+    QPushButton* m_btnOK = nullptr;
+};

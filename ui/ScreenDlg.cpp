@@ -1,0 +1,68 @@
+#include "ScreenDlg.h"
+
+#include "Colors.h"
+#include "ScreenMetrics.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QShowEvent>
+#include <QWindow>
+
+CScreenDlg::CScreenDlg(QWidget* parent, Qt::WindowFlags flags)
+    : QDialog(parent, flags | Qt::FramelessWindowHint) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setModal(true);
+    setWindowState(Qt::WindowFullScreen);
+}
+
+int CScreenDlg::exec() {
+    OnInitDialog();
+    return QDialog::exec();
+}
+
+bool CScreenDlg::OnKeyPress(QKeyEvent&) { return false; }
+
+bool CScreenDlg::OnKeyRelease(QKeyEvent&) { return false; }
+
+void CScreenDlg::PlaceFullScreen() {
+    // Window managers may refuse a plain move; the full-screen state covers
+    // panels too, and the geometry serves where no manager runs.
+    setWindowState(windowState() | Qt::WindowFullScreen);
+    setGeometry(ScreenMetrics::PrimaryScreenRect());
+}
+
+void CScreenDlg::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), BACKGROUND_BLUE);
+}
+
+void CScreenDlg::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    WatchWindowKeys();
+    // A restore from the task bar shows the screen again; it must not start
+    // the screen over.
+    if (event->spontaneous() || m_bShown)
+        return;
+    m_bShown = true;
+    PlaceFullScreen();
+    OnFirstShow();
+}
+
+void CScreenDlg::WatchWindowKeys() {
+    if (m_bWatchingKeys || windowHandle() == nullptr)
+        return;
+    // The window sees each key once, before it is handed to the focused
+    // control, wherever the focus lies.
+    windowHandle()->installEventFilter(this);
+    m_bWatchingKeys = true;
+}
+
+bool CScreenDlg::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle()) {
+        if (event->type() == QEvent::KeyPress)
+            return OnKeyPress(static_cast<QKeyEvent&>(*event));
+        if (event->type() == QEvent::KeyRelease)
+            return OnKeyRelease(static_cast<QKeyEvent&>(*event));
+    }
+    return QDialog::eventFilter(watched, event);
+}

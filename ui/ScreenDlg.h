@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QDialog>
+
+class QKeyEvent;
+
+// What the board, clue and result screens share: a modal dialog without
+// caption that covers the primary screen, painted in the background blue,
+// and that sees the host's keys wherever the focus lies in it.
+class CScreenDlg : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit CScreenDlg(QWidget* parent, Qt::WindowFlags flags);
+
+    // Sets the screen up, then runs it modally until it is closed.
+    int exec() override;
+
+protected:
+    // Once the screen runs, before it is first shown.
+    virtual void OnInitDialog() {}
+    // Keys reach these before any control of the screen; return true to
+    // consume the key.
+    virtual bool OnKeyPress(QKeyEvent& event);
+    virtual bool OnKeyRelease(QKeyEvent& event);
+    // The first time the screen is shown, after it has been put full screen.
+    virtual void OnFirstShow() {}
+
+    void PlaceFullScreen();
+
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void WatchWindowKeys();
+
+    bool m_bShown = false;
+    bool m_bWatchingKeys = false;
+};
