@@ -1,0 +1,249 @@
+#include "BoardDlg.h"
+#include "CellButton.h"
+#include "ClueDlg.h"
+#include "ColorEdit.h"
+#include "Colors.h"
+#include "ResultDlg.h"
+#include "ScreenTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include <filesystem>
+
+namespace {
+
+using namespace ScreenTest;
+
+const QString SAMPLE_BOARD = QStringLiteral(QUIZMORA_SOURCE_DIR "/questions/capitals.qzm");
+
+class BoardDlgTest : public testing::Test {
+protected:
+    BoardDlgTest() { m_board.m_strQuestionPath = SAMPLE_BOARD; }
+
+    // Closes the next clue screen: releases the given keys on it, then Enter.
+    void AnswerNextClue(std::vector<Qt::Key> keys) {
+        WhenModal<CClueDlg>([this, keys](CClueDlg* clue) {
+            m_seenClues << clue->m_editClue->Text();
+            for (Qt::Key key : keys)
+                ReleaseKey(clue, key);
+            PressKey(clue, Qt::Key_Return);
+        });
+    }
+
+    void ClickCell(int cell) { QTest::mouseClick(m_board.m_btnCell[cell], Qt::LeftButton); }
+
+    // Closes the next result screen with Enter, noting its text.
+    void CloseNextResult() {
+        WhenModal<CResultDlg>([this](CResultDlg* result) {
+            m_strResult = result->m_strResult;
+            PressKey(result, Qt::Key_Return);
+        });
+    }
+
+    CCueRecorder m_cues;
+    CBoardDlg m_board;
+    QStringList m_seenClues;
+    QString m_strResult;
+};
+
+TEST_F(BoardDlgTest, LaysItselfOutFromTheScreenWidth) {
+    const int width = ScreenSize().width();
+    const int a = width / 5;
+    WhenRunning([&] {
+        EXPECT_EQ(m_board.geometry(), QRect(QPoint(0, 0), ScreenSize()));
+        for (int column = 0; column < 4; ++column) {
+            EXPECT_EQ(m_board.m_editCategory[column]->geometry(), QRect(column * a, 25, a, 75));
+            for (int row = 0; row < 4; ++row) {
+                const QRect expected(column * a + (a - 150) / 2, 100 + 150 * row, 150, 150);
+                EXPECT_EQ(m_board.m_btnCell[4 * column + row]->geometry(), expected);
+            }
+        }
+        for (int team = 0; team < 4; ++team)
+            EXPECT_EQ(m_board.m_editScore[team]->geometry(), QRect(4 * a, 100 + 150 * team, a, 150));
+        // Spot checks of the arithmetic on the widths we are registered with.
+        if (width == 1024) {
+            EXPECT_EQ(m_board.m_btnCell[4]->x(), 231);
+            EXPECT_EQ(m_board.m_editScore[0]->x(), 816);
+        } else if (width == 1280) {
+            EXPECT_EQ(m_board.m_btnCell[15]->geometry(), QRect(821, 550, 150, 150));
+            EXPECT_EQ(m_board.m_editScore[3]->geometry(), QRect(1024, 550, 256, 150));
+        }
+        PressKey(&m_board, Qt::Key_Escape);
+    });
+    m_board.exec();
+}
+
+TEST_F(BoardDlgTest, ShowsHeadersCellsAndCaptionsInItsColours) {
+    WhenRunning([&] {
+        EXPECT_EQ(m_board.m_editCategory[0]->Text(), QStringLiteral("Capitals"));
+        EXPECT_EQ(m_board.m_editCategory[3]->Text(), QStringLiteral("Planets"));
+        for (int team = 0; team < 4; ++team)
+            EXPECT_EQ(m_board.m_editScore[team]->Text(),
+                      QStringLiteral("Team %1\r\n$0").arg(team + 1));
+        const QImage image = m_board.grab().toImage();
+        const QColor cellBlue(0, 0, 255);
+        EXPECT_EQ(image.pixelColor(0, 0).rgb(), BACKGROUND_BLUE.rgb());
+        EXPECT_EQ(image.pixelColor(image.width() - 1, image.height() - 1).rgb(),
+                  BACKGROUND_BLUE.rgb());
+        for (int cell = 1; cell < 16; ++cell) {
+            // On a low screen the bottom rows are cut off, as the layout ignores the height.
+            const QRect area = m_board.m_btnCell[cell]->geometry().intersected(image.rect());
+            EXPECT_GT(CountColour(image, area, cellBlue), area.width() * area.height() / 2) << cell;
+            if (area.height() == 150) {
+                EXPECT_GT(CountColour(image, area, TEXT_YELLOW), 300) << cell;
+            }
+            EXPECT_EQ(m_board.m_btnCell[cell]->Image(), &m_board.m_bmpRow[cell % 4]);
+        }
+        EXPECT_GT(CountColour(image, m_board.m_editScore[0]->geometry(), TEXT_YELLOW), 100);
+        EXPECT_GT(CountColour(image, m_board.m_editCategory[1]->geometry(), TEXT_YELLOW), 100);
+        PressKey(&m_board, Qt::Key_Escape);
+    });
+    m_board.exec();
+    EXPECT_EQ(m_cues.m_cues, std::vector<SoundCue>{SoundCue::BoardOpening});
+}
+
+TEST_F(BoardDlgTest, CellIdsFollowTheirIndex) {
+    for (int cell = 0; cell < 16; ++cell) {
+        auto* found = m_board.findChild<CCellButton*>(QString::number(CellButtonId(cell)));
+        EXPECT_EQ(found, m_board.m_btnCell[cell]);
+    }
+    EXPECT_NE(m_board.findChild<CColorEdit*>(QStringLiteral("1030")), nullptr);
+}
+
+TEST_F(BoardDlgTest, PlayingACellBlanksItAndAddsTheAward) {
+    WhenRunning([&] {
+        AnswerNextClue({Qt::Key_Q, Qt::Key_2});
+        ClickCell(6); // Instruments, $300
+        EXPECT_EQ(m_seenClues, QStringList{QStringLiteral("Seismologists read earthquakes with it")});
+        EXPECT_EQ(m_board.m_btnCell[6]->Image(), &m_board.m_bmpPlayed);
+        EXPECT_EQ(m_board.m_played[1][2], 1);
+        EXPECT_EQ(g_teamScores, (TeamScores{-300, 300, 0, 0}));
+        EXPECT_EQ(m_board.m_editScore[0]->Text(), QStringLiteral("Team 1\r\n-$300"));
+        EXPECT_EQ(m_board.m_editScore[1]->Text(), QStringLiteral("Team 2\r\n$300"));
+        const QImage image = m_board.grab().toImage();
+        EXPECT_EQ(CountColour(image, m_board.m_btnCell[6]->geometry().adjusted(8, 8, -8, -8),
+                              TEXT_YELLOW),
+                  0);
+
+        // A played cell does nothing at all.
+        const auto cuesBefore = m_cues.m_cues.size();
+        ClickCell(6);
+        EXPECT_EQ(m_seenClues.size(), 1);
+        EXPECT_EQ(m_cues.m_cues.size(), cuesBefore);
+        EXPECT_EQ(g_teamScores, (TeamScores{-300, 300, 0, 0}));
+        PressKey(&m_board, Qt::Key_Escape);
+    });
+    m_board.exec();
+}
+
+TEST_F(BoardDlgTest, ClueWithoutAwardStillBlanksTheCell) {
+    WhenRunning([&] {
+        AnswerNextClue({});
+        ClickCell(0);
+        EXPECT_EQ(m_board.m_btnCell[0]->Image(), &m_board.m_bmpPlayed);
+        EXPECT_EQ(g_teamScores, (TeamScores{0, 0, 0, 0}));
+        PressKey(&m_board, Qt::Key_Escape);
+    });
+    m_board.exec();
+}
+
+TEST_F(BoardDlgTest, SixteenthCellEndsTheGameThroughTheResultScreen) {
+    bool bBoardStillUp = false;
+    WhenRunning([&] {
+        for (int cell = 0; cell < 15; ++cell) {
+            AnswerNextClue({Qt::Key_3});
+            ClickCell(cell);
+        }
+        EXPECT_EQ(g_teamScores[2], 4000 - 400);
+        CloseNextResult();
+        AnswerNextClue({Qt::Key_1});
+        ClickCell(15);
+        bBoardStillUp = m_board.isVisible();
+    });
+    m_board.exec();
+    EXPECT_EQ(m_seenClues.size(), 16);
+    EXPECT_EQ(m_strResult, QStringLiteral("Team 3 Wins!"));
+    EXPECT_EQ(m_board.m_btnCell[15]->Image(), &m_board.m_bmpPlayed);
+    EXPECT_EQ(m_board.m_editScore[0]->Text(), QStringLiteral("Team 1\r\n$400"));
+    EXPECT_FALSE(bBoardStillUp);
+    EXPECT_EQ(m_cues.Count(SoundCue::Result), 1);
+}
+
+TEST_F(BoardDlgTest, XKeyEndsTheGameAtAnyTimeWithOrWithoutShift) {
+    for (Qt::KeyboardModifiers modifiers : {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::ShiftModifier)}) {
+        CBoardDlg board;
+        board.m_strQuestionPath = SAMPLE_BOARD;
+        WhenRunning([&] {
+            CloseNextResult();
+            TypeKey(&board, Qt::Key_X, modifiers);
+        });
+        m_strResult.clear();
+        board.exec();
+        EXPECT_EQ(m_strResult, QStringLiteral("Teams 1,2,3 and 4 Tie!"));
+        EXPECT_FALSE(board.isVisible());
+    }
+}
+
+TEST_F(BoardDlgTest, EscapeEndsTheBoardWithoutResult) {
+    WhenRunning([&] { PressKey(&m_board, Qt::Key_Escape); });
+    m_board.exec();
+    EXPECT_EQ(m_cues.Count(SoundCue::Result), 0);
+}
+
+TEST_F(BoardDlgTest, SpaceOnTheFocusedCellPlaysIt) {
+    WhenRunning([&] {
+        AnswerNextClue({});
+        m_board.m_btnCell[0]->setFocus();
+        TypeKey(&m_board, Qt::Key_Space);
+        EXPECT_EQ(m_seenClues, QStringList{QStringLiteral("It stands on the Seine")});
+        PressKey(&m_board, Qt::Key_Escape);
+    });
+    m_board.exec();
+}
+
+TEST_F(BoardDlgTest, ShowingAgainKeepsPlayedCellsAndReadsNothing) {
+    QTemporaryDir dir;
+    const QString copy = dir.filePath(QStringLiteral("board.qzm"));
+    ASSERT_TRUE(QFile::copy(SAMPLE_BOARD, copy));
+    m_board.m_strQuestionPath = copy;
+    WhenRunning([&] {
+        AnswerNextClue({});
+        ClickCell(9);
+        QFile::remove(copy);
+        // As after a minimise and restore.
+        m_board.hide();
+        m_board.show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(m_board.m_btnCell[9]->Image(), &m_board.m_bmpPlayed);
+        EXPECT_EQ(m_board.m_played[2][1], 1);
+        PressKey(&m_board, Qt::Key_Escape);
+    });
+    m_board.exec();
+}
+
+TEST(BoardDlgDeath, MissingQuestionFileEndsTheProgram) {
+    EXPECT_EXIT(
+        {
+            CMessageBoxAnswerer answerer;
+            CBoardDlg board;
+            board.m_strQuestionPath = QStringLiteral("/nonexistent/board.qzm");
+            board.exec();
+            std::fprintf(stderr, "board returned\n");
+        },
+        testing::ExitedWithCode(0), "box:Error\\|Unable to load file\\|none\\|buttons=1");
+}
+
+TEST(BoardDlgDeath, FolderAsQuestionFileEndsTheProgram) {
+    EXPECT_EXIT(
+        {
+            CMessageBoxAnswerer answerer;
+            CBoardDlg board;
+            board.m_strQuestionPath = QStringLiteral(QUIZMORA_SOURCE_DIR "/questions");
+            board.exec();
+        },
+        testing::ExitedWithCode(0), "box:Error\\|Unable to load file\\|none");
+}
+
+} // namespace

@@ -1,0 +1,63 @@
+// The countdown in real time: these take seventeen seconds each.
+#include "ClueDlg.h"
+#include "ColorEdit.h"
+#include "ScreenTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+namespace {
+
+using namespace ScreenTest;
+
+TEST(ClueCountdown, RunsDownToTheBuzzerThenRevealsTheResponse) {
+    CCueRecorder cues;
+    CClueDlg clue;
+    clue.SetResponse("Rome");
+    QStringList shown;
+    bool bRevealedEarly = false;
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        const QString count = clue.m_editCountdown->Text();
+        if (shown.isEmpty() || shown.last() != count)
+            shown << count;
+        if (cues.Count(SoundCue::TimeOut) == 0 && clue.m_editResponse->isVisible())
+            bRevealedEarly = true;
+    });
+    WhenRunning([&] {
+        watcher.start(50);
+        const auto started = std::chrono::steady_clock::now();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return cues.Count(SoundCue::TimeOut) > 0; }, 30000));
+        // Seventeen ticks of a second each come before the buzzer.
+        EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(16500));
+        QTest::qWait(100);
+        PressKey(&clue, Qt::Key_Escape);
+    });
+    clue.exec();
+    EXPECT_EQ(cues.Count(SoundCue::TimeOut), 1);
+    EXPECT_FALSE(bRevealedEarly);
+    EXPECT_TRUE(clue.m_editResponse->isVisibleTo(&clue));
+    EXPECT_EQ(clue.m_nTeam, -1);
+    QStringList countdown;
+    for (int count = 15; count >= 0; --count)
+        countdown << QString::number(count);
+    EXPECT_EQ(shown, countdown);
+}
+
+TEST(ClueCountdown, ClosingStopsItWithoutBuzzer) {
+    CCueRecorder cues;
+    CClueDlg clue;
+    WhenRunning([&] {
+        QTest::qWait(1500);
+        PressKey(&clue, Qt::Key_Return);
+    });
+    clue.exec();
+    const QString countAtClose = clue.m_editCountdown->Text();
+    QTest::qWait(17500);
+    EXPECT_EQ(cues.Count(SoundCue::TimeOut), 0);
+    EXPECT_EQ(clue.m_editCountdown->Text(), countAtClose);
+    EXPECT_EQ(clue.m_nTeam, -1);
+}
+
+} // namespace

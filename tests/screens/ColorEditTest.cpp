@@ -1,0 +1,84 @@
+#include "ColorEdit.h"
+#include "Colors.h"
+#include "ScreenFonts.h"
+#include "ScreenTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace ScreenTest;
+
+class ColorEditTest : public testing::Test {
+protected:
+    ColorEditTest() : m_box(1033) {
+        m_box.setFont(ScreenFonts::ClueFont());
+        m_box.resize(1024, 284);
+    }
+
+    QImage Rendered(const QString& text) {
+        m_box.SetText(text);
+        return m_box.grab().toImage();
+    }
+
+    CColorEdit m_box;
+};
+
+TEST_F(ColorEditTest, DrawsYellowOnBlueWithNothingElse) {
+    const QImage image = Rendered(QStringLiteral("Paris"));
+    const int yellow = CountColour(image, image.rect(), TEXT_YELLOW);
+    const int blue = CountColour(image, image.rect(), BACKGROUND_BLUE);
+    EXPECT_GT(yellow, 100);
+    // Antialiased edges blend the two; everything else is one or the other.
+    EXPECT_GT(blue + yellow, image.width() * image.height() * 95 / 100);
+    EXPECT_TRUE(AllColour(image, QRect(0, 0, 1024, 3), BACKGROUND_BLUE));
+}
+
+TEST_F(ColorEditTest, CentresAShortLineAtTheTop) {
+    const QImage image = Rendered(QStringLiteral("Paris"));
+    const auto [left, right] = ColumnsWithColour(image, image.rect(), TEXT_YELLOW);
+    ASSERT_GE(left, 0);
+    EXPECT_NEAR((left + right) / 2, 512, 6);
+    // The text stands on the first line of the box, not in its middle.
+    EXPECT_EQ(CountColour(image, QRect(0, 150, 1024, 134), TEXT_YELLOW), 0);
+}
+
+TEST_F(ColorEditTest, ShowsTheBeginningOfALineWiderThanTheBox) {
+    const QString longLine = QStringLiteral("Start ") + QString(200, QLatin1Char('W'));
+    const QImage image = Rendered(longLine);
+    const auto [left, right] = ColumnsWithColour(image, image.rect(), TEXT_YELLOW);
+    EXPECT_LT(left, 12);
+    EXPECT_GT(right, 1000);
+    EXPECT_EQ(m_box.Lines().size(), 1);
+}
+
+TEST_F(ColorEditTest, KeepsMarkupAsPlainCharacters) {
+    const QString markup = QStringLiteral("<b>x</b>");
+    const QImage plain = Rendered(QStringLiteral("x"));
+    const QImage marked = Rendered(markup);
+    EXPECT_EQ(m_box.Lines().first(), markup);
+    const auto [plainLeft, plainRight] = ColumnsWithColour(plain, plain.rect(), TEXT_YELLOW);
+    const auto [markedLeft, markedRight] = ColumnsWithColour(marked, marked.rect(), TEXT_YELLOW);
+    EXPECT_GT(markedRight - markedLeft, 4 * (plainRight - plainLeft));
+    Rendered(QStringLiteral("<img src=\"x.png\">"));
+    EXPECT_EQ(m_box.Lines().first(), QStringLiteral("<img src=\"x.png\">"));
+}
+
+TEST_F(ColorEditTest, CrLfIsOneLineBreak) {
+    m_box.SetText(QStringLiteral("Team 1\r\n$0"));
+    EXPECT_EQ(m_box.Lines(), (QStringList{QStringLiteral("Team 1"), QStringLiteral("$0")}));
+    const QImage twoLines = m_box.grab().toImage();
+    const QImage oneLine = Rendered(QStringLiteral("Team 1"));
+    const auto lineHeight = QFontMetrics(m_box.font()).lineSpacing();
+    EXPECT_GT(CountColour(twoLines, QRect(0, lineHeight, 1024, lineHeight), TEXT_YELLOW), 0);
+    EXPECT_EQ(CountColour(oneLine, QRect(0, lineHeight, 1024, lineHeight), TEXT_YELLOW), 0);
+}
+
+TEST_F(ColorEditTest, BoardBytesShowAsUtf8OrWindows1252) {
+    m_box.SetBoardBytes("caf\xC3\xA9");
+    EXPECT_EQ(m_box.Text(), QStringLiteral(u"café"));
+    m_box.SetBoardBytes("caf\xE9 \x80");
+    EXPECT_EQ(m_box.Text(), QStringLiteral(u"café €"));
+}
+
+} // namespace

@@ -1,0 +1,149 @@
+#pragma once
+
+#include "SoundCue.h"
+
+#include <QApplication>
+#include <QColor>
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRect>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace ScreenTest {
+
+// Records the cues a screen starts instead of playing them.
+class CCueRecorder final : public ICuePlayer {
+public:
+    CCueRecorder() { SetCuePlayer(this); }
+    ~CCueRecorder() override { SetCuePlayer(nullptr); }
+    CCueRecorder(const CCueRecorder&) = delete;
+    CCueRecorder& operator=(const CCueRecorder&) = delete;
+
+    void PlayCue(SoundCue cue) override { m_cues.push_back(cue); }
+    int Count(SoundCue cue) const {
+        int count = 0;
+        for (SoundCue played : m_cues)
+            count += played == cue ? 1 : 0;
+        return count;
+    }
+
+    std::vector<SoundCue> m_cues;
+};
+
+inline QSize ScreenSize() { return QGuiApplication::primaryScreen()->geometry().size(); }
+
+// Runs action as soon as the event loop of the next modal run turns.
+inline void WhenRunning(std::function<void()> action) {
+    QTimer::singleShot(0, qApp, std::move(action));
+}
+
+inline QWidget* ActiveModal() { return QApplication::activeModalWidget(); }
+
+// Runs action once a screen of type Screen is the active modal one.
+template <typename Screen> void WhenModal(std::function<void(Screen*)> action) {
+    auto* poll = new QTimer(qApp);
+    QObject::connect(poll, &QTimer::timeout, qApp, [poll, action = std::move(action)] {
+        auto* screen = qobject_cast<Screen*>(ActiveModal());
+        if (screen == nullptr || !screen->isVisible())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        action(screen);
+    });
+    poll->start(5);
+}
+
+inline QWindow* WindowOf(QWidget* widget) { return widget->window()->windowHandle(); }
+
+inline void PressKey(QWidget* screen, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+    QTest::keyPress(WindowOf(screen), key, modifiers);
+}
+
+inline void ReleaseKey(QWidget* screen, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+    QTest::keyRelease(WindowOf(screen), key, modifiers);
+}
+
+inline void TypeKey(QWidget* screen, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+    PressKey(screen, key, modifiers);
+    ReleaseKey(screen, key, modifiers);
+}
+
+inline int CountColour(const QImage& image, const QRect& area, const QColor& colour) {
+    int count = 0;
+    const QRect inside = area.intersected(image.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            count += image.pixelColor(x, y).rgb() == colour.rgb() ? 1 : 0;
+    }
+    return count;
+}
+
+inline bool AllColour(const QImage& image, const QRect& area, const QColor& colour) {
+    const QRect inside = area.intersected(image.rect());
+    return !inside.isEmpty() && CountColour(image, inside, colour) == inside.width() * inside.height();
+}
+
+// The leftmost and rightmost columns holding the colour, or (-1, -1).
+inline std::pair<int, int> ColumnsWithColour(const QImage& image, const QRect& area,
+                                             const QColor& colour) {
+    int first = -1;
+    int last = -1;
+    const QRect inside = area.intersected(image.rect());
+    for (int x = inside.left(); x <= inside.right(); ++x) {
+        if (CountColour(image, QRect(x, inside.top(), 1, inside.height()), colour) > 0) {
+            if (first < 0)
+                first = x;
+            last = x;
+        }
+    }
+    return {first, last};
+}
+
+// While installed, answers every message box: prints "box:TITLE|TEXT|ICON"
+// and the current directory on stderr (death tests read it), then OK.
+class CMessageBoxAnswerer final : public QObject {
+public:
+    CMessageBoxAnswerer() {
+        connect(&m_timer, &QTimer::timeout, this, &CMessageBoxAnswerer::Answer);
+        m_timer.start(20);
+    }
+
+private:
+    static const char* IconName(QMessageBox::Icon icon) {
+        switch (icon) {
+        case QMessageBox::NoIcon:
+            return "none";
+        case QMessageBox::Critical:
+            return "critical";
+        default:
+            return "other";
+        }
+    }
+
+    void Answer() {
+        auto* box = qobject_cast<QMessageBox*>(ActiveModal());
+        if (box == nullptr)
+            return;
+        const QByteArray cwd = QDir::currentPath().toLocal8Bit();
+        std::fprintf(stderr, "box:%s|%s|%s|buttons=%d|cwd=%s\n",
+                     qPrintable(box->windowTitle()), qPrintable(box->text()),
+                     IconName(box->icon()), static_cast<int>(box->buttons().size()),
+                     cwd.constData());
+        std::fflush(stderr);
+        box->button(QMessageBox::Ok)->click();
+    }
+
+    QTimer m_timer;
+};
+
+} // namespace ScreenTest
