@@ -2,10 +2,24 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QSettings>
 
 namespace QuestionFileChooser {
 
+namespace {
+
+// The game writes no file. Qt's dialog keeps its history in a settings file
+// of the user's; this points that file where nothing can be written.
+void KeepNoChooserHistory() {
+#if defined(Q_OS_UNIX)
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("/dev/null"));
+#endif
+}
+
+} // namespace
+
 std::optional<QString> Run() {
+    KeepNoChooserHistory();
     QFileDialog dialog(nullptr, QStringLiteral("Open Question File"));
     dialog.setObjectName(QStringLiteral("QuestionFileChooser"));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Installs what Quizmora needs on Debian 12 and builds it into build/.
+# Sourced by play.sh and test.sh; safe to run again.
+set -euo pipefail
+
+QUIZMORA_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+export QUIZMORA_ROOT
+
+QUIZMORA_PACKAGES=(
+    cmake make g++ pkg-config
+    qt6-base-dev qt6-qpa-plugins libsdl2-dev libgtest-dev
+    fonts-dejavu-core
+)
+QUIZMORA_TEST_PACKAGES=(
+    xvfb xdotool imagemagick openbox x11-utils
+    clang libclang-rt-14-dev
+)
+
+as_root() {
+    if [ "$(id -u)" -eq 0 ]; then
+        "$@"
+    else
+        sudo "$@"
+    fi
+}
+
+missing_packages() {
+    local package
+    for package in "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+            echo "$package"
+        fi
+    done
+}
+
+install_packages() {
+    local missing
+    missing="$(missing_packages "$@")"
+    if [ -z "$missing" ]; then
+        return
+    fi
+    echo "Installing: $(echo $missing)"
+    as_root apt-get update -q
+    # shellcheck disable=SC2086
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends $missing
+}
+
+build_quizmora() {
+    local dir="$1"
+    shift
+    cmake -S "$QUIZMORA_ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+    cmake --build "$dir" --parallel "$(nproc)"
+}

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Sets up and builds Quizmora, then runs every test: the plain build with all
+# three test layers, the sanitizer build, and bounded fuzzing runs.
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
+
+install_packages "${QUIZMORA_PACKAGES[@]}" "${QUIZMORA_TEST_PACKAGES[@]}"
+jobs="$(nproc)"
+
+echo "== build and test"
+build_quizmora "$QUIZMORA_ROOT/build"
+(cd "$QUIZMORA_ROOT/build" && ctest --output-on-failure --parallel "$jobs")
+
+echo "== AddressSanitizer and UndefinedBehaviorSanitizer"
+build_quizmora "$QUIZMORA_ROOT/build-sanitize" -DQUIZMORA_SANITIZE=ON
+(
+    cd "$QUIZMORA_ROOT/build-sanitize"
+    export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
+    export LSAN_OPTIONS="suppressions=$QUIZMORA_ROOT/tests/lsan.supp:print_suppressions=0"
+    export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+    ctest --output-on-failure --parallel "$jobs" --label-exclude e2e
+)
+
+echo "== fuzzing"
+CXX=clang++ build_quizmora "$QUIZMORA_ROOT/build-fuzz" -DQUIZMORA_FUZZ=ON
+for fuzzer in fuzz_question_reader fuzz_wave_decoder; do
+    corpus="$(mktemp -d)"
+    "$QUIZMORA_ROOT/build-fuzz/tests/fuzz/$fuzzer" -max_total_time="${QUIZMORA_FUZZ_SECONDS:-30}" \
+        -print_final_stats=1 "$corpus" "$QUIZMORA_ROOT/tests/fuzz/seeds/${fuzzer#fuzz_}"
+    rm -rf "$corpus"
+done
+
+echo "== benchmarks"
+"$QUIZMORA_ROOT/build/tests/bench/cue_latency_bench"
+
+echo "All tests passed."

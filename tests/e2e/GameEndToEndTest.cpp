@@ -1,0 +1,338 @@
+// The real quizmora under a real X server, played only with XTEST keys and
+// clicks, read back from the screen and from its exit status.
+#include "X11Session.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+const QColor CELL_BLUE(0, 0, 255);
+const QColor GROUND_BLUE(100, 100, 255);
+const QColor YELLOW(255, 255, 0);
+
+QString Setting(const char* name, const char* fallback) {
+    const QByteArray value = qgetenv(name);
+    return value.isEmpty() ? QString::fromLatin1(fallback) : QString::fromLocal8Bit(value);
+}
+
+int CountColour(const QImage& image, const QRect& area, const QColor& colour) {
+    int count = 0;
+    const QRect inside = area.intersected(image.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            count += (line[x] & 0xFFFFFF) == (colour.rgb() & 0xFFFFFF) ? 1 : 0;
+    }
+    return count;
+}
+
+// Where the board puts things on a screen of a given width.
+struct BoardLayout {
+    int a;
+    QRect Cell(int cell) const {
+        const int column = cell / 4;
+        const int row = cell % 4;
+        return {column * a + (a - 150) / 2, 100 + 150 * row, 150, 150};
+    }
+    QRect Header(int column) const { return {column * a, 25, a, 75}; }
+    QRect Score(int team) const { return {4 * a, 100 + 150 * team, a, 150}; }
+};
+
+class GameEndToEnd : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        const QStringList size = Setting("E2E_SCREEN", "1024x768").split(QLatin1Char('x'));
+        s_nWidth = size.value(0).toInt();
+        s_nHeight = size.value(1).toInt();
+        s_session = std::make_unique<CX11Session>(s_nWidth, s_nHeight, Setting("E2E_WM", "none"));
+    }
+    static void TearDownTestSuite() { s_session.reset(); }
+
+    void SetUp() override {
+        ASSERT_TRUE(s_session->IsUp()) << qPrintable(s_session->Problem());
+        ASSERT_TRUE(m_start.isValid() && m_home.isValid() && m_scratch.isValid());
+        // The folder the host starts from holds the sounds, and nothing else.
+        ASSERT_TRUE(QFile::link(QStringLiteral(QUIZMORA_SOURCE_DIR "/Sounds"),
+                                m_start.filePath(QStringLiteral("Sounds"))));
+        m_layout = {s_nWidth / 5};
+    }
+
+    void TearDown() override {
+        if (m_game && m_game->state() != QProcess::NotRunning) {
+            m_game->kill();
+            m_game->waitForFinished(5000);
+        }
+        // The game writes no file: the start folder and the home stay as they were.
+        EXPECT_EQ(QDir(m_start.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                  QStringList{QStringLiteral("Sounds")});
+        EXPECT_TRUE(QDir(m_home.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+    }
+
+    void StartGame() {
+        m_game = std::make_unique<QProcess>();
+        QProcessEnvironment environment = s_session->Environment();
+        environment.insert(QStringLiteral("HOME"), m_home.path());
+        environment.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("disk"));
+        environment.insert(QStringLiteral("SDL_DISKAUDIOFILE"), AudioFile());
+        m_game->setProcessEnvironment(environment);
+        m_game->setWorkingDirectory(m_start.path());
+        m_game->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_game->start(QStringLiteral(QUIZMORA_BINARY), {"--ignored-argument"});
+        ASSERT_TRUE(m_game->waitForStarted(10000));
+    }
+
+    QString AudioFile() const { return m_scratch.filePath(QStringLiteral("audio.raw")); }
+
+    void AnswerChooser(const QString& path) {
+        ASSERT_TRUE(s_session->FocusWindowNamed(QStringLiteral("^Open Question File$")))
+            << "the file chooser did not come up";
+        ASSERT_TRUE(s_session->Type(path));
+        ASSERT_TRUE(s_session->Key(QStringLiteral("Return")));
+    }
+
+    void StartWithSampleBoard() {
+        StartGame();
+        AnswerChooser(QStringLiteral(QUIZMORA_SOURCE_DIR "/questions/capitals.qzm"));
+        ASSERT_TRUE(WaitFor([this](const QImage& image) { return IsBoard(image); }, 15000))
+            << "the board did not come up";
+    }
+
+    int WaitForExit(int timeoutMs = 15000) {
+        if (!m_game->waitForFinished(timeoutMs))
+            return -1000;
+        return m_game->exitStatus() == QProcess::NormalExit ? m_game->exitCode() : -2000;
+    }
+
+    bool WaitFor(const std::function<bool(const QImage&)>& test, int timeoutMs) {
+        return s_session->WaitForScreen(test, timeoutMs, &m_lastScreen);
+    }
+
+    void SaveScreenshot(const char* name) {
+        const QString folder = Setting("E2E_SCREENSHOTS", "");
+        if (!folder.isEmpty()) {
+            QDir().mkpath(folder);
+            m_lastScreen.save(folder + QLatin1Char('/') + QLatin1String(name));
+        }
+    }
+
+    QRect FullScreen() const { return {0, 0, s_nWidth, s_nHeight}; }
+    QRect CountdownBand() const { return {0, s_nHeight - 100, s_nWidth, 100}; }
+    QRect ResponseBand() const { return {0, s_nHeight / 2, s_nWidth, s_nHeight / 2 - 100}; }
+    QRect ResultBand() const { return {0, s_nHeight / 4, s_nWidth, s_nHeight / 2}; }
+
+    bool CoversTheScreen(const QImage& image) const {
+        return image.pixelColor(0, 0) == GROUND_BLUE &&
+               image.pixelColor(s_nWidth - 1, s_nHeight - 1) == GROUND_BLUE &&
+               image.pixelColor(s_nWidth - 1, 0) == GROUND_BLUE &&
+               image.pixelColor(0, s_nHeight - 1) == GROUND_BLUE;
+    }
+    bool IsBoard(const QImage& image) const {
+        return CoversTheScreen(image) && CountColour(image, FullScreen(), CELL_BLUE) > 150 * 150;
+    }
+    bool IsClue(const QImage& image) const {
+        return CoversTheScreen(image) && CountColour(image, FullScreen(), CELL_BLUE) == 0 &&
+               CountColour(image, CountdownBand(), YELLOW) > 50;
+    }
+    bool IsResult(const QImage& image) const {
+        return CoversTheScreen(image) && CountColour(image, FullScreen(), CELL_BLUE) == 0 &&
+               CountColour(image, CountdownBand(), YELLOW) == 0 &&
+               CountColour(image, ResultBand(), YELLOW) > 500;
+    }
+    bool ResponseShown(const QImage& image) const {
+        return IsClue(image) && CountColour(image, ResponseBand(), YELLOW) > 50;
+    }
+    bool CellPlayed(const QImage& image, int cell) const {
+        const QRect inside = m_layout.Cell(cell).adjusted(6, 6, -6, -6);
+        return CountColour(image, inside, YELLOW) == 0 &&
+               CountColour(image, inside, CELL_BLUE) == inside.width() * inside.height();
+    }
+    bool CellShowsValue(const QImage& image, int cell) const {
+        return CountColour(image, m_layout.Cell(cell), YELLOW) > 300;
+    }
+    QImage ScoreBox(const QImage& image, int team) const {
+        return image.copy(m_layout.Score(team));
+    }
+
+    void OpenCell(int cell) {
+        const QPoint centre = m_layout.Cell(cell).center();
+        ASSERT_TRUE(s_session->Click(centre.x(), centre.y()));
+        ASSERT_TRUE(WaitFor([this](const QImage& image) { return IsClue(image); }, 10000))
+            << "no clue screen for cell " << cell;
+    }
+
+    void CloseClueBackToBoard(const QString& key = QStringLiteral("Return")) {
+        ASSERT_TRUE(s_session->Key(key));
+        ASSERT_TRUE(WaitFor([this](const QImage& image) { return IsBoard(image); }, 15000))
+            << "the board did not come back";
+    }
+
+    static inline std::unique_ptr<CX11Session> s_session;
+    static inline int s_nWidth = 0;
+    static inline int s_nHeight = 0;
+
+    QTemporaryDir m_start;
+    QTemporaryDir m_home;
+    QTemporaryDir m_scratch;
+    BoardLayout m_layout{};
+    std::unique_ptr<QProcess> m_game;
+    QImage m_lastScreen;
+};
+
+TEST_F(GameEndToEnd, CancelledChooserSaysThereIsNoFile) {
+    StartGame();
+    ASSERT_TRUE(s_session->FocusWindowNamed(QStringLiteral("^Open Question File$")));
+    ASSERT_TRUE(s_session->Key(QStringLiteral("Escape")));
+    ASSERT_TRUE(s_session->FocusWindowNamed(QStringLiteral("^Error$"))) << "no message box";
+    const QImage screen = s_session->Screenshot();
+    EXPECT_EQ(CountColour(screen, FullScreen(), GROUND_BLUE), 0) << "a game screen showed";
+    EXPECT_FALSE(s_session->HasVisibleWindowNamed(QStringLiteral("^Quizmora$")));
+    ASSERT_TRUE(s_session->Key(QStringLiteral("Return")));
+    EXPECT_EQ(WaitForExit(), 0);
+}
+
+TEST_F(GameEndToEnd, MissingFileSaysItCannotBeLoaded) {
+    StartGame();
+    AnswerChooser(QStringLiteral("/nonexistent/folder/typed.qzm"));
+    ASSERT_TRUE(s_session->FocusWindowNamed(QStringLiteral("^Error$"))) << "no message box";
+    ASSERT_TRUE(s_session->Key(QStringLiteral("Return")));
+    EXPECT_EQ(WaitForExit(), 0);
+}
+
+TEST_F(GameEndToEnd, BoardFillsTheScreenAtItsLayout) {
+    StartWithSampleBoard();
+    const QImage& board = m_lastScreen;
+    for (int cell = 0; cell < 16; ++cell) {
+        const QRect area = m_layout.Cell(cell).intersected(FullScreen());
+        EXPECT_GT(CountColour(board, area, CELL_BLUE), area.width() * area.height() * 8 / 10)
+            << cell;
+        if (area.height() == 150) {
+            EXPECT_TRUE(CellShowsValue(board, cell)) << cell;
+        }
+    }
+    for (int column = 0; column < 4; ++column)
+        EXPECT_GT(CountColour(board, m_layout.Header(column), YELLOW), 100) << column;
+    for (int team = 0; team < 4; ++team)
+        EXPECT_GT(CountColour(board, m_layout.Score(team), YELLOW), 100) << team;
+    // The bands between the columns and above the cells show the ground.
+    const int gapLeft = m_layout.Cell(0).right() + 1;
+    EXPECT_EQ(CountColour(board, QRect(gapLeft, 100, m_layout.Cell(4).left() - gapLeft, 600),
+                          GROUND_BLUE),
+              (m_layout.Cell(4).left() - gapLeft) * std::min(600, s_nHeight - 100));
+    SaveScreenshot("board.png");
+
+    // The opening tune went to the sound device.
+    QThread::msleep(500);
+    QFile audio(AudioFile());
+    ASSERT_TRUE(audio.open(QIODevice::ReadOnly));
+    const QByteArray samples = audio.readAll();
+    EXPECT_GT(samples.count('\0'), 0);
+    EXPECT_LT(samples.count('\0'), samples.size()) << "only silence was played";
+
+    ASSERT_TRUE(s_session->Key(QStringLiteral("Escape")));
+    EXPECT_EQ(WaitForExit(), 0);
+}
+
+TEST_F(GameEndToEnd, AwardRevealsTheResponseAndScores) {
+    StartWithSampleBoard();
+    const QImage before = m_lastScreen;
+    OpenCell(5);
+    EXPECT_EQ(CountColour(m_lastScreen, ResponseBand(), YELLOW), 0) << "response seen early";
+    ASSERT_TRUE(s_session->Key(QStringLiteral("5")));
+    ASSERT_TRUE(WaitFor([this](const QImage& image) { return ResponseShown(image); }, 5000));
+    SaveScreenshot("clue.png");
+    ASSERT_TRUE(s_session->Key(QStringLiteral("2")));
+    CloseClueBackToBoard();
+    EXPECT_TRUE(CellPlayed(m_lastScreen, 5));
+    EXPECT_TRUE(CellShowsValue(m_lastScreen, 4));
+    EXPECT_NE(ScoreBox(m_lastScreen, 1), ScoreBox(before, 1)) << "team 2's caption stayed";
+    EXPECT_EQ(ScoreBox(m_lastScreen, 0), ScoreBox(before, 0));
+
+    ASSERT_TRUE(s_session->Key(QStringLiteral("x")));
+    ASSERT_TRUE(WaitFor([this](const QImage& image) { return IsResult(image); }, 10000));
+    SaveScreenshot("result.png");
+    ASSERT_TRUE(s_session->Key(QStringLiteral("Return")));
+    EXPECT_EQ(WaitForExit(), 0);
+}
+
+TEST_F(GameEndToEnd, PenaltyAndStopLeaveTheCountStanding) {
+    StartWithSampleBoard();
+    const QImage before = m_lastScreen;
+    OpenCell(0);
+    ASSERT_TRUE(s_session->KeyDown(QStringLiteral("q")));
+    ASSERT_TRUE(s_session->KeyUp(QStringLiteral("q")));
+    ASSERT_TRUE(s_session->Key(QStringLiteral("space")));
+    // The wrong-answer sound holds the screen; once it is over the count stands.
+    QThread::msleep(2500);
+    const QImage first = s_session->Screenshot().copy(CountdownBand());
+    QThread::msleep(2000);
+    const QImage second = s_session->Screenshot().copy(CountdownBand());
+    EXPECT_EQ(first, second) << "the countdown went on after Space";
+    EXPECT_EQ(CountColour(s_session->Screenshot(), ResponseBand(), YELLOW), 0);
+    CloseClueBackToBoard(QStringLiteral("Escape"));
+    EXPECT_TRUE(CellPlayed(m_lastScreen, 0));
+    EXPECT_NE(ScoreBox(m_lastScreen, 0), ScoreBox(before, 0)) << "no penalty for team 1";
+    EXPECT_EQ(ScoreBox(m_lastScreen, 1), ScoreBox(before, 1));
+    ASSERT_TRUE(s_session->Key(QStringLiteral("Escape")));
+    EXPECT_EQ(WaitForExit(), 0);
+}
+
+TEST_F(GameEndToEnd, TimeOutRevealsTheResponse) {
+    StartWithSampleBoard();
+    QElapsedTimer timer;
+    timer.start();
+    OpenCell(15);
+    ASSERT_TRUE(WaitFor([this](const QImage& image) { return ResponseShown(image); }, 30000));
+    EXPECT_GE(timer.elapsed(), 16000) << "the buzzer came early";
+    CloseClueBackToBoard();
+    EXPECT_TRUE(CellPlayed(m_lastScreen, 15));
+    ASSERT_TRUE(s_session->Key(QStringLiteral("Escape")));
+    EXPECT_EQ(WaitForExit(), 0);
+}
+
+TEST_F(GameEndToEnd, WholeGameEndsWithTheResultScreen) {
+    StartWithSampleBoard();
+    for (int cell = 0; cell < 16; ++cell) {
+        OpenCell(cell);
+        if (cell < 15) {
+            CloseClueBackToBoard();
+            EXPECT_TRUE(CellPlayed(m_lastScreen, cell));
+        }
+        if (cell == 0) {
+            // A played cell does nothing.
+            const QPoint centre = m_layout.Cell(0).center();
+            ASSERT_TRUE(s_session->Click(centre.x(), centre.y()));
+            QThread::msleep(1000);
+            EXPECT_TRUE(IsBoard(s_session->Screenshot()));
+        }
+    }
+    ASSERT_TRUE(s_session->Key(QStringLiteral("Return")));
+    ASSERT_TRUE(WaitFor([this](const QImage& image) { return IsResult(image); }, 10000))
+        << "no result screen after the sixteenth cell";
+    ASSERT_TRUE(s_session->Key(QStringLiteral("Escape")));
+    EXPECT_EQ(WaitForExit(), 0);
+}
+
+TEST_F(GameEndToEnd, ShiftXAtTheStartGoesToTheResult) {
+    StartWithSampleBoard();
+    ASSERT_TRUE(s_session->Key(QStringLiteral("shift+x")));
+    ASSERT_TRUE(WaitFor([this](const QImage& image) { return IsResult(image); }, 10000));
+    ASSERT_TRUE(s_session->Key(QStringLiteral("Return")));
+    EXPECT_EQ(WaitForExit(), 0);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication application(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
