@@ -192,15 +192,31 @@ TEST_F(BoardDlgTest, EscapeEndsTheBoardWithoutResult) {
     EXPECT_EQ(m_cues.Count(SoundCue::Result), 0);
 }
 
-TEST_F(BoardDlgTest, SpaceOnTheFocusedCellPlaysIt) {
+TEST_F(BoardDlgTest, SpaceAndEnterOpenTheFocusedCell) {
     WhenRunning([&] {
         AnswerNextClue({});
         m_board.m_btnCell[0]->setFocus();
         TypeKey(&m_board, Qt::Key_Space);
-        EXPECT_EQ(m_seenClues, QStringList{QStringLiteral("It stands on the Seine")});
+        AnswerNextClue({});
+        m_board.m_btnCell[1]->setFocus();
+        PressKey(&m_board, Qt::Key_Return);
+        EXPECT_EQ(m_seenClues, (QStringList{QStringLiteral("It stands on the Seine"),
+                                            QStringLiteral("The Tiber flows through it")}));
         PressKey(&m_board, Qt::Key_Escape);
     });
     m_board.exec();
+}
+
+TEST_F(BoardDlgTest, XDoesNothingWhileAClueIsOpen) {
+    WhenRunning([&] {
+        AnswerNextClue({Qt::Key_X});
+        ClickCell(2);
+        EXPECT_TRUE(m_board.isVisible());
+        PressKey(&m_board, Qt::Key_Escape);
+    });
+    m_board.exec();
+    EXPECT_EQ(m_cues.Count(SoundCue::Result), 0);
+    EXPECT_EQ(m_seenClues.size(), 1);
 }
 
 TEST_F(BoardDlgTest, ShowingAgainKeepsPlayedCellsAndReadsNothing) {
