@@ -17,7 +17,9 @@ CGameApp::CGameApp() : m_chooseFile(&QuestionFileChooser::Run) {}
 
 CGameApp::~CGameApp() = default;
 
-void CGameApp::SetFileChooser(FileChooser chooser) { m_chooseFile = std::move(chooser); }
+void CGameApp::SetFileChooser(FileChooser chooser) {
+    m_chooseFile = std::move(chooser);
+}
 
 bool CGameApp::InitInstance() {
     CBoardDlg board;

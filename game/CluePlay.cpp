@@ -79,7 +79,9 @@ void CluePlay::Award(int teamIndex) {
     m_bAnswered = true;
 }
 
-void CluePlay::Reveal() { m_screen.RevealResponse(); }
+void CluePlay::Reveal() {
+    m_screen.RevealResponse();
+}
 
 void CluePlay::Penalise(int teamIndex) {
     // The room hears the wrong answer before the score changes.
@@ -87,6 +89,10 @@ void CluePlay::Penalise(int teamIndex) {
     TakeFromScore(teamIndex, m_nValue);
 }
 
-void CluePlay::Stop() { m_screen.StopCountdownTimer(m_nTimerId); }
+void CluePlay::Stop() {
+    m_screen.StopCountdownTimer(m_nTimerId);
+}
 
-void CluePlay::Jeer() { m_screen.PlayCue(SoundCue::WrongAnswer); }
+void CluePlay::Jeer() {
+    m_screen.PlayCue(SoundCue::WrongAnswer);
+}

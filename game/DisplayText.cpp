@@ -28,7 +28,9 @@ void AppendUtf8(std::string& out, char32_t code) {
     }
 }
 
-bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+bool IsContinuation(unsigned char byte) {
+    return (byte & 0xC0) == 0x80;
+}
 
 // Length of the valid sequence starting at bytes[at], or 0 if there is none.
 std::size_t Utf8SequenceLength(std::string_view bytes, std::size_t at) {

@@ -20,11 +20,19 @@ using PlayedFlags = std::array<std::array<std::int32_t, ROW_COUNT>, COLUMN_COUNT
 // The four team scores of the one game a run plays.
 extern TeamScores g_teamScores;
 
-constexpr int CellColumn(int cell) { return cell / ROW_COUNT; }
-constexpr int CellRow(int cell) { return cell % ROW_COUNT; }
-constexpr int CellValue(int cell) { return 100 * (CellRow(cell) + 1); }
+constexpr int CellColumn(int cell) {
+    return cell / ROW_COUNT;
+}
+constexpr int CellRow(int cell) {
+    return cell % ROW_COUNT;
+}
+constexpr int CellValue(int cell) {
+    return 100 * (CellRow(cell) + 1);
+}
 // Identifiers 1001..1011 belong to other controls, hence the gap after cell 0.
-constexpr int CellButtonId(int cell) { return cell == 0 ? 1000 : 1011 + cell; }
+constexpr int CellButtonId(int cell) {
+    return cell == 0 ? 1000 : 1011 + cell;
+}
 
 void ResetGameState(PlayedFlags& played);
 void CompleteCell(PlayedFlags& played, int cell, int awardedTeam);

@@ -4,7 +4,9 @@ namespace QuestionReader {
 
 namespace {
 
-bool IsLineEnd(int byte) { return byte == '\n' || byte == '\r'; }
+bool IsLineEnd(int byte) {
+    return byte == '\n' || byte == '\r';
+}
 
 // The entries in the order their lines stand in the file.
 struct EntryRef {

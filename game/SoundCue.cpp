@@ -61,4 +61,6 @@ void PlayCue(SoundCue cue) {
         g_pCuePlayer->PlayCue(cue);
 }
 
-void SetCuePlayer(ICuePlayer* player) { g_pCuePlayer = player; }
+void SetCuePlayer(ICuePlayer* player) {
+    g_pCuePlayer = player;
+}

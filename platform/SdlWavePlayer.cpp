@@ -1,8 +1,8 @@
 #include "SdlWavePlayer.h"
 
 #include <algorithm>
-#include <cstring>
 #include <cstdio>
+#include <cstring>
 #include <thread>
 
 #if defined(__unix__)
@@ -80,7 +80,8 @@ std::optional<std::vector<std::uint8_t>> ConvertSamples(const SDL_AudioSpec& sou
 }
 
 std::uint32_t ReadLe32(const std::uint8_t* bytes) {
-    return bytes[0] | (bytes[1] << 8) | (bytes[2] << 16) | (static_cast<std::uint32_t>(bytes[3]) << 24);
+    return bytes[0] | (bytes[1] << 8) | (bytes[2] << 16) |
+           (static_cast<std::uint32_t>(bytes[3]) << 24);
 }
 
 void WriteLe32(std::uint8_t* bytes, std::uint32_t value) {
@@ -125,9 +126,9 @@ CSdlWavePlayer::~CSdlWavePlayer() {
     }
 }
 
-std::optional<std::vector<std::uint8_t>>
-CSdlWavePlayer::DecodeWave(const std::uint8_t* data, std::size_t size,
-                           const SDL_AudioSpec& target) {
+std::optional<std::vector<std::uint8_t>> CSdlWavePlayer::DecodeWave(const std::uint8_t* data,
+                                                                    std::size_t size,
+                                                                    const SDL_AudioSpec& target) {
     if (data == nullptr || size == 0 || size > static_cast<std::size_t>(INT32_MAX))
         return std::nullopt;
     std::vector<std::uint8_t> wave(data, data + size);
@@ -159,7 +160,9 @@ void CSdlWavePlayer::PlayWave(const std::string& path, bool bWait) {
         WaitForEnd();
 }
 
-bool CSdlWavePlayer::HasDevice() { return EnsureDevice(); }
+bool CSdlWavePlayer::HasDevice() {
+    return EnsureDevice();
+}
 
 bool CSdlWavePlayer::IsPlaying() {
     if (m_device == 0)
@@ -205,8 +208,8 @@ void CSdlWavePlayer::StartSound(std::vector<std::uint8_t> samples) {
 }
 
 void CSdlWavePlayer::WaitForEnd() {
-    const auto bufferTime = std::chrono::microseconds(1'000'000LL * m_spec.samples /
-                                                      std::max(1, m_spec.freq));
+    const auto bufferTime =
+        std::chrono::microseconds(1'000'000LL * m_spec.samples / std::max(1, m_spec.freq));
     std::unique_lock lock(m_mutex);
     const auto soundTime = SoundDuration(m_samples.size());
     // A device that stops asking for samples must not hang the game.

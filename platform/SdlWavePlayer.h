@@ -34,9 +34,8 @@ public:
 
     // Decodes a whole wave file held in memory into samples of the given
     // device format; nothing for data that is no playable wave.
-    static std::optional<std::vector<std::uint8_t>> DecodeWave(const std::uint8_t* data,
-                                                                std::size_t size,
-                                                                const SDL_AudioSpec& target);
+    static std::optional<std::vector<std::uint8_t>>
+    DecodeWave(const std::uint8_t* data, std::size_t size, const SDL_AudioSpec& target);
 
 private:
     bool EnsureDevice();

@@ -2,7 +2,9 @@
 
 #include <filesystem>
 
-CTextFileStream::~CTextFileStream() { Close(); }
+CTextFileStream::~CTextFileStream() {
+    Close();
+}
 
 bool CTextFileStream::Open(const std::string& path) {
     Close();

@@ -25,9 +25,17 @@ echo "== fuzzing"
 CXX=clang++ build_quizmora "$QUIZMORA_ROOT/build-fuzz" -DQUIZMORA_FUZZ=ON
 for fuzzer in fuzz_question_reader fuzz_wave_decoder; do
     corpus="$(mktemp -d)"
-    "$QUIZMORA_ROOT/build-fuzz/tests/fuzz/$fuzzer" -max_total_time="${QUIZMORA_FUZZ_SECONDS:-30}" \
-        -print_final_stats=1 "$corpus" "$QUIZMORA_ROOT/tests/fuzz/seeds/${fuzzer#fuzz_}"
-    rm -rf "$corpus"
+    log="$(mktemp)"
+    # Findings are written beside the scratch corpus, never into the checkout.
+    if ! "$QUIZMORA_ROOT/build-fuzz/tests/fuzz/$fuzzer" -max_total_time="${QUIZMORA_FUZZ_SECONDS:-30}" \
+        -artifact_prefix="$corpus/" -print_final_stats=1 \
+        "$corpus" "$QUIZMORA_ROOT/tests/fuzz/seeds/${fuzzer#fuzz_}" > "$log" 2>&1; then
+        tail -n 60 "$log"
+        echo "$fuzzer found a fault"
+        exit 1
+    fi
+    echo "$fuzzer: $(grep -E '^Done' "$log" || tail -n 1 "$log")"
+    rm -rf "$corpus" "$log"
 done
 
 echo "== benchmarks"

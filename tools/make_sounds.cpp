@@ -29,11 +29,31 @@ struct Note {
 };
 
 // Frequency of a note given as semitones from A4.
-double Pitch(int semitonesFromA4) { return 440.0 * std::pow(2.0, semitonesFromA4 / 12.0); }
+double Pitch(int semitonesFromA4) {
+    return 440.0 * std::pow(2.0, semitonesFromA4 / 12.0);
+}
 
 // Named pitches used below, as semitones from A4.
-enum : int { C4 = -9, D4 = -7, E4 = -5, F4 = -4, G4 = -2, A4 = 0, B4 = 2, C5 = 3, D5 = 5,
-             E5 = 7, F5 = 8, G5 = 10, A5 = 12, B5 = 14, C6 = 15, D6 = 17, E6 = 19, G6 = 22 };
+enum : int {
+    C4 = -9,
+    D4 = -7,
+    E4 = -5,
+    F4 = -4,
+    G4 = -2,
+    A4 = 0,
+    B4 = 2,
+    C5 = 3,
+    D5 = 5,
+    E5 = 7,
+    F5 = 8,
+    G5 = 10,
+    A5 = 12,
+    B5 = 14,
+    C6 = 15,
+    D6 = 17,
+    E6 = 19,
+    G6 = 22
+};
 
 double Partials(Timbre timbre, double phase, double age) {
     switch (timbre) {
@@ -96,8 +116,8 @@ void AddNote(std::vector<double>& samples, const Note& note) {
         // A slight vibrato keeps long notes alive.
         const double vibrato = 1.0 + 0.004 * std::sin(2 * PI * 5.5 * age) * std::min(1.0, age * 4);
         phase += 2 * PI * freq * vibrato / RATE;
-        samples[first + i] +=
-            note.level * Envelope(note.timbre, age, note.length) * Partials(note.timbre, phase, age);
+        samples[first + i] += note.level * Envelope(note.timbre, age, note.length) *
+                              Partials(note.timbre, phase, age);
     }
 }
 
@@ -168,8 +188,18 @@ void AddChord(std::vector<double>& samples, double start, double length,
 std::vector<double> BoardOpening() {
     std::vector<double> s;
     AddMelody(s, 0.0, 0.18,
-              {{C5, 1}, {E5, 1}, {G5, 1}, {C6, 2}, {G5, 1}, {C6, 1}, {E6, 3}, {D6, 1}, {C6, 1},
-               {G5, 1}, {A5, 2}, {G5, 4}},
+              {{C5, 1},
+               {E5, 1},
+               {G5, 1},
+               {C6, 2},
+               {G5, 1},
+               {C6, 1},
+               {E6, 3},
+               {D6, 1},
+               {C6, 1},
+               {G5, 1},
+               {A5, 2},
+               {G5, 4}},
               Timbre::Brass);
     AddMelody(s, 0.0, 0.36, {{C4, 2}, {G4, 2}, {F4, 2}, {C4, 4}}, Timbre::Organ, 0.5);
     return s;
@@ -232,8 +262,7 @@ std::vector<double> BellChime() {
 
 std::vector<double> ShortFanfare() {
     std::vector<double> s;
-    AddMelody(s, 0.0, 0.12, {{G4, 1}, {G4, 1}, {G4, 1}, {C5, 3}, {G4, 1}, {C5, 5}},
-              Timbre::Brass);
+    AddMelody(s, 0.0, 0.12, {{G4, 1}, {G4, 1}, {G4, 1}, {C5, 3}, {G4, 1}, {C5, 5}}, Timbre::Brass);
     AddChord(s, 0.96, 0.6, {C4, E4, G4}, Timbre::Brass, 0.35);
     return s;
 }
@@ -256,10 +285,10 @@ std::vector<double> Whoop() {
 
 std::vector<double> BigWin() {
     std::vector<double> s;
-    AddMelody(s, 0.0, 0.15,
-              {{C5, 1}, {D5, 1}, {E5, 1}, {G5, 2}, {E5, 1}, {G5, 4}, {A5, 1}, {G5, 1}, {E5, 1},
-               {C6, 6}},
-              Timbre::Brass);
+    AddMelody(
+        s, 0.0, 0.15,
+        {{C5, 1}, {D5, 1}, {E5, 1}, {G5, 2}, {E5, 1}, {G5, 4}, {A5, 1}, {G5, 1}, {E5, 1}, {C6, 6}},
+        Timbre::Brass);
     AddMelody(s, 2.85, 0.12, {{C6, 1}, {E6, 1}, {G6, 8}}, Timbre::Bell, 0.6);
     AddChord(s, 0.0, 1.2, {C4, E4}, Timbre::Organ, 0.3);
     AddChord(s, 1.2, 1.2, {F4, A4}, Timbre::Organ, 0.3);
@@ -291,12 +320,18 @@ int main(int argc, char** argv) {
     }
     const std::string folder = argv[1];
     const SoundFile files[] = {
-        {"feeling_stupid.wav", BoardOpening},   {"buzzer2.wav", Buzzer},
-        {"doh.wav", SadTrombone},               {"homer_wrong.wav", LowHonk},
-        {"melsebrn.wav", MinorDrop},            {"haha.wav", Laugh},
-        {"SIMPSN45.wav", ArpeggioUp},           {"Cometopapa.wav", BellChime},
-        {"USA.wav", ShortFanfare},              {"bowels_long.wav", Trill},
-        {"woohoo_short.wav", Whoop},            {"ten_thousand_dollars.wav", BigWin},
+        {"feeling_stupid.wav", BoardOpening},
+        {"buzzer2.wav", Buzzer},
+        {"doh.wav", SadTrombone},
+        {"homer_wrong.wav", LowHonk},
+        {"melsebrn.wav", MinorDrop},
+        {"haha.wav", Laugh},
+        {"SIMPSN45.wav", ArpeggioUp},
+        {"Cometopapa.wav", BellChime},
+        {"USA.wav", ShortFanfare},
+        {"bowels_long.wav", Trill},
+        {"woohoo_short.wav", Whoop},
+        {"ten_thousand_dollars.wav", BigWin},
         {"invincible.wav", ResultFanfare},
     };
     for (const SoundFile& file : files) {

@@ -12,10 +12,7 @@
 CClueDlg::CClueDlg(QWidget* parent) : CScreenDlg(parent, Qt::Dialog) {
     setObjectName(QStringLiteral("ClueDlg"));
     setFont(ScreenFonts::ClueFont());
-    // The default button never shows; Enter is taken by the screen itself.
-    m_btnOK = new QPushButton(QStringLiteral("OK"), this);
-    m_btnOK->setObjectName(QStringLiteral("1"));
-    m_btnOK->hide();
+    m_btnOK = AddHiddenOkButton();
     m_editResponse = new CColorEdit(RESPONSE_BOX_ID, this);
     m_editClue = new CColorEdit(CLUE_BOX_ID, this);
     m_editCountdown = new CColorEdit(COUNTDOWN_BOX_ID, this);
@@ -24,7 +21,9 @@ CClueDlg::CClueDlg(QWidget* parent) : CScreenDlg(parent, Qt::Dialog) {
     ShowCount(m_play.m_nSecondsLeft);
 }
 
-CClueDlg::~CClueDlg() { StopCountdownTimer(CluePlay::COUNTDOWN_TIMER_ID); }
+CClueDlg::~CClueDlg() {
+    StopCountdownTimer(CluePlay::COUNTDOWN_TIMER_ID);
+}
 
 void CClueDlg::SetResponse(const char* response) {
     m_play.m_strResponse = response;
@@ -37,17 +36,7 @@ void CClueDlg::SetClue(const char* clue) {
 }
 
 bool CClueDlg::OnKeyPress(QKeyEvent& event) {
-    switch (event.key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        accept();
-        return true;
-    case Qt::Key_Escape:
-        reject();
-        return true;
-    default:
-        return false;
-    }
+    return CloseOnEnterOrEscape(event);
 }
 
 bool CClueDlg::OnKeyRelease(QKeyEvent& event) {
@@ -86,9 +75,13 @@ void CClueDlg::done(int result) {
     CScreenDlg::done(result);
 }
 
-void CClueDlg::ShowCount(int count) { m_editCountdown->SetText(QString::number(count)); }
+void CClueDlg::ShowCount(int count) {
+    m_editCountdown->SetText(QString::number(count));
+}
 
-void CClueDlg::RevealResponse() { m_editResponse->show(); }
+void CClueDlg::RevealResponse() {
+    m_editResponse->show();
+}
 
 void CClueDlg::StartCountdownTimer(std::uint32_t timerId, int periodMs) {
     if (timerId != CluePlay::COUNTDOWN_TIMER_ID)
@@ -104,4 +97,6 @@ void CClueDlg::StopCountdownTimer(std::uint32_t timerId) {
     m_nQtTimerId = 0;
 }
 
-void CClueDlg::PlayCue(SoundCue cue) { ::PlayCue(cue); }
+void CClueDlg::PlayCue(SoundCue cue) {
+    ::PlayCue(cue);
+}

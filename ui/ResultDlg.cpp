@@ -11,10 +11,7 @@
 CResultDlg::CResultDlg(QWidget* parent) : CScreenDlg(parent, Qt::Dialog) {
     setObjectName(QStringLiteral("ResultDlg"));
     setFont(ScreenFonts::ResultFont());
-    // The default button never shows; Enter is taken by the screen itself.
-    m_btnOK = new QPushButton(QStringLiteral("OK"), this);
-    m_btnOK->setObjectName(QStringLiteral("1"));
-    m_btnOK->hide();
+    m_btnOK = AddHiddenOkButton();
     m_editResult = new CColorEdit(RESULT_BOX_ID, this);
 }
 
@@ -23,20 +20,12 @@ void CResultDlg::SetScores(const TeamScores& scores) {
     PlayCue(SoundCue::Result);
 }
 
-void CResultDlg::OnInitDialog() { m_editResult->SetText(m_strResult); }
+void CResultDlg::OnInitDialog() {
+    m_editResult->SetText(m_strResult);
+}
 
 bool CResultDlg::OnKeyPress(QKeyEvent& event) {
-    switch (event.key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        accept();
-        return true;
-    case Qt::Key_Escape:
-        reject();
-        return true;
-    default:
-        return false;
-    }
+    return CloseOnEnterOrEscape(event);
 }
 
 void CResultDlg::OnFirstShow() {

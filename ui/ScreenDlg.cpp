@@ -5,6 +5,7 @@
 
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QShowEvent>
 #include <QWindow>
 
@@ -20,15 +21,40 @@ int CScreenDlg::exec() {
     return QDialog::exec();
 }
 
-bool CScreenDlg::OnKeyPress(QKeyEvent&) { return false; }
+bool CScreenDlg::OnKeyPress(QKeyEvent&) {
+    return false;
+}
 
-bool CScreenDlg::OnKeyRelease(QKeyEvent&) { return false; }
+bool CScreenDlg::OnKeyRelease(QKeyEvent&) {
+    return false;
+}
 
 void CScreenDlg::PlaceFullScreen() {
     // Window managers may refuse a plain move; the full-screen state covers
     // panels too, and the geometry serves where no manager runs.
     setWindowState(windowState() | Qt::WindowFullScreen);
     setGeometry(ScreenMetrics::PrimaryScreenRect());
+}
+
+bool CScreenDlg::CloseOnEnterOrEscape(QKeyEvent& event) {
+    switch (event.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        accept();
+        return true;
+    case Qt::Key_Escape:
+        reject();
+        return true;
+    default:
+        return false;
+    }
+}
+
+QPushButton* CScreenDlg::AddHiddenOkButton() {
+    auto* button = new QPushButton(QStringLiteral("OK"), this);
+    button->setObjectName(QStringLiteral("1"));
+    button->hide();
+    return button;
 }
 
 void CScreenDlg::paintEvent(QPaintEvent*) {

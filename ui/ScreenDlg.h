@@ -3,6 +3,7 @@
 #include <QDialog>
 
 class QKeyEvent;
+class QPushButton;
 
 // What the board, clue and result screens share: a modal dialog without
 // caption that covers the primary screen, painted in the background blue,
@@ -27,6 +28,12 @@ protected:
     virtual void OnFirstShow() {}
 
     void PlaceFullScreen();
+    // Enter closes with OK and Escape with cancel, both on the key press.
+    bool CloseOnEnterOrEscape(QKeyEvent& event);
+    // The default button of the clue and result screens, which never shows:
+    // Qt would not press a hidden default button, so the screens take Enter
+    // themselves.
+    QPushButton* AddHiddenOkButton();
 
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;

@@ -20,8 +20,12 @@ QFont BoardFont() {
     return FontOf({"MS Sans Serif", "Microsoft Sans Serif", "DejaVu Sans", "Sans Serif"}, 24);
 }
 
-QFont ClueFont() { return FontOf({"Tahoma", "DejaVu Sans", "Sans Serif"}, 48); }
+QFont ClueFont() {
+    return FontOf({"Tahoma", "DejaVu Sans", "Sans Serif"}, 48);
+}
 
-QFont ResultFont() { return FontOf({"Tahoma", "DejaVu Sans", "Sans Serif"}, 72); }
+QFont ResultFont() {
+    return FontOf({"Tahoma", "DejaVu Sans", "Sans Serif"}, 72);
+}
 
 } // namespace ScreenFonts

@@ -72,9 +72,11 @@ protected:
             m_game->waitForFinished(5000);
         }
         // The game writes no file: the start folder and the home stay as they were.
-        EXPECT_EQ(QDir(m_start.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-                  QStringList{QStringLiteral("Sounds")});
-        EXPECT_TRUE(QDir(m_home.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+        EXPECT_EQ(
+            QDir(m_start.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+            QStringList{QStringLiteral("Sounds")});
+        EXPECT_TRUE(
+            QDir(m_home.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
     }
 
     void StartGame() {

@@ -26,10 +26,9 @@ CX11Session::~CX11Session() {
 bool CX11Session::StartServer(int width, int height) {
     m_server = std::make_unique<QProcess>();
     // Xvfb picks a free display itself and writes its number to stdout.
-    m_server->start(QStringLiteral("Xvfb"),
-                    {"-displayfd", "1", "-screen", "0",
-                     QStringLiteral("%1x%2x24").arg(width).arg(height), "-nolisten", "tcp",
-                     "-noreset"});
+    m_server->start(QStringLiteral("Xvfb"), {"-displayfd", "1", "-screen", "0",
+                                             QStringLiteral("%1x%2x24").arg(width).arg(height),
+                                             "-nolisten", "tcp", "-noreset"});
     if (!m_server->waitForStarted(5000)) {
         m_strProblem = QStringLiteral("Xvfb did not start");
         return false;
@@ -117,8 +116,7 @@ bool CX11Session::FocusWindowNamed(const QString& pattern, int timeoutMs) const 
 QImage CX11Session::Screenshot() const {
     QProcess import;
     import.setProcessEnvironment(Environment());
-    import.start(QStringLiteral("import"),
-                 {"-display", m_strDisplay, "-window", "root", "png:-"});
+    import.start(QStringLiteral("import"), {"-display", m_strDisplay, "-window", "root", "png:-"});
     if (!import.waitForFinished(15000))
         return {};
     return QImage::fromData(import.readAllStandardOutput(), "PNG");

@@ -61,7 +61,8 @@ TEST_F(BoardDlgTest, LaysItselfOutFromTheScreenWidth) {
             }
         }
         for (int team = 0; team < 4; ++team)
-            EXPECT_EQ(m_board.m_editScore[team]->geometry(), QRect(4 * a, 100 + 150 * team, a, 150));
+            EXPECT_EQ(m_board.m_editScore[team]->geometry(),
+                      QRect(4 * a, 100 + 150 * team, a, 150));
         // Spot checks of the arithmetic on the widths we are registered with.
         if (width == 1024) {
             EXPECT_EQ(m_board.m_btnCell[4]->x(), 231);
@@ -116,7 +117,8 @@ TEST_F(BoardDlgTest, PlayingACellBlanksItAndAddsTheAward) {
     WhenRunning([&] {
         AnswerNextClue({Qt::Key_Q, Qt::Key_2});
         ClickCell(6); // Instruments, $300
-        EXPECT_EQ(m_seenClues, QStringList{QStringLiteral("Seismologists read earthquakes with it")});
+        EXPECT_EQ(m_seenClues,
+                  QStringList{QStringLiteral("Seismologists read earthquakes with it")});
         EXPECT_EQ(m_board.m_btnCell[6]->Image(), &m_board.m_bmpPlayed);
         EXPECT_EQ(m_board.m_played[1][2], 1);
         EXPECT_EQ(g_teamScores, (TeamScores{-300, 300, 0, 0}));
@@ -172,7 +174,8 @@ TEST_F(BoardDlgTest, SixteenthCellEndsTheGameThroughTheResultScreen) {
 }
 
 TEST_F(BoardDlgTest, XKeyEndsTheGameAtAnyTimeWithOrWithoutShift) {
-    for (Qt::KeyboardModifiers modifiers : {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::ShiftModifier)}) {
+    for (Qt::KeyboardModifiers modifiers :
+         {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::ShiftModifier)}) {
         CBoardDlg board;
         board.m_strQuestionPath = SAMPLE_BOARD;
         WhenRunning([&] {

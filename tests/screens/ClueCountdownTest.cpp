@@ -7,6 +7,8 @@
 
 #include <chrono>
 
+#include <QThread>
+
 namespace {
 
 using namespace ScreenTest;
@@ -58,6 +60,44 @@ TEST(ClueCountdown, ClosingStopsItWithoutBuzzer) {
     EXPECT_EQ(cues.Count(SoundCue::TimeOut), 0);
     EXPECT_EQ(clue.m_editCountdown->Text(), countAtClose);
     EXPECT_EQ(clue.m_nTeam, -1);
+}
+
+// Holds the thread through the wrong-answer cue, as a waiting sound does.
+class CWaitingCues final : public ICuePlayer {
+public:
+    CWaitingCues() { SetCuePlayer(this); }
+    ~CWaitingCues() override { SetCuePlayer(nullptr); }
+    CWaitingCues(const CWaitingCues&) = delete;
+    CWaitingCues& operator=(const CWaitingCues&) = delete;
+
+    void PlayCue(SoundCue cue) override {
+        m_cues.push_back(cue);
+        if (cue == SoundCue::WrongAnswer)
+            QThread::msleep(2500);
+    }
+
+    std::vector<SoundCue> m_cues;
+};
+
+TEST(ClueCountdown, WaitingCueHoldsTheScreenAndTicksAreNotMadeUp) {
+    CWaitingCues cues;
+    CClueDlg clue;
+    int secondsLeftAfterCue = 0;
+    WhenRunning([&] {
+        // Both releases are queued at once: the award must wait for the jeer.
+        QKeyEvent jeer(QEvent::KeyRelease, Qt::Key_B, Qt::NoModifier);
+        QKeyEvent award(QEvent::KeyRelease, Qt::Key_1, Qt::NoModifier);
+        QCoreApplication::sendEvent(WindowOf(&clue), &jeer);
+        QTest::qWait(300);
+        secondsLeftAfterCue = clue.Play().m_nSecondsLeft;
+        QCoreApplication::sendEvent(WindowOf(&clue), &award);
+        PressKey(&clue, Qt::Key_Escape);
+    });
+    clue.exec();
+    // Two ticks fell due during the cue; at most one is handled after it.
+    EXPECT_GE(secondsLeftAfterCue, 14);
+    EXPECT_EQ(cues.m_cues, (std::vector<SoundCue>{SoundCue::WrongAnswer, SoundCue::RightAnswer}));
+    EXPECT_EQ(clue.m_nTeam, 0);
 }
 
 } // namespace

@@ -122,8 +122,7 @@ TEST_F(ClueDlgTest, OverlongClueShowsItsFirstCharacters) {
     const std::string clue = "Begin " + std::string(240, 'M');
     m_clue.SetClue(clue.c_str());
     RunWhileUp([&] {
-        const auto [left, right] =
-            ColumnsWithColour(Screenshot(), expected->clue, TEXT_YELLOW);
+        const auto [left, right] = ColumnsWithColour(Screenshot(), expected->clue, TEXT_YELLOW);
         EXPECT_LT(left, 12);
         EXPECT_EQ(m_clue.m_editClue->Lines().size(), 1);
     });

@@ -1,6 +1,6 @@
+#include "ResultDlg.h"
 #include "ColorEdit.h"
 #include "Colors.h"
-#include "ResultDlg.h"
 #include "ScreenTestSupport.h"
 
 #include <gtest/gtest.h>

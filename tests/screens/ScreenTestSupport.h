@@ -40,14 +40,18 @@ public:
     std::vector<SoundCue> m_cues;
 };
 
-inline QSize ScreenSize() { return QGuiApplication::primaryScreen()->geometry().size(); }
+inline QSize ScreenSize() {
+    return QGuiApplication::primaryScreen()->geometry().size();
+}
 
 // Runs action as soon as the event loop of the next modal run turns.
 inline void WhenRunning(std::function<void()> action) {
     QTimer::singleShot(0, qApp, std::move(action));
 }
 
-inline QWidget* ActiveModal() { return QApplication::activeModalWidget(); }
+inline QWidget* ActiveModal() {
+    return QApplication::activeModalWidget();
+}
 
 // Runs action once a screen of type Screen is the active modal one.
 template <typename Screen> void WhenModal(std::function<void(Screen*)> action) {
@@ -63,7 +67,9 @@ template <typename Screen> void WhenModal(std::function<void(Screen*)> action) {
     poll->start(5);
 }
 
-inline QWindow* WindowOf(QWidget* widget) { return widget->window()->windowHandle(); }
+inline QWindow* WindowOf(QWidget* widget) {
+    return widget->window()->windowHandle();
+}
 
 inline void PressKey(QWidget* screen, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
     QTest::keyPress(WindowOf(screen), key, modifiers);
@@ -90,7 +96,8 @@ inline int CountColour(const QImage& image, const QRect& area, const QColor& col
 
 inline bool AllColour(const QImage& image, const QRect& area, const QColor& colour) {
     const QRect inside = area.intersected(image.rect());
-    return !inside.isEmpty() && CountColour(image, inside, colour) == inside.width() * inside.height();
+    return !inside.isEmpty() &&
+           CountColour(image, inside, colour) == inside.width() * inside.height();
 }
 
 // The leftmost and rightmost columns holding the colour, or (-1, -1).
@@ -135,10 +142,9 @@ private:
         if (box == nullptr)
             return;
         const QByteArray cwd = QDir::currentPath().toLocal8Bit();
-        std::fprintf(stderr, "box:%s|%s|%s|buttons=%d|cwd=%s\n",
-                     qPrintable(box->windowTitle()), qPrintable(box->text()),
-                     IconName(box->icon()), static_cast<int>(box->buttons().size()),
-                     cwd.constData());
+        std::fprintf(stderr, "box:%s|%s|%s|buttons=%d|cwd=%s\n", qPrintable(box->windowTitle()),
+                     qPrintable(box->text()), IconName(box->icon()),
+                     static_cast<int>(box->buttons().size()), cwd.constData());
         std::fflush(stderr);
         box->button(QMessageBox::Ok)->click();
     }

@@ -82,11 +82,10 @@ std::vector<LoadCase> LoadCases() {
     cases.push_back({"EntriesFitToTheLastByte",
                      Join(With(With(standard, 0, longCategory), 4, longClue), "\r\n"),
                      With(With(standard, 0, longCategory), 4, longClue)});
-    cases.push_back({"OverlongLinesKeepTheirStart",
-                     Join(With(With(standard, 3, std::string(200, 'c')), 35,
-                               std::string(600, 'r')),
-                          "\r\n"),
-                     With(With(standard, 3, std::string(79, 'c')), 35, std::string(255, 'r'))});
+    cases.push_back(
+        {"OverlongLinesKeepTheirStart",
+         Join(With(With(standard, 3, std::string(200, 'c')), 35, std::string(600, 'r')), "\r\n"),
+         With(With(standard, 3, std::string(79, 'c')), 35, std::string(255, 'r'))});
     cases.push_back({"EmptyLinesAreEmptyEntries", Join(With(With(standard, 0, ""), 4, ""), "\r\n"),
                      With(With(standard, 0, ""), 4, "")});
     cases.push_back({"SpacesAndTabsAreKept", Join(With(standard, 6, "  a clue \t"), "\r\n"),
@@ -104,8 +103,8 @@ std::vector<LoadCase> LoadCases() {
                          "L1\n\r\n" + Join(Lines(standard.begin() + 1, standard.end()), "\r\n"),
                          shifted});
     }
-    cases.push_back({"CtrlZAfterTheLastLine", Join(standard, "\r\n") + "\x1A" + "junk\r\n",
-                     standard});
+    cases.push_back(
+        {"CtrlZAfterTheLastLine", Join(standard, "\r\n") + "\x1A" + "junk\r\n", standard});
     cases.push_back({"CtrlZEndsTheDataEarly",
                      Join(StandardLines(9), "\r\n") + "L1" + "\x1A" + "0\r\nL11\r\n",
                      EmptyFrom(With(standard, 9, "L1"), 10)});
@@ -114,10 +113,9 @@ std::vector<LoadCase> LoadCases() {
                      With(standard, 4, "ab")});
     cases.push_back({"ByteOrderMarkStaysInTheFirstName", "\xEF\xBB\xBF" + Join(standard, "\r\n"),
                      With(standard, 0, "\xEF\xBB\xBFL1")});
-    cases.push_back({"ShortFileLeavesTheRestEmpty", Join(StandardLines(10), "\r\n"),
-                     EmptyFrom(standard, 10)});
-    cases.push_back({"LastLineWithoutLineEnd", Join(StandardLines(35), "\r\n") + "L36",
-                     standard});
+    cases.push_back(
+        {"ShortFileLeavesTheRestEmpty", Join(StandardLines(10), "\r\n"), EmptyFrom(standard, 10)});
+    cases.push_back({"LastLineWithoutLineEnd", Join(StandardLines(35), "\r\n") + "L36", standard});
     cases.push_back({"EmptyFile", "", EmptyFrom(standard, 0)});
     cases.push_back({"HighBytesPassUnchanged", Join(With(standard, 5, "caf\xE9 \x80\xFF"), "\n"),
                      With(standard, 5, "caf\xE9 \x80\xFF")});

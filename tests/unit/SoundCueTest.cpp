@@ -1,5 +1,5 @@
-#include "CuePlayer.h"
 #include "SoundCue.h"
+#include "CuePlayer.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,9 @@ struct Played {
 
 class CWaveRecorder final : public IWavePlayer {
 public:
-    void PlayWave(const std::string& path, bool bWait) override { m_played.push_back({path, bWait}); }
+    void PlayWave(const std::string& path, bool bWait) override {
+        m_played.push_back({path, bWait});
+    }
     std::vector<Played> m_played;
 };
 

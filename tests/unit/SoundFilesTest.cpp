@@ -32,7 +32,8 @@ std::uint32_t Le(const std::string& bytes, std::size_t at, int count) {
 
 bool ReadWave(const std::string& path, Wave& wave) {
     std::ifstream file(path, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::string bytes((std::istreambuf_iterator<char>(file)),
+                            std::istreambuf_iterator<char>());
     if (bytes.size() < 12 || bytes.compare(0, 4, "RIFF") != 0 || bytes.compare(8, 4, "WAVE") != 0)
         return false;
     for (std::size_t at = 12; at + 8 <= bytes.size();) {
@@ -82,12 +83,18 @@ TEST(SoundFiles, EveryCueFileIsShippedUnderItsName) {
 
 TEST(SoundFiles, EachFitsItsRole) {
     const SoundRole roles[] = {
-        {"buzzer2.wav", 0.8, 1.5},          {"doh.wav", 0.3, 1.5},
-        {"homer_wrong.wav", 0.3, 1.5},      {"melsebrn.wav", 0.3, 1.5},
-        {"haha.wav", 0.3, 1.5},             {"SIMPSN45.wav", 1.0, 2.0},
-        {"Cometopapa.wav", 1.0, 2.0},       {"USA.wav", 1.0, 2.0},
-        {"bowels_long.wav", 1.0, 2.0},      {"woohoo_short.wav", 1.0, 2.0},
-        {"ten_thousand_dollars.wav", 3.0, 5.0}, {"feeling_stupid.wav", 2.0, 6.0},
+        {"buzzer2.wav", 0.8, 1.5},
+        {"doh.wav", 0.3, 1.5},
+        {"homer_wrong.wav", 0.3, 1.5},
+        {"melsebrn.wav", 0.3, 1.5},
+        {"haha.wav", 0.3, 1.5},
+        {"SIMPSN45.wav", 1.0, 2.0},
+        {"Cometopapa.wav", 1.0, 2.0},
+        {"USA.wav", 1.0, 2.0},
+        {"bowels_long.wav", 1.0, 2.0},
+        {"woohoo_short.wav", 1.0, 2.0},
+        {"ten_thousand_dollars.wav", 3.0, 5.0},
+        {"feeling_stupid.wav", 2.0, 6.0},
         {"invincible.wav", 2.0, 6.0},
     };
     for (const auto& role : roles) {
@@ -96,8 +103,7 @@ TEST(SoundFiles, EachFitsItsRole) {
             << role.name;
         EXPECT_EQ(wave.format, 1) << role.name;
         EXPECT_EQ(wave.bits, 16) << role.name;
-        const double seconds =
-            static_cast<double>(wave.samples.size()) / wave.channels / wave.rate;
+        const double seconds = static_cast<double>(wave.samples.size()) / wave.channels / wave.rate;
         EXPECT_GE(seconds, role.shortest) << role.name;
         EXPECT_LE(seconds, role.longest) << role.name;
         int peak = 0;
