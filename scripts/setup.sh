@@ -8,7 +8,7 @@ export QUIZMORA_ROOT
 
 QUIZMORA_PACKAGES=(
     cmake make g++ pkg-config
-    qt6-base-dev qt6-qpa-plugins libsdl2-dev libgtest-dev
+    qt6-base-dev qt6-qpa-plugins qt6-wayland libsdl2-dev libgtest-dev
     fonts-dejavu-core
 )
 QUIZMORA_TEST_PACKAGES=(

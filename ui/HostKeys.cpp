@@ -74,8 +74,11 @@ std::uint32_t VirtualKeyOf(const QKeyEvent& event, bool bEvdevScanCodes) {
 }
 
 std::uint32_t VirtualKeyOf(const QKeyEvent& event) {
-    static const bool bXcb = QGuiApplication::platformName() == QLatin1String("xcb");
-    return VirtualKeyOf(event, bXcb);
+    // X11 and Wayland both hand over xkb keycodes, evdev's plus eight.
+    static const bool bXkbKeycodes =
+        QGuiApplication::platformName() == QLatin1String("xcb") ||
+        QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    return VirtualKeyOf(event, bXkbKeycodes);
 }
 
 } // namespace HostKeys

@@ -9,7 +9,7 @@ namespace HostKeys {
 // The virtual-key code a host key release stands for, or VirtualKey::NONE
 // for what must not act: auto-repeat, keypad keys and anything with Alt.
 // Shift, Ctrl and Caps Lock make no difference. With bEvdevScanCodes (X11
-// on Linux) the top-row digits are told by their physical key, so layouts
+// and Wayland on Linux) the top-row digits are told by their physical key, so layouts
 // that need Shift for digits still give 1 to 5.
 std::uint32_t VirtualKeyOf(const QKeyEvent& event, bool bEvdevScanCodes);
 
