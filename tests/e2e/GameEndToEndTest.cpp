@@ -101,9 +101,11 @@ protected:
         ASSERT_TRUE(s_session->Key(QStringLiteral("Return")));
     }
 
-    void StartWithSampleBoard() {
+    // Without the extension the chooser adds ".qzm" itself.
+    void StartWithSampleBoard(const QString& typed = QStringLiteral(QUIZMORA_SOURCE_DIR
+                                                                    "/questions/capitals.qzm")) {
         StartGame();
-        AnswerChooser(QStringLiteral(QUIZMORA_SOURCE_DIR "/questions/capitals.qzm"));
+        AnswerChooser(typed);
         ASSERT_TRUE(WaitFor([this](const QImage& image) { return IsBoard(image); }, 15000))
             << "the board did not come up";
     }
@@ -324,7 +326,7 @@ TEST_F(GameEndToEnd, WholeGameEndsWithTheResultScreen) {
 }
 
 TEST_F(GameEndToEnd, ShiftXAtTheStartGoesToTheResult) {
-    StartWithSampleBoard();
+    StartWithSampleBoard(QStringLiteral(QUIZMORA_SOURCE_DIR "/questions/science"));
     ASSERT_TRUE(s_session->Key(QStringLiteral("shift+x")));
     ASSERT_TRUE(WaitFor([this](const QImage& image) { return IsResult(image); }, 10000));
     ASSERT_TRUE(s_session->Key(QStringLiteral("Return")));
