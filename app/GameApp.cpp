@@ -38,8 +38,7 @@ bool CGameApp::InitInstance() {
     // seed differs from run to run.
     CRandomGenerator::Process().Seed(
         static_cast<std::uint32_t>(WallClock::MillisecondsSinceStart()));
-    m_pMainWnd = &board;
+    // The clue and result screens name the board as their owner themselves.
     board.exec();
-    m_pMainWnd = nullptr;
     return false;
 }

@@ -5,8 +5,6 @@
 #include <functional>
 #include <optional>
 
-class QWidget;
-
 // The application: asks the host for a question file, then runs the board,
 // inside which the whole game is played.
 class CGameApp final {
@@ -25,8 +23,6 @@ public:
 
     // Tests answer for the host here; the real chooser is the default.
     void SetFileChooser(FileChooser chooser);
-
-    QWidget* m_pMainWnd = nullptr;
 
 private:
     FileChooser m_chooseFile;

@@ -34,6 +34,10 @@ void ResetGameState(PlayedFlags& played) {
         column.fill(0);
 }
 
+bool IsCellPlayed(const PlayedFlags& played, int cell) {
+    return played[CellColumn(cell)][CellRow(cell)] != 0;
+}
+
 void CompleteCell(PlayedFlags& played, int cell, int awardedTeam) {
     played[CellColumn(cell)][CellRow(cell)] = 1;
     if (awardedTeam != NO_TEAM)

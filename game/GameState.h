@@ -35,6 +35,7 @@ constexpr int CellButtonId(int cell) {
 }
 
 void ResetGameState(PlayedFlags& played);
+bool IsCellPlayed(const PlayedFlags& played, int cell);
 void CompleteCell(PlayedFlags& played, int cell, int awardedTeam);
 bool AllCellsPlayed(const PlayedFlags& played);
 

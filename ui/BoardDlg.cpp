@@ -87,9 +87,13 @@ void CBoardDlg::ExitWithMessage(const QString& text) {
     std::exit(0);
 }
 
+int CBoardDlg::ColumnSpacing() {
+    // Five equal columns: four categories and the scores. Only the width counts.
+    return ScreenMetrics::PrimaryScreenRect().width() / 5;
+}
+
 void CBoardDlg::LayoutColumn(int column) {
-    const int width = ScreenMetrics::PrimaryScreenRect().width();
-    const int spacing = width / 5;
+    const int spacing = ColumnSpacing();
     CColorEdit* header = m_editCategory[column];
     header->setGeometry(column * spacing, HEADER_TOP, spacing, HEADER_HEIGHT);
     header->show();
@@ -106,14 +110,13 @@ void CBoardDlg::LayoutColumn(int column) {
 
 const QPixmap* CBoardDlg::ImageOfCell(int cell) const {
     // A played cell keeps its blank look whenever the board is laid out.
-    if (m_played[CellColumn(cell)][CellRow(cell)] != 0)
+    if (IsCellPlayed(m_played, cell))
         return &m_bmpPlayed;
     return &m_bmpRow[CellRow(cell)];
 }
 
 void CBoardDlg::LayoutScores() {
-    const int width = ScreenMetrics::PrimaryScreenRect().width();
-    const int spacing = width / 5;
+    const int spacing = ColumnSpacing();
     for (int team = 0; team < TEAM_COUNT; ++team) {
         m_editScore[team]->setGeometry(4 * spacing, TOP + CELL_SIZE * team, spacing, CELL_SIZE);
         m_editScore[team]->show();
@@ -133,7 +136,7 @@ void CBoardDlg::RefreshScores() {
 }
 
 void CBoardDlg::PlayCell(int cell) {
-    if (m_played[CellColumn(cell)][CellRow(cell)] != 0)
+    if (IsCellPlayed(m_played, cell))
         return;
     CClueDlg clue(this);
     clue.SetResponse(m_boardText.responses[cell]);

@@ -59,4 +59,5 @@ private:
     void RunResultScreen();
     void ExitWithMessage(const QString& text);
     const QPixmap* ImageOfCell(int cell) const;
+    static int ColumnSpacing();
 };

@@ -21,10 +21,6 @@ CClueDlg::CClueDlg(QWidget* parent) : CScreenDlg(parent, Qt::Dialog) {
     ShowCount(m_play.m_nSecondsLeft);
 }
 
-CClueDlg::~CClueDlg() {
-    StopCountdownTimer(CluePlay::COUNTDOWN_TIMER_ID);
-}
-
 void CClueDlg::SetResponse(const char* response) {
     m_play.m_strResponse = response;
     m_editResponse->SetBoardBytes(response);
@@ -47,7 +43,6 @@ bool CClueDlg::OnKeyRelease(QKeyEvent& event) {
 
 void CClueDlg::OnFirstShow() {
     LayOut();
-    m_editResponse->hide();
     m_play.StartCountdown();
 }
 

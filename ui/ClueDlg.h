@@ -23,7 +23,6 @@ public:
     static constexpr int COUNTDOWN_HEIGHT = 100;
 
     explicit CClueDlg(QWidget* parent = nullptr);
-    ~CClueDlg() override;
 
     void SetResponse(const char* response);
     void SetClue(const char* clue);

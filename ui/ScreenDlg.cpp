@@ -13,7 +13,6 @@ CScreenDlg::CScreenDlg(QWidget* parent, Qt::WindowFlags flags)
     : QDialog(parent, flags | Qt::FramelessWindowHint) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setModal(true);
-    setWindowState(Qt::WindowFullScreen);
 }
 
 int CScreenDlg::exec() {
