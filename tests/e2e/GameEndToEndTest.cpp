@@ -1,5 +1,6 @@
 // The real quizmora under a real X server, played only with XTEST keys and
 // clicks, read back from the screen and from its exit status.
+#include "PixelCount.h"
 #include "X11Session.h"
 
 #include <QCoreApplication>
@@ -22,17 +23,6 @@ const QColor YELLOW(255, 255, 0);
 QString Setting(const char* name, const char* fallback) {
     const QByteArray value = qgetenv(name);
     return value.isEmpty() ? QString::fromLatin1(fallback) : QString::fromLocal8Bit(value);
-}
-
-int CountColour(const QImage& image, const QRect& area, const QColor& colour) {
-    int count = 0;
-    const QRect inside = area.intersected(image.rect());
-    for (int y = inside.top(); y <= inside.bottom(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = inside.left(); x <= inside.right(); ++x)
-            count += (line[x] & 0xFFFFFF) == (colour.rgb() & 0xFFFFFF) ? 1 : 0;
-    }
-    return count;
 }
 
 // Where the board puts things on a screen of a given width.

@@ -62,25 +62,13 @@ TEST(ClueCountdown, ClosingStopsItWithoutBuzzer) {
     EXPECT_EQ(clue.m_nTeam, -1);
 }
 
-// Holds the thread through the wrong-answer cue, as a waiting sound does.
-class CWaitingCues final : public ICuePlayer {
-public:
-    CWaitingCues() { SetCuePlayer(this); }
-    ~CWaitingCues() override { SetCuePlayer(nullptr); }
-    CWaitingCues(const CWaitingCues&) = delete;
-    CWaitingCues& operator=(const CWaitingCues&) = delete;
-
-    void PlayCue(SoundCue cue) override {
-        m_cues.push_back(cue);
+TEST(ClueCountdown, WaitingCueHoldsTheScreenAndTicksAreNotMadeUp) {
+    CCueRecorder cues;
+    // Holds the thread through the wrong-answer cue, as a waiting sound does.
+    cues.m_whilePlaying = [](SoundCue cue) {
         if (cue == SoundCue::WrongAnswer)
             QThread::msleep(2500);
-    }
-
-    std::vector<SoundCue> m_cues;
-};
-
-TEST(ClueCountdown, WaitingCueHoldsTheScreenAndTicksAreNotMadeUp) {
-    CWaitingCues cues;
+    };
     CClueDlg clue;
     int secondsLeftAfterCue = 0;
     WhenRunning([&] {

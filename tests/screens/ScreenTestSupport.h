@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PixelCount.h"
 #include "SoundCue.h"
 
 #include <QApplication>
@@ -29,7 +30,11 @@ public:
     CCueRecorder(const CCueRecorder&) = delete;
     CCueRecorder& operator=(const CCueRecorder&) = delete;
 
-    void PlayCue(SoundCue cue) override { m_cues.push_back(cue); }
+    void PlayCue(SoundCue cue) override {
+        m_cues.push_back(cue);
+        if (m_whilePlaying)
+            m_whilePlaying(cue);
+    }
     int Count(SoundCue cue) const {
         int count = 0;
         for (SoundCue played : m_cues)
@@ -38,6 +43,8 @@ public:
     }
 
     std::vector<SoundCue> m_cues;
+    // Runs as each cue is heard; a test can hold the thread here.
+    std::function<void(SoundCue)> m_whilePlaying;
 };
 
 inline QSize ScreenSize() {
@@ -84,16 +91,6 @@ inline void TypeKey(QWidget* screen, Qt::Key key, Qt::KeyboardModifiers modifier
     ReleaseKey(screen, key, modifiers);
 }
 
-inline int CountColour(const QImage& image, const QRect& area, const QColor& colour) {
-    int count = 0;
-    const QRect inside = area.intersected(image.rect());
-    for (int y = inside.top(); y <= inside.bottom(); ++y) {
-        for (int x = inside.left(); x <= inside.right(); ++x)
-            count += image.pixelColor(x, y).rgb() == colour.rgb() ? 1 : 0;
-    }
-    return count;
-}
-
 inline bool AllColour(const QImage& image, const QRect& area, const QColor& colour) {
     const QRect inside = area.intersected(image.rect());
     return !inside.isEmpty() &&
@@ -105,9 +102,11 @@ inline std::pair<int, int> ColumnsWithColour(const QImage& image, const QRect& a
                                              const QColor& colour) {
     int first = -1;
     int last = -1;
-    const QRect inside = area.intersected(image.rect());
+    // Converted once, so the column counts below share it.
+    const QImage pixels = image.convertToFormat(QImage::Format_RGB32);
+    const QRect inside = area.intersected(pixels.rect());
     for (int x = inside.left(); x <= inside.right(); ++x) {
-        if (CountColour(image, QRect(x, inside.top(), 1, inside.height()), colour) > 0) {
+        if (CountColour(pixels, QRect(x, inside.top(), 1, inside.height()), colour) > 0) {
             if (first < 0)
                 first = x;
             last = x;

@@ -1,5 +1,6 @@
 #include "SoundCue.h"
 #include "CuePlayer.h"
+#include "WaveRecorder.h"
 
 #include <gtest/gtest.h>
 
@@ -8,19 +9,7 @@
 
 namespace {
 
-struct Played {
-    std::string path;
-    bool bWait;
-    bool operator==(const Played&) const = default;
-};
-
-class CWaveRecorder final : public IWavePlayer {
-public:
-    void PlayWave(const std::string& path, bool bWait) override {
-        m_played.push_back({path, bWait});
-    }
-    std::vector<Played> m_played;
-};
+using Played = CWaveRecorder::Played;
 
 struct CueCase {
     SoundCue cue;

@@ -3,6 +3,7 @@
 // and silent at both ends.
 #include "CuePlayer.h"
 #include "SoundCue.h"
+#include "WaveRecorder.h"
 
 #include <gtest/gtest.h>
 
@@ -61,23 +62,17 @@ struct SoundRole {
     double longest;
 };
 
-class CPathRecorder final : public IWavePlayer {
-public:
-    void PlayWave(const std::string& path, bool) override { m_paths.push_back(path); }
-    std::vector<std::string> m_paths;
-};
-
 TEST(SoundFiles, EveryCueFileIsShippedUnderItsName) {
-    CPathRecorder recorder;
+    CWaveRecorder recorder;
     for (int draw = 0; draw < 6; ++draw) {
         CCuePlayer player(recorder, [draw] { return draw; });
         for (SoundCue cue : {SoundCue::BoardOpening, SoundCue::TimeOut, SoundCue::WrongAnswer,
                              SoundCue::RightAnswer, SoundCue::Result})
             player.PlayCue(cue);
     }
-    for (const std::string& path : recorder.m_paths) {
-        std::ifstream file(std::string(QUIZMORA_SOURCE_DIR "/") + path, std::ios::binary);
-        EXPECT_TRUE(file.good()) << path;
+    for (const auto& played : recorder.m_played) {
+        std::ifstream file(std::string(QUIZMORA_SOURCE_DIR "/") + played.path, std::ios::binary);
+        EXPECT_TRUE(file.good()) << played.path;
     }
 }
 
