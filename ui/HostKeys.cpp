@@ -48,14 +48,16 @@ std::uint32_t DigitFromShiftedSymbol(int key) {
     }
 }
 
-std::uint32_t VirtualKeyFromQtKey(int key) {
+std::uint32_t DigitFromSymbol(int key) {
     if (key >= Qt::Key_0 && key <= Qt::Key_9)
         return static_cast<std::uint32_t>(0x30 + (key - Qt::Key_0));
+    return VirtualKey::NONE;
+}
+
+std::uint32_t LetterFromSymbol(int key) {
     if (key >= Qt::Key_A && key <= Qt::Key_Z)
         return static_cast<std::uint32_t>(0x41 + (key - Qt::Key_A));
-    if (key == Qt::Key_Space)
-        return VirtualKey::SPACE;
-    return DigitFromShiftedSymbol(key);
+    return VirtualKey::NONE;
 }
 
 } // namespace
@@ -65,12 +67,19 @@ std::uint32_t VirtualKeyOf(const QKeyEvent& event, bool bEvdevScanCodes) {
         return VirtualKey::NONE;
     if (event.modifiers() & (Qt::KeypadModifier | Qt::AltModifier))
         return VirtualKey::NONE;
-    if (bEvdevScanCodes) {
-        if (const std::uint32_t digit = DigitFromScanCode(event.nativeScanCode());
-            digit != VirtualKey::NONE)
-            return digit;
-    }
-    return VirtualKeyFromQtKey(event.key());
+    const int key = event.key();
+    // What the key says wins: a letter is that letter and a digit that digit,
+    // even where a made-up keymap puts letters on the top row's keycodes.
+    if (const std::uint32_t digit = DigitFromSymbol(key); digit != VirtualKey::NONE)
+        return digit;
+    if (const std::uint32_t letter = LetterFromSymbol(key); letter != VirtualKey::NONE)
+        return letter;
+    if (key == Qt::Key_Space)
+        return VirtualKey::SPACE;
+    // Layouts that need Shift for digits (AZERTY) are read by position.
+    if (bEvdevScanCodes)
+        return DigitFromScanCode(event.nativeScanCode());
+    return DigitFromShiftedSymbol(key);
 }
 
 std::uint32_t VirtualKeyOf(const QKeyEvent& event) {

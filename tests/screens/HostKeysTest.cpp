@@ -49,6 +49,16 @@ TEST(HostKeys, MapsReleasesToVirtualKeys) {
         {"top-row key 5 by scan code", Qt::Key_ParenLeft, none, 14, false, true, DIGIT_5},
         {"letter with evdev codes", Qt::Key_Q, none, 24, false, true, Q},
         {"keypad 1 with evdev codes", Qt::Key_1, Qt::KeypadModifier, 87, false, true, NONE},
+        {"Shift+1 with evdev codes", Qt::Key_Exclam, Qt::ShiftModifier, 10, false, true, DIGIT_1},
+        {"AZERTY Shift+2 gives the digit symbol", Qt::Key_2, Qt::ShiftModifier, 11, false, true,
+         DIGIT_2},
+        // Virtual and remapped keyboards may put any symbol on any keycode.
+        {"letter Q on the top-row keycode of 1", Qt::Key_Q, none, 10, false, true, Q},
+        {"letter B on the top-row keycode of 5", Qt::Key_B, none, 14, false, true, B},
+        {"digit 3 on the keycode of Q", Qt::Key_3, none, 24, false, true, DIGIT_3},
+        {"digit 2 on the top-row keycode of 4", Qt::Key_2, none, 13, false, true, DIGIT_2},
+        {"Space on a top-row keycode", Qt::Key_Space, none, 12, false, true, SPACE},
+        {"unknown symbol off the top row", Qt::Key_Ampersand, none, 30, false, true, NONE},
     };
     for (const auto& testCase : cases) {
         const QKeyEvent event = Release(testCase);
