@@ -1,11 +1,13 @@
 #include "GameApp.h"
 
 #include "BoardDlg.h"
+#include "IdleInhibitor.h"
 #include "QuestionFileChooser.h"
 #include "RandomGenerator.h"
 #include "WallClock.h"
 #include "WorkingDirectory.h"
 
+#include <QFileInfo>
 #include <QMessageBox>
 
 #include <cstdlib>
@@ -21,10 +23,29 @@ void CGameApp::SetFileChooser(FileChooser chooser) {
     m_chooseFile = std::move(chooser);
 }
 
+void CGameApp::SetQuestionFile(const QString& path) {
+    m_strGivenFile = QFileInfo(path).absoluteFilePath();
+}
+
+std::optional<QString> CGameApp::ChooseQuestionFile() {
+    if (m_strGivenFile)
+        return m_strGivenFile;
+    return m_chooseFile();
+}
+
+std::uint32_t CGameApp::Seed() const {
+    // Most of the time since start was the host's in the chooser, so the
+    // seed differs from run to run. A file given on the command line skips
+    // that wait, and the time of day takes its place.
+    if (m_strGivenFile)
+        return static_cast<std::uint32_t>(WallClock::MillisecondsSinceEpoch());
+    return static_cast<std::uint32_t>(WallClock::MillisecondsSinceStart());
+}
+
 bool CGameApp::InitInstance() {
     CBoardDlg board;
     const std::string startDirectory = WorkingDirectory::Current();
-    const std::optional<QString> chosen = m_chooseFile();
+    const std::optional<QString> chosen = ChooseQuestionFile();
     // Sounds are found beside the start directory, wherever the host browsed.
     WorkingDirectory::Set(startDirectory);
     if (!chosen) {
@@ -34,10 +55,10 @@ bool CGameApp::InitInstance() {
         std::exit(0);
     }
     board.m_strQuestionPath = *chosen;
-    // Most of the time since start was the host's in the chooser, so the
-    // seed differs from run to run.
-    CRandomGenerator::Process().Seed(
-        static_cast<std::uint32_t>(WallClock::MillisecondsSinceStart()));
+    CRandomGenerator::Process().Seed(Seed());
+    // A clue may run long; the projector must not go dark meanwhile.
+    CIdleInhibitor keepScreenOn;
+    keepScreenOn.Inhibit(QStringLiteral("A quiz game is on the screen"));
     // The clue and result screens name the board as their owner themselves.
     board.exec();
     return false;

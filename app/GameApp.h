@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -24,8 +25,16 @@ public:
     // Tests answer for the host here; the real chooser is the default.
     void SetFileChooser(FileChooser chooser);
 
+    // Plays this file without asking the host (a file named on the command
+    // line); loading it is exactly as for a chosen file.
+    void SetQuestionFile(const QString& path);
+
 private:
+    std::optional<QString> ChooseQuestionFile();
+    std::uint32_t Seed() const;
+
     FileChooser m_chooseFile;
+    std::optional<QString> m_strGivenFile;
 };
 
 // The one application object of the process.

@@ -1,23 +1,62 @@
+#include "CommandLine.h"
 #include "CuePlayer.h"
 #include "GameApp.h"
 #include "RandomGenerator.h"
 #include "SdlWavePlayer.h"
+#include "SoundLocator.h"
 
 #include <QApplication>
 #include <QIcon>
 
+#include <cstdio>
+
+namespace {
+
+// Answers what the command line asked for when that is not a game; returns
+// the exit status then, or -1 to play.
+int AnswerCommandLine(const CommandLine& commandLine) {
+    switch (commandLine.action) {
+    case CommandLine::Action::ShowHelp:
+        std::fputs(CommandLine::HelpText(), stdout);
+        return 0;
+    case CommandLine::Action::ShowVersion:
+        std::printf("quizmora %s\n", QUIZMORA_VERSION);
+        return 0;
+    case CommandLine::Action::BadUsage:
+        std::fprintf(stderr, "quizmora: %s\n%s\n", commandLine.problem.c_str(),
+                     CommandLine::UsageLine());
+        return 2;
+    case CommandLine::Action::Play:
+        break;
+    }
+    return -1;
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
-    // The game takes no arguments: the toolkit is not shown any either.
+    const CommandLine commandLine = CommandLine::Parse(argc, argv);
+    if (const int status = AnswerCommandLine(commandLine); status >= 0)
+        return status;
+
+    // The toolkit is shown no arguments: none of its options change the game.
     int toolkitArgc = argc > 0 ? 1 : 0;
     QApplication application(toolkitArgc, argv);
     QApplication::setApplicationName(QStringLiteral("Quizmora"));
+    QApplication::setApplicationVersion(QStringLiteral(QUIZMORA_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("quizmora"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/icon32.png")));
 
+    const CSoundLocator soundLocator(
+        CSoundLocator::InstalledRootBeside(QApplication::applicationDirPath().toStdString()));
     CSdlWavePlayer wavePlayer;
-    CCuePlayer cuePlayer(wavePlayer, [] { return CRandomGenerator::Process().Next(); });
+    CCuePlayer cuePlayer(
+        wavePlayer, [] { return CRandomGenerator::Process().Next(); },
+        [&soundLocator](std::string_view path) { return soundLocator.Locate(path); });
     SetCuePlayer(&cuePlayer);
 
+    if (commandLine.questionFile)
+        theApp.SetQuestionFile(QString::fromLocal8Bit(commandLine.questionFile->c_str()));
     theApp.InitInstance();
 
     SetCuePlayer(nullptr);

@@ -16,4 +16,9 @@ std::int64_t MillisecondsSinceStart() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count();
 }
 
+std::int64_t MillisecondsSinceEpoch() {
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(now).count();
+}
+
 } // namespace WallClock

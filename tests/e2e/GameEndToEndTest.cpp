@@ -1,12 +1,14 @@
 // The real quizmora under a real X server, played only with XTEST keys and
 // clicks, read back from the screen and from its exit status.
 #include "PixelCount.h"
+#include "SessionBus.h"
 #include "X11Session.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -51,35 +53,87 @@ protected:
         ASSERT_TRUE(s_session->IsUp()) << qPrintable(s_session->Problem());
         ASSERT_TRUE(m_start.isValid() && m_home.isValid() && m_scratch.isValid());
         // The folder the host starts from holds the sounds, and nothing else.
-        ASSERT_TRUE(QFile::link(QStringLiteral(QUIZMORA_SOURCE_DIR "/Sounds"),
-                                m_start.filePath(QStringLiteral("Sounds"))));
+        if (StartFolderHoldsSounds()) {
+            ASSERT_TRUE(QFile::link(QStringLiteral(QUIZMORA_SOURCE_DIR "/Sounds"),
+                                    m_start.filePath(QStringLiteral("Sounds"))));
+        }
         m_layout = {s_nWidth / 5};
+        StartSessionBus(QStringLiteral("screensaver"));
     }
 
     void TearDown() override {
         if (m_game && m_game->state() != QProcess::NotRunning) {
             m_game->kill();
             m_game->waitForFinished(5000);
+        } else if (m_bus) {
+            ExpectEveryInhibitReleased();
         }
         // The game writes no file: the start folder and the home stay as they were.
         EXPECT_EQ(
             QDir(m_start.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-            QStringList{QStringLiteral("Sounds")});
+            StartFolderHoldsSounds() ? QStringList{QStringLiteral("Sounds")} : QStringList{});
         EXPECT_TRUE(
             QDir(m_home.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
     }
 
-    void StartGame() {
-        m_game = std::make_unique<QProcess>();
+    virtual bool StartFolderHoldsSounds() const { return true; }
+
+    void StartSessionBus(const QString& service) {
+        m_bus.reset();
+        QFile::remove(InhibitLog());
+        m_bus = std::make_unique<CSessionBus>(QStringLiteral(INHIBIT_RECORDER), service,
+                                              InhibitLog());
+        ASSERT_TRUE(m_bus->IsUp()) << qPrintable(m_bus->Problem());
+    }
+
+    QProcessEnvironment GameEnvironment() const {
         QProcessEnvironment environment = s_session->Environment();
         environment.insert(QStringLiteral("HOME"), m_home.path());
         environment.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("disk"));
         environment.insert(QStringLiteral("SDL_DISKAUDIOFILE"), AudioFile());
-        m_game->setProcessEnvironment(environment);
+        environment.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+        if (m_bus)
+            environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_bus->Address());
+        return environment;
+    }
+
+    void StartGame(const QStringList& arguments = {},
+                   const QString& program = QStringLiteral(QUIZMORA_BINARY)) {
+        m_game = std::make_unique<QProcess>();
+        m_game->setProcessEnvironment(GameEnvironment());
         m_game->setWorkingDirectory(m_start.path());
         m_game->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_game->start(QStringLiteral(QUIZMORA_BINARY), {"--ignored-argument"});
+        m_game->start(program, arguments);
         ASSERT_TRUE(m_game->waitForStarted(10000));
+    }
+
+    QString InhibitLog() const { return m_scratch.filePath(QStringLiteral("inhibit.log")); }
+
+    QStringList InhibitCalls(const QString& member) const {
+        return m_bus->LogLines().filter(QRegularExpression(QLatin1Char('^') + member + "\\b"));
+    }
+
+    // The board asks the desktop once to keep the screen on.
+    void ExpectOneInhibitHeld() {
+        QElapsedTimer timer;
+        timer.start();
+        while (InhibitCalls(QStringLiteral("Inhibit")).isEmpty() && timer.elapsed() < 5000)
+            QThread::msleep(50);
+        EXPECT_EQ(InhibitCalls(QStringLiteral("Inhibit")).size(), 1) << "no inhibit, or several";
+        EXPECT_TRUE(InhibitCalls(QStringLiteral("UnInhibit")).isEmpty());
+    }
+
+    // However the game ended, what it held has been let go.
+    void ExpectEveryInhibitReleased() {
+        const QStringList inhibits = InhibitCalls(QStringLiteral("Inhibit"));
+        const QStringList releases = InhibitCalls(QStringLiteral("UnInhibit"));
+        ASSERT_LE(inhibits.size(), 1);
+        ASSERT_EQ(releases.size(), inhibits.size()) << "an inhibit was left held";
+        if (!inhibits.isEmpty()) {
+            EXPECT_EQ(inhibits[0].section(QLatin1Char(' '), 1),
+                      releases[0].section(QLatin1Char(' '), 1))
+                << "a different cookie was released";
+        }
     }
 
     QString AudioFile() const { return m_scratch.filePath(QStringLiteral("audio.raw")); }
@@ -98,6 +152,7 @@ protected:
         AnswerChooser(typed);
         ASSERT_TRUE(WaitFor([this](const QImage& image) { return IsBoard(image); }, 15000))
             << "the board did not come up";
+        ExpectOneInhibitHeld();
     }
 
     int WaitForExit(int timeoutMs = 15000) {
@@ -177,6 +232,7 @@ protected:
     QTemporaryDir m_home;
     QTemporaryDir m_scratch;
     BoardLayout m_layout{};
+    std::unique_ptr<CSessionBus> m_bus;
     std::unique_ptr<QProcess> m_game;
     QImage m_lastScreen;
 };
@@ -191,14 +247,102 @@ TEST_F(GameEndToEnd, CancelledChooserSaysThereIsNoFile) {
     EXPECT_FALSE(s_session->HasVisibleWindowNamed(QStringLiteral("^Quizmora$")));
     ASSERT_TRUE(s_session->Key(QStringLiteral("Return")));
     EXPECT_EQ(WaitForExit(), 0);
+    EXPECT_TRUE(m_bus->LogLines().isEmpty()) << "the screen was kept on without a game";
 }
 
 TEST_F(GameEndToEnd, MissingFileSaysItCannotBeLoaded) {
     StartGame();
     AnswerChooser(QStringLiteral("/nonexistent/folder/typed.qzm"));
     ASSERT_TRUE(s_session->FocusWindowNamed(QStringLiteral("^Error$"))) << "no message box";
+    ExpectOneInhibitHeld();
     ASSERT_TRUE(s_session->Key(QStringLiteral("Return")));
     EXPECT_EQ(WaitForExit(), 0);
+}
+
+TEST_F(GameEndToEnd, FileArgumentPlaysWithoutTheChooser) {
+    StartGame({QStringLiteral(QUIZMORA_SOURCE_DIR "/questions/capitals.qzm")});
+    ASSERT_TRUE(WaitFor([this](const QImage& image) { return IsBoard(image); }, 15000))
+        << "the board did not come up";
+    EXPECT_FALSE(s_session->HasVisibleWindowNamed(QStringLiteral("^Open Question File$")));
+    ExpectOneInhibitHeld();
+    OpenCell(6);
+    ASSERT_TRUE(s_session->Key(QStringLiteral("5")));
+    ASSERT_TRUE(WaitFor([this](const QImage& image) { return ResponseShown(image); }, 5000));
+    CloseClueBackToBoard();
+    EXPECT_TRUE(CellPlayed(m_lastScreen, 6));
+    ASSERT_TRUE(s_session->Key(QStringLiteral("Escape")));
+    EXPECT_EQ(WaitForExit(), 0);
+}
+
+TEST_F(GameEndToEnd, MissingFileArgumentSaysItCannotBeLoaded) {
+    StartGame({QStringLiteral("no such board.qzm")});
+    ASSERT_TRUE(s_session->FocusWindowNamed(QStringLiteral("^Error$"))) << "no message box";
+    ExpectOneInhibitHeld();
+    ASSERT_TRUE(s_session->Key(QStringLiteral("Return")));
+    EXPECT_EQ(WaitForExit(), 0);
+}
+
+TEST_F(GameEndToEnd, ThePortalIsAskedWhereOneRuns) {
+    StartSessionBus(QStringLiteral("portal"));
+    StartGame({QStringLiteral(QUIZMORA_SOURCE_DIR "/questions/science.qzm")});
+    ASSERT_TRUE(WaitFor([this](const QImage& image) { return IsBoard(image); }, 15000));
+    QThread::msleep(300);
+    const QStringList inhibits = InhibitCalls(QStringLiteral("Inhibit"));
+    ASSERT_EQ(inhibits.size(), 1);
+    EXPECT_TRUE(inhibits[0].endsWith(QStringLiteral(" flags=8"))) << qPrintable(inhibits[0]);
+    ASSERT_TRUE(s_session->Key(QStringLiteral("Escape")));
+    EXPECT_EQ(WaitForExit(), 0);
+    const QString handle = inhibits[0].section(QLatin1Char(' '), 1, 1);
+    EXPECT_EQ(InhibitCalls(QStringLiteral("Close")), QStringList{QStringLiteral("Close ") + handle});
+    m_bus.reset();
+}
+
+TEST_F(GameEndToEnd, WithoutASessionBusNothingIsSaid) {
+    m_bus.reset();
+    m_game = std::make_unique<QProcess>();
+    QProcessEnvironment environment = GameEnvironment();
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_scratch.path());
+    m_game->setProcessEnvironment(environment);
+    m_game->setWorkingDirectory(m_start.path());
+    m_game->start(QStringLiteral(QUIZMORA_BINARY),
+                  {QStringLiteral(QUIZMORA_SOURCE_DIR "/questions/capitals.qzm")});
+    ASSERT_TRUE(WaitFor([this](const QImage& image) { return IsBoard(image); }, 15000));
+    ASSERT_TRUE(s_session->Key(QStringLiteral("Escape")));
+    EXPECT_EQ(WaitForExit(), 0);
+    EXPECT_EQ(m_game->readAllStandardError(), QByteArray());
+    EXPECT_EQ(m_game->readAllStandardOutput(), QByteArray());
+}
+
+struct ArgumentCase {
+    QStringList arguments;
+    int status;
+    const char* stdoutHas;
+    const char* stderrHas;
+};
+
+TEST_F(GameEndToEnd, ArgumentsThatAreNoGameEndAtOnce) {
+    const ArgumentCase cases[] = {
+        {{"a.qzm", "b.qzm"}, 2, "", "usage: quizmora"},
+        {{"--fullscreen"}, 2, "", "unknown option '--fullscreen'"},
+        {{"--help"}, 0, "usage: quizmora", ""},
+        {{"--version"}, 0, "quizmora 1.", ""},
+    };
+    for (const auto& testCase : cases) {
+        QProcess program;
+        program.setProcessEnvironment(GameEnvironment());
+        program.setWorkingDirectory(m_start.path());
+        program.start(QStringLiteral(QUIZMORA_BINARY), testCase.arguments);
+        ASSERT_TRUE(program.waitForFinished(10000));
+        const QString what = testCase.arguments.join(QLatin1Char(' '));
+        EXPECT_EQ(program.exitCode(), testCase.status) << qPrintable(what);
+        const QByteArray out = program.readAllStandardOutput();
+        const QByteArray err = program.readAllStandardError();
+        EXPECT_TRUE(out.contains(testCase.stdoutHas)) << qPrintable(what);
+        EXPECT_TRUE(err.contains(testCase.stderrHas)) << qPrintable(what);
+        EXPECT_EQ(out.isEmpty(), *testCase.stdoutHas == '\0') << qPrintable(what);
+    }
+    EXPECT_FALSE(s_session->HasVisibleWindowNamed(QStringLiteral("Quizmora|Open Question File")));
+    EXPECT_TRUE(m_bus->LogLines().isEmpty());
 }
 
 TEST_F(GameEndToEnd, BoardFillsTheScreenAtItsLayout) {
@@ -321,6 +465,34 @@ TEST_F(GameEndToEnd, ShiftXAtTheStartGoesToTheResult) {
     ASSERT_TRUE(WaitFor([this](const QImage& image) { return IsResult(image); }, 10000));
     ASSERT_TRUE(s_session->Key(QStringLiteral("Return")));
     EXPECT_EQ(WaitForExit(), 0);
+}
+
+// The Debian package unpacked into a scratch root, started from a folder that
+// holds no sounds: the installed ones play.
+class UnpackedPackage : public GameEndToEnd {
+protected:
+    bool StartFolderHoldsSounds() const override { return false; }
+};
+
+TEST_F(UnpackedPackage, PlaysOneClueWithTheInstalledSounds) {
+    const QString root = Setting("QUIZMORA_UNPACKED_ROOT", "");
+    if (root.isEmpty())
+        GTEST_SKIP() << "set QUIZMORA_UNPACKED_ROOT to an unpacked package";
+    StartGame({root + QStringLiteral("/usr/share/quizmora/questions/capitals.qzm")},
+              root + QStringLiteral("/usr/bin/quizmora"));
+    ASSERT_TRUE(WaitFor([this](const QImage& image) { return IsBoard(image); }, 15000))
+        << "the board did not come up";
+    OpenCell(0);
+    ASSERT_TRUE(s_session->Key(QStringLiteral("1")));
+    ASSERT_TRUE(WaitFor([this](const QImage& image) { return ResponseShown(image); }, 15000));
+    CloseClueBackToBoard();
+    EXPECT_TRUE(CellPlayed(m_lastScreen, 0));
+    ASSERT_TRUE(s_session->Key(QStringLiteral("Escape")));
+    EXPECT_EQ(WaitForExit(), 0);
+    QFile audio(AudioFile());
+    ASSERT_TRUE(audio.open(QIODevice::ReadOnly));
+    const QByteArray samples = audio.readAll();
+    EXPECT_LT(samples.count('\0'), samples.size()) << "no installed sound was heard";
 }
 
 } // namespace
