@@ -12,8 +12,9 @@ QUIZMORA_PACKAGES=(
     fonts-dejavu-core
 )
 QUIZMORA_TEST_PACKAGES=(
-    xvfb xdotool imagemagick openbox x11-utils
+    xvfb xdotool imagemagick openbox x11-utils dbus
     clang libclang-rt-14-dev
+    lintian desktop-file-utils appstream dpkg-dev file
 )
 
 as_root() {

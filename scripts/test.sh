@@ -11,6 +11,9 @@ echo "== build and test"
 build_quizmora "$QUIZMORA_ROOT/build"
 (cd "$QUIZMORA_ROOT/build" && ctest --output-on-failure --parallel "$jobs")
 
+echo "== Debian package"
+bash "$QUIZMORA_ROOT/scripts/check_package.sh" "$QUIZMORA_ROOT/build"
+
 echo "== AddressSanitizer and UndefinedBehaviorSanitizer"
 build_quizmora "$QUIZMORA_ROOT/build-sanitize" -DQUIZMORA_SANITIZE=ON
 (

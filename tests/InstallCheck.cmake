@@ -1,19 +1,27 @@
-# Installs the build into a scratch prefix and checks what a menu launch
-# needs: the program, its sounds and questions, the icon and a desktop entry
-# that starts it beside its sounds.
+# Installs the build into a scratch prefix and checks what a desktop needs:
+# the program, its sounds and questions, the icons, a desktop entry that
+# opens question files, the file type, the AppStream data and the manual.
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
                 RESULT_VARIABLE result OUTPUT_QUIET)
 if(NOT result EQUAL 0)
     message(FATAL_ERROR "install failed: ${result}")
 endif()
-foreach(path
-        bin/quizmora
-        share/quizmora/Sounds/buzzer2.wav
-        share/quizmora/Sounds/ten_thousand_dollars.wav
-        share/quizmora/questions/capitals.qzm
-        share/icons/hicolor/256x256/apps/quizmora.png
-        share/applications/quizmora.desktop)
+set(expected
+    bin/quizmora
+    games/quizmora
+    share/quizmora/Sounds/buzzer2.wav
+    share/quizmora/Sounds/ten_thousand_dollars.wav
+    share/quizmora/questions/capitals.qzm
+    share/applications/quizmora.desktop
+    share/mime/packages/quizmora.xml
+    share/man/man6/quizmora.6.gz
+    share/doc/quizmora/copyright
+    share/doc/quizmora/changelog.gz)
+foreach(size 16 32 48 64 128 256)
+    list(APPEND expected share/icons/hicolor/${size}x${size}/apps/quizmora.png)
+endforeach()
+foreach(path ${expected})
     if(NOT EXISTS ${PREFIX}/${path})
         message(FATAL_ERROR "not installed: ${path}")
     endif()
@@ -23,11 +31,20 @@ list(LENGTH sounds soundCount)
 if(NOT soundCount EQUAL 13)
     message(FATAL_ERROR "installed ${soundCount} sounds, not 13")
 endif()
-file(READ ${PREFIX}/share/applications/quizmora.desktop entry)
-if(NOT entry MATCHES "\nPath=${PREFIX}/share/quizmora\n" AND NOT entry MATCHES "\nPath=[^\n]*/share/quizmora\n")
-    message(FATAL_ERROR "the desktop entry does not start the game beside its sounds")
+file(GLOB metainfo ${PREFIX}/share/metainfo/*.metainfo.xml)
+list(LENGTH metainfo metainfoCount)
+if(NOT metainfoCount EQUAL 1)
+    message(FATAL_ERROR "expected one AppStream file, found ${metainfoCount}")
 endif()
-if(NOT entry MATCHES "\nExec=[^\n]*/bin/quizmora\n")
-    message(FATAL_ERROR "the desktop entry does not name the program")
+file(READ ${PREFIX}/share/applications/quizmora.desktop entry)
+if(NOT entry MATCHES "\nExec=quizmora %f\n")
+    message(FATAL_ERROR "the desktop entry does not open the file it is given")
+endif()
+if(NOT entry MATCHES "\nMimeType=application/x-quizmora;\n")
+    message(FATAL_ERROR "the desktop entry does not claim question files")
+endif()
+file(READ ${PREFIX}/share/mime/packages/quizmora.xml mime)
+if(NOT mime MATCHES "type=\"application/x-quizmora\"" OR NOT mime MATCHES "pattern=\"\\*\\.qzm\"")
+    message(FATAL_ERROR "the file type does not cover *.qzm")
 endif()
 file(REMOVE_RECURSE ${PREFIX})

@@ -1,7 +1,8 @@
 // Draws the board images and the icon into the folder given as argument:
-// four 150 x 150 dollar cells, the blank played cell, and the icon in 32 x 32
-// and 16 x 16. Text is drawn without antialiasing so the cells hold only
+// four 150 x 150 dollar cells, the blank played cell, the window icon in
+// 32 x 32 and 16 x 16, and the desktop's icons in icons/quizmora-N.png. Text is drawn without antialiasing so the cells hold only
 // their blue and yellow.
+#include <QDir>
 #include <QFont>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -68,6 +69,18 @@ bool Save(const QImage& image, const QString& folder, const char* name) {
     return true;
 }
 
+// The sizes the hicolor theme looks for, from menus to software centres.
+bool SaveDesktopIcons(const QString& folder) {
+    if (!QDir(folder).mkpath(QStringLiteral("icons")))
+        return false;
+    for (const int size : {16, 32, 48, 64, 128, 256}) {
+        const QByteArray name = "icons/quizmora-" + QByteArray::number(size) + ".png";
+        if (!Save(Icon(size), folder, name.constData()))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -78,12 +91,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     const QString folder = QString::fromLocal8Bit(argv[1]);
-    bool bOk = Save(Cell(QStringLiteral("$100")), folder, "cell100.png") &&
+    bool bOk = SaveDesktopIcons(folder) && Save(Cell(QStringLiteral("$100")), folder, "cell100.png") &&
                Save(Cell(QStringLiteral("$200")), folder, "cell200.png") &&
                Save(Cell(QStringLiteral("$300")), folder, "cell300.png") &&
                Save(Cell(QStringLiteral("$400")), folder, "cell400.png") &&
                Save(Cell(QString()), folder, "played.png") &&
-               Save(Icon(32), folder, "icon32.png") && Save(Icon(16), folder, "icon16.png") &&
-               Save(Icon(256), folder, "quizmora.png");
+               Save(Icon(32), folder, "icon32.png") && Save(Icon(16), folder, "icon16.png");
     return bOk ? 0 : 1;
 }
