@@ -1,0 +1,34 @@
+#pragma once
+
+#include "ByteStream.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdio>
+#include <string>
+
+// A file's bytes as they are on disk, read through a buffer.
+class CRawFileStream final : public IByteStream {
+public:
+    enum class OpenResult { Opened, Missing, Folder, NotPermitted, Failed };
+
+    CRawFileStream() = default;
+    ~CRawFileStream() override;
+    CRawFileStream(const CRawFileStream&) = delete;
+    CRawFileStream& operator=(const CRawFileStream&) = delete;
+
+    // Opens for reading only; others may read and write the file meanwhile.
+    // A folder is refused, since some systems open one for reading.
+    OpenResult Open(const std::string& path);
+    void Close();
+
+    int ReadByte() override;
+
+private:
+    bool FillBuffer();
+
+    std::FILE* m_pFile = nullptr;
+    std::array<unsigned char, 4096> m_buffer{};
+    std::size_t m_nBuffered = 0;
+    std::size_t m_nNext = 0;
+};
