@@ -66,13 +66,27 @@ std::size_t Utf8SequenceLength(std::string_view bytes, std::size_t at) {
 } // namespace
 
 bool IsValidUtf8(std::string_view bytes) {
+    return FirstInvalidUtf8(bytes) == std::string_view::npos;
+}
+
+std::size_t FirstInvalidUtf8(std::string_view bytes) {
     for (std::size_t at = 0; at < bytes.size();) {
         const std::size_t length = Utf8SequenceLength(bytes, at);
         if (length == 0)
-            return false;
+            return at;
         at += length;
     }
-    return true;
+    return std::string_view::npos;
+}
+
+std::string_view CutUtf8(std::string_view utf8, std::size_t maxBytes) {
+    if (utf8.size() <= maxBytes)
+        return utf8;
+    std::size_t cut = maxBytes;
+    // Back off over continuation bytes to the start of the cut character.
+    while (cut > 0 && IsContinuation(static_cast<unsigned char>(utf8[cut])))
+        --cut;
+    return utf8.substr(0, cut);
 }
 
 std::string Windows1252ToUtf8(std::string_view bytes) {

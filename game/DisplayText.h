@@ -9,6 +9,11 @@
 namespace DisplayText {
 
 bool IsValidUtf8(std::string_view bytes);
+// Where the first byte that is no part of a valid sequence stands, or npos.
+std::size_t FirstInvalidUtf8(std::string_view bytes);
+// The longest start of a UTF-8 text that fits maxBytes without splitting a
+// character.
+std::string_view CutUtf8(std::string_view utf8, std::size_t maxBytes);
 std::string Windows1252ToUtf8(std::string_view bytes);
 std::string BoardBytesToUtf8(std::string_view bytes);
 

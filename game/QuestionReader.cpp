@@ -2,18 +2,6 @@
 
 namespace QuestionReader {
 
-namespace {
-
-bool IsLineEnd(int byte) {
-    return byte == '\n' || byte == '\r';
-}
-
-// The entries in the order their lines stand in the file.
-struct EntryRef {
-    char* text;
-    std::size_t capacity;
-};
-
 EntryRef EntryForLine(BoardText& board, int line) {
     if (line < static_cast<int>(BoardText::CATEGORY_COUNT))
         return {board.categories[line], BoardText::CATEGORY_SIZE};
@@ -24,19 +12,19 @@ EntryRef EntryForLine(BoardText& board, int line) {
     return {board.responses[cell], BoardText::CLUE_SIZE};
 }
 
-} // namespace
+std::size_t EntryCapacityOfLine(int line) {
+    return line < static_cast<int>(BoardText::CATEGORY_COUNT) ? BoardText::CATEGORY_SIZE
+                                                              : BoardText::CLUE_SIZE;
+}
 
 bool ReadQuestionLine(IByteStream& stream, char* entry, std::size_t capacity) {
     std::size_t length = 0;
-    for (;;) {
-        const int byte = stream.ReadByte();
-        if (byte == IByteStream::END_OF_DATA || IsLineEnd(byte)) {
-            entry[length] = '\0';
-            return byte != IByteStream::END_OF_DATA;
-        }
+    const bool bLineEnded = SplitLine(stream, [&](char byte) {
         if (length + 1 < capacity)
-            entry[length++] = static_cast<char>(byte);
-    }
+            entry[length++] = byte;
+    });
+    entry[length] = '\0';
+    return bLineEnded;
 }
 
 void ReadBoardText(IByteStream& stream, BoardText& board) {

@@ -9,6 +9,35 @@ namespace QuestionReader {
 
 constexpr int LINE_COUNT = 36;
 
+constexpr bool IsLineEnd(int byte) {
+    return byte == '\n' || byte == '\r';
+}
+
+// Hands every byte before the next line end (LF or CR) to take, in order, and
+// swallows the line end. Returns false when the data ended first. The game,
+// the checker and the editor all split lines here.
+template <typename Take>
+bool SplitLine(IByteStream& stream, Take&& take) {
+    for (;;) {
+        const int byte = stream.ReadByte();
+        if (byte == IByteStream::END_OF_DATA)
+            return false;
+        if (IsLineEnd(byte))
+            return true;
+        take(static_cast<char>(byte));
+    }
+}
+
+// The capacity of the entry that line (0-based) fills, NUL included.
+std::size_t EntryCapacityOfLine(int line);
+
+// The entry that line (0-based) fills.
+struct EntryRef {
+    char* text;
+    std::size_t capacity;
+};
+EntryRef EntryForLine(BoardText& board, int line);
+
 // Reads one line into entry (capacity bytes, NUL included). A line ends at LF
 // or CR; bytes that do not fit are read and dropped up to the line end.
 // Returns false when the data ended before a line end.

@@ -1,0 +1,291 @@
+#include "QuestionFileDiagnosis.h"
+
+#include "DisplayText.h"
+#include "QuestionReader.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+using LineEnd = CTextModeStream::LineEnd;
+
+constexpr int LINE_COUNT = QuestionReader::LINE_COUNT;
+constexpr int CATEGORY_LINES = static_cast<int>(BoardText::CATEGORY_COUNT);
+
+const char* LineEndName(LineEnd end) {
+    switch (end) {
+    case LineEnd::Lf:
+        return "LF";
+    case LineEnd::CrLf:
+        return "CR LF";
+    case LineEnd::Cr:
+        return "CR";
+    case LineEnd::None:
+        break;
+    }
+    return "none";
+}
+
+std::string HexByte(unsigned char byte) {
+    char text[8];
+    std::snprintf(text, sizeof text, "0x%02X", byte);
+    return text;
+}
+
+std::string Plural(std::size_t count, const char* one, const char* many) {
+    return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
+bool IsBlank(char byte) {
+    return byte == ' ' || byte == '\t';
+}
+
+bool IsControlByte(unsigned char byte) {
+    return (byte < 0x20 && byte != '\t') || byte == 0x7F;
+}
+
+// The part of a line the game shows: up to the entry's limit and before any NUL.
+std::string_view ShownPart(const std::string& bytes, std::size_t limit) {
+    std::string_view shown(bytes.data(), std::min(bytes.size(), limit));
+    return shown.substr(0, shown.find('\0'));
+}
+
+std::string CategoryName(const BoardText& board, int column) {
+    const std::string name = DisplayText::BoardBytesToUtf8(board.categories[column]);
+    if (name.find_first_not_of(" \t") == std::string::npos)
+        return "category " + std::to_string(column + 1);
+    return name;
+}
+
+} // namespace
+
+CQuestionFileDiagnosis CQuestionFileDiagnosis::Diagnose(IByteStream& raw) {
+    CQuestionFileDiagnosis diagnosis;
+    CTextModeStream text(raw);
+    diagnosis.ReadLines(text);
+    diagnosis.FillBoard();
+    diagnosis.NameRoles();
+    for (std::size_t i = 0; i < diagnosis.m_lines.size(); ++i) {
+        const Line* previous = i > 0 ? &diagnosis.m_lines[i - 1] : nullptr;
+        diagnosis.CheckLine(diagnosis.m_lines[i], previous);
+    }
+    diagnosis.CheckEnding(text);
+    diagnosis.CheckForBinary();
+    std::stable_sort(diagnosis.m_findings.begin(), diagnosis.m_findings.end(),
+                     [](const Finding& a, const Finding& b) { return a.line < b.line; });
+    return diagnosis;
+}
+
+std::string CQuestionFileDiagnosis::RoleOfLine(const BoardText& board, int line) {
+    if (line < CATEGORY_LINES)
+        return "category " + std::to_string(line + 1);
+    const int cell = (line - CATEGORY_LINES) / 2;
+    const bool bClue = (line - CATEGORY_LINES) % 2 == 0;
+    return CategoryName(board, cell / 4) + " $" + std::to_string(100 * (cell % 4 + 1)) +
+           (bClue ? " clue" : " response");
+}
+
+std::size_t CQuestionFileDiagnosis::LimitOfLine(int line) {
+    return QuestionReader::EntryCapacityOfLine(line) - 1;
+}
+
+int CQuestionFileDiagnosis::Count(Severity severity) const {
+    return static_cast<int>(std::count_if(m_findings.begin(), m_findings.end(),
+                                          [&](const Finding& f) { return f.severity == severity; }));
+}
+
+const CQuestionFileDiagnosis::Finding* CQuestionFileDiagnosis::FirstAt(int line,
+                                                                      Severity severity) const {
+    for (const Finding& finding : m_findings) {
+        if (finding.line == line && finding.severity == severity)
+            return &finding;
+    }
+    return nullptr;
+}
+
+void CQuestionFileDiagnosis::ReadLines(CTextModeStream& text) {
+    for (int number = 1; number <= LINE_COUNT; ++number) {
+        Line line;
+        line.number = number;
+        const bool bEnded = QuestionReader::SplitLine(text, [&line](char byte) {
+            if (line.bytes.size() < KEPT_BYTES)
+                line.bytes += byte;
+            ++line.length;
+        });
+        if (!bEnded && line.length == 0)
+            return; // the data ended where this line would have begun
+        line.end = bEnded ? text.LastLineEnd() : LineEnd::None;
+        m_lines.push_back(std::move(line));
+        if (!bEnded)
+            return;
+    }
+    // One byte tells whether anything follows; the rest is never read.
+    m_bMoreAfterLast = text.ReadByte() != IByteStream::END_OF_DATA;
+}
+
+void CQuestionFileDiagnosis::FillBoard() {
+    // Exactly what the game's reader stores: each entry cut to its capacity.
+    m_board = BoardText{};
+    for (const Line& line : m_lines) {
+        const QuestionReader::EntryRef entry = QuestionReader::EntryForLine(m_board, line.number - 1);
+        const std::size_t kept = std::min(line.bytes.size(), entry.capacity - 1);
+        std::memcpy(entry.text, line.bytes.data(), kept);
+        entry.text[kept] = '\0';
+    }
+}
+
+void CQuestionFileDiagnosis::NameRoles() {
+    for (Line& line : m_lines)
+        line.role = RoleOfLine(m_board, line.number - 1);
+}
+
+void CQuestionFileDiagnosis::CheckLine(const Line& line, const Line* previous) {
+    const std::size_t limit = LimitOfLine(line.number - 1);
+    if (line.length > limit) {
+        Add(Severity::Warning, line.number,
+            line.role + " is " + Plural(line.length, "byte", "bytes") + ", over the limit of " +
+                std::to_string(limit) + ": the game shows only the first " + std::to_string(limit));
+    }
+    const std::size_t nul = std::string_view(line.bytes).substr(0, limit).find('\0');
+    if (nul != std::string_view::npos) {
+        Add(Severity::Warning, line.number,
+            line.role + " has a NUL byte at byte " + std::to_string(nul + 1) +
+                ": the game shows only the text before it");
+    }
+    if (previous != nullptr)
+        CheckLineEndMix(line, *previous);
+    CheckShownText(line);
+}
+
+void CQuestionFileDiagnosis::CheckLineEndMix(const Line& line, const Line& previous) {
+    if (line.length != 0 || line.end == LineEnd::None || previous.end == line.end)
+        return;
+    std::string text = std::string("the line ends ") + LineEndName(previous.end) + " and " +
+                       LineEndName(line.end) + " in a row make an extra empty line here";
+    if (line.number < LINE_COUNT) {
+        text += ": what was written as lines " + std::to_string(line.number) + " to " +
+                std::to_string(LINE_COUNT - 1) + " fills lines " +
+                std::to_string(line.number + 1) + " to " + std::to_string(LINE_COUNT) +
+                " instead, and the line meant as " + std::to_string(LINE_COUNT) +
+                " is ignored";
+    }
+    Add(Severity::Warning, line.number, text);
+}
+
+void CQuestionFileDiagnosis::CheckShownText(const Line& line) {
+    const std::string_view shown = ShownPart(line.bytes, LimitOfLine(line.number - 1));
+    const bool bFirstLine = line.number == 1;
+    if (bFirstLine && shown.substr(0, 3) == "\xEF\xBB\xBF") {
+        Add(Severity::Note, line.number,
+            "the file starts with a byte-order mark (EF BB BF): it becomes part of the name of "
+            "category 1");
+    }
+    if (shown.empty() && line.length == 0) {
+        const bool bCategory = line.number <= CATEGORY_LINES;
+        Add(Severity::Note, line.number,
+            line.role + (bCategory ? " has no name" : " is empty"));
+        return;
+    }
+    const std::size_t invalid = DisplayText::FirstInvalidUtf8(shown);
+    if (invalid != std::string_view::npos) {
+        Add(Severity::Note, line.number,
+            line.role + " is not valid UTF-8 (first at byte " + std::to_string(invalid + 1) +
+                ": " + HexByte(static_cast<unsigned char>(shown[invalid])) +
+                "): the game shows it as Windows-1252: \"" +
+                DisplayText::Windows1252ToUtf8(shown) + "\"");
+    }
+    if (!shown.empty() && IsBlank(shown.front()))
+        Add(Severity::Note, line.number, line.role + " starts with a space, which is shown");
+    if (!shown.empty() && IsBlank(shown.back()))
+        Add(Severity::Note, line.number, line.role + " ends with a space, which is shown");
+}
+
+void CQuestionFileDiagnosis::CheckEnding(const CTextModeStream& text) {
+    const int read = static_cast<int>(m_lines.size());
+    const bool bLastUnended = read > 0 && m_lines.back().end == LineEnd::None;
+    const int fullLines = bLastUnended ? read - 1 : read;
+    if (fullLines >= LINE_COUNT) {
+        if (m_bMoreAfterLast) {
+            Add(Severity::Note, LINE_COUNT + 1,
+                "the file goes on after line 36; the game reads no further");
+        }
+        return;
+    }
+    const int at = std::max(read, 1);
+    if (bLastUnended && read == LINE_COUNT && !text.EndedAtCtrlZ()) {
+        Add(Severity::Note, at, "the last line has no line end; the game reads it all the same");
+        return;
+    }
+    std::string message;
+    if (text.EndedAtCtrlZ())
+        message = "a Ctrl-Z byte ends the data here, ";
+    else if (bLastUnended)
+        message = "the file ends without a line end here, ";
+    else
+        message = "the file ends here, ";
+    message += "after " + Plural(fullLines, "line end", "line ends") + " of 36";
+    const std::string missing = MissingEntries(read);
+    if (!missing.empty())
+        message += ": " + missing + (read == LINE_COUNT - 1 ? " comes" : " come") + " up empty";
+    Add(Severity::Warning, at, message);
+}
+
+std::string CQuestionFileDiagnosis::MissingEntries(int firstMissing) const {
+    std::vector<std::string> parts;
+    for (int line = firstMissing; line < CATEGORY_LINES; ++line)
+        parts.push_back("the name of category " + std::to_string(line + 1));
+    for (int column = 0; column < 4; ++column) {
+        int runStart = -1;
+        auto closeRun = [&](int endRow) {
+            if (runStart < 0)
+                return;
+            std::string part = CategoryName(m_board, column) + " $" + std::to_string(100 * (runStart + 1));
+            if (endRow > runStart)
+                part += " to $" + std::to_string(100 * (endRow + 1));
+            parts.push_back(part);
+            runStart = -1;
+        };
+        for (int row = 0; row < 4; ++row) {
+            const int cell = column * 4 + row;
+            const int clueLine = CATEGORY_LINES + 2 * cell;
+            if (clueLine + 1 < firstMissing) {
+                continue;
+            }
+            if (clueLine < firstMissing) {
+                parts.push_back(CategoryName(m_board, column) + " $" +
+                                std::to_string(100 * (row + 1)) + " response");
+                continue;
+            }
+            if (runStart < 0)
+                runStart = row;
+            if (row == 3)
+                closeRun(3);
+        }
+    }
+    std::string joined;
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        joined += (i == 0 ? "" : ", ") + parts[i];
+    return joined;
+}
+
+void CQuestionFileDiagnosis::CheckForBinary() {
+    std::size_t bytes = 0;
+    std::size_t controls = 0;
+    for (const Line& line : m_lines) {
+        bytes += line.bytes.size();
+        controls += static_cast<std::size_t>(std::count_if(
+            line.bytes.begin(), line.bytes.end(),
+            [](char byte) { return IsControlByte(static_cast<unsigned char>(byte)); }));
+    }
+    if (controls >= 8 && controls * 20 > bytes) {
+        Add(Severity::Warning, 0,
+            "this looks like a binary file, not a question file (" +
+                Plural(controls, "control byte", "control bytes") + " in its first lines)");
+    }
+}
+
+void CQuestionFileDiagnosis::Add(Severity severity, int line, std::string text) {
+    m_findings.push_back({severity, line, std::move(text)});
+}

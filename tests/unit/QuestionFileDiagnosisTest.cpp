@@ -1,0 +1,233 @@
+// Explaining a question file: one small fixture per finding, each with the
+// findings it must give and no others of warning rank.
+#include "MemoryByteStream.h"
+#include "QuestionFileDiagnosis.h"
+#include "QuestionReader.h"
+#include "TextModeStream.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Severity = CQuestionFileDiagnosis::Severity;
+using Lines = std::vector<std::string>;
+
+// A board whose categories have names, so roles read as they would.
+Lines SampleLines() {
+    Lines lines = {"Capitals", "Instruments", "Rivers", "Planets"};
+    for (int i = 0; i < 16; ++i) {
+        lines.push_back("clue " + std::to_string(i));
+        lines.push_back("response " + std::to_string(i));
+    }
+    return lines;
+}
+
+std::string Join(const Lines& lines, const std::string& end = "\r\n") {
+    std::string bytes;
+    for (const auto& line : lines)
+        bytes += line + end;
+    return bytes;
+}
+
+Lines With(Lines lines, std::size_t index, std::string text) {
+    lines[index] = std::move(text);
+    return lines;
+}
+
+Lines First(int count) {
+    Lines lines = SampleLines();
+    lines.resize(static_cast<std::size_t>(count));
+    return lines;
+}
+
+struct Expected {
+    Severity severity;
+    int line;
+    const char* says;
+};
+
+struct DiagnosisCase {
+    const char* name;
+    std::string bytes;
+    std::vector<Expected> expected;
+};
+
+std::vector<DiagnosisCase> Cases() {
+    const Lines sample = SampleLines();
+    return {
+        {"NormalFormHasNoFindings", Join(sample), {}},
+        {"LfEndsAreFineToo", Join(sample, "\n"), {}},
+        {"ShortFile",
+         Join(First(30)),
+         {{Severity::Warning, 30,
+           "the file ends here, after 30 line ends of 36: Planets $200 to $400 come up empty"}}},
+        {"ShortFileEndingInsideACell",
+         Join(First(31)),
+         {{Severity::Warning, 31,
+           "after 31 line ends of 36: Planets $200 response, Planets $300 to $400 come up "
+           "empty"}}},
+        {"EmptyFile",
+         "",
+         {{Severity::Warning, 1,
+           "after 0 line ends of 36: the name of category 1, the name of category 2, the name "
+           "of category 3, the name of category 4, category 1 $100 to $400"}}},
+        {"CtrlZInsideTheLines",
+         Join(First(20)) + "clue\x1A" + "after\r\n",
+         {{Severity::Warning, 21,
+           "a Ctrl-Z byte ends the data here, after 20 line ends of 36: Rivers $100 response, "
+           "Rivers $200 to $400, Planets $100 to $400 come up empty"}}},
+        {"CtrlZAfterTheLastLineChangesNothing", Join(sample) + "\x1Ajunk", {}},
+        {"LastLineWithoutLineEndOfAShortFile",
+         Join(First(11)) + "clue 4",
+         {{Severity::Warning, 12, "the file ends without a line end here, after 11 line ends"}}},
+        {"LastLineWithoutLineEndOfAFullFile",
+         Join(First(35)) + "response 15",
+         {{Severity::Note, 36, "the last line has no line end; the game reads it all the same"}}},
+        {"OverlongCategory",
+         Join(With(sample, 1, std::string(90, 'c'))),
+         {{Severity::Warning, 2,
+           "category 2 is 90 bytes, over the limit of 79: the game shows only the first 79"}}},
+        {"OverlongResponse",
+         Join(With(sample, 9, std::string(300, 'r'))),
+         {{Severity::Warning, 10,
+           "Capitals $300 response is 300 bytes, over the limit of 255: the game shows only the "
+           "first 255"}}},
+        {"LinesAtTheirLimitsFit",
+         Join(With(With(sample, 0, std::string(79, 'c')), 4, std::string(255, 'k'))),
+         {}},
+        {"NulInsideALine",
+         Join(With(sample, 12, std::string("ab\0cd", 5))),
+         {{Severity::Warning, 13,
+           "Instruments $100 clue has a NUL byte at byte 3: the game shows only the text before "
+           "it"}}},
+        {"CrCrLfMakesAnExtraLine",
+         Join(First(13)) + "clue 5\r\r\n" + Join(Lines(sample.begin() + 14, sample.end())),
+         {{Severity::Warning, 15,
+           "the line ends CR and CR LF in a row make an extra empty line here: what was "
+           "written as lines 15 to 35 fills lines 16 to 36 instead"}}},
+        {"LfCrLfMakesAnExtraLine",
+         "Capitals\n\r\n" + Join(Lines(sample.begin() + 1, sample.end())),
+         {{Severity::Warning, 2, "the line ends LF and CR LF in a row make an extra empty line"}}},
+        {"LinesAfterThe36th",
+         Join(sample) + "stray line\r\n",
+         {{Severity::Note, 37, "the file goes on after line 36; the game reads no further"}}},
+        {"ByteOrderMark",
+         "\xEF\xBB\xBF" + Join(sample),
+         {{Severity::Note, 1, "byte-order mark (EF BB BF): it becomes part of the name of "
+                              "category 1"}}},
+        {"NotUtf8",
+         Join(With(sample, 5, "caf\xE9")),
+         {{Severity::Note, 6,
+           "Capitals $100 response is not valid UTF-8 (first at byte 4: 0xE9): the game shows "
+           "it as Windows-1252: \"caf\xC3\xA9\""}}},
+        {"EmptyEntries",
+         Join(With(With(With(sample, 2, ""), 20, ""), 21, "")),
+         {{Severity::Note, 3, "category 3 has no name"},
+          {Severity::Note, 21, "category 3 $100 clue is empty"},
+          {Severity::Note, 22, "category 3 $100 response is empty"}}},
+        {"SpacesAtTheEnds",
+         Join(With(sample, 7, " Rome\t")),
+         {{Severity::Note, 8, "Capitals $200 response starts with a space"},
+          {Severity::Note, 8, "Capitals $200 response ends with a space"}}},
+        {"BinaryFile",
+         std::string("\x7F" "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x03\0>\0\x01\0\0\0", 24) + "\n",
+         {{Severity::Warning, 0, "this looks like a binary file, not a question file"},
+          {Severity::Warning, 1, "category 1 has a NUL byte at byte 8"},
+          {Severity::Warning, 1, "after 1 line end of 36"}}},
+    };
+}
+
+class Diagnosis : public testing::TestWithParam<DiagnosisCase> {};
+
+TEST_P(Diagnosis, GivesTheFindingsOfItsFixture) {
+    const DiagnosisCase& testCase = GetParam();
+    CMemoryByteStream raw(testCase.bytes);
+    const auto diagnosis = CQuestionFileDiagnosis::Diagnose(raw);
+    for (const Expected& expected : testCase.expected) {
+        const bool bFound = std::any_of(
+            diagnosis.Findings().begin(), diagnosis.Findings().end(), [&](const auto& finding) {
+                return finding.severity == expected.severity && finding.line == expected.line &&
+                       finding.text.find(expected.says) != std::string::npos;
+            });
+        EXPECT_TRUE(bFound) << "missing at line " << expected.line << ": " << expected.says;
+    }
+    // Nothing of warning rank beyond what the fixture expects.
+    const auto expectedWarnings = std::count_if(
+        testCase.expected.begin(), testCase.expected.end(),
+        [](const Expected& e) { return e.severity != Severity::Note; });
+    EXPECT_EQ(diagnosis.Count(Severity::Warning), expectedWarnings);
+    if (testCase.expected.empty()) {
+        for (const auto& finding : diagnosis.Findings())
+            ADD_FAILURE() << "unexpected at line " << finding.line << ": " << finding.text;
+    }
+}
+
+TEST_P(Diagnosis, ShowsTheBoardTheGameReads) {
+    const DiagnosisCase& testCase = GetParam();
+    CMemoryByteStream raw(testCase.bytes);
+    const auto diagnosis = CQuestionFileDiagnosis::Diagnose(raw);
+
+    CMemoryByteStream again(testCase.bytes);
+    CTextModeStream text(again);
+    BoardText game;
+    QuestionReader::ReadBoardText(text, game);
+    for (int line = 0; line < QuestionReader::LINE_COUNT; ++line) {
+        EXPECT_STREQ(QuestionReader::EntryForLine(const_cast<BoardText&>(diagnosis.Board()), line).text,
+                     QuestionReader::EntryForLine(game, line).text)
+            << "line " << line + 1;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, Diagnosis, testing::ValuesIn(Cases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DiagnosisLines, EachLineSaysWhatItFillsAndHowItEnds) {
+    const Lines sample = SampleLines();
+    CMemoryByteStream raw("Capitals\r\nInstruments\nRivers\rPlanets\r\n" +
+                          Join(Lines(sample.begin() + 4, sample.end())));
+    const auto diagnosis = CQuestionFileDiagnosis::Diagnose(raw);
+    ASSERT_EQ(diagnosis.Lines().size(), 36u);
+    using LineEnd = CTextModeStream::LineEnd;
+    const struct {
+        int index;
+        const char* role;
+        const char* bytes;
+        LineEnd end;
+    } expected[] = {
+        {0, "category 1", "Capitals", LineEnd::CrLf},
+        {1, "category 2", "Instruments", LineEnd::Lf},
+        {2, "category 3", "Rivers", LineEnd::Cr},
+        {4, "Capitals $100 clue", "clue 0", LineEnd::CrLf},
+        {5, "Capitals $100 response", "response 0", LineEnd::CrLf},
+        {26, "Rivers $400 clue", "clue 11", LineEnd::CrLf},
+        {35, "Planets $400 response", "response 15", LineEnd::CrLf},
+    };
+    for (const auto& line : expected) {
+        const auto& got = diagnosis.Lines()[static_cast<std::size_t>(line.index)];
+        EXPECT_EQ(got.number, line.index + 1);
+        EXPECT_EQ(got.role, line.role);
+        EXPECT_EQ(got.bytes, line.bytes);
+        EXPECT_EQ(got.end, line.end) << line.role;
+    }
+}
+
+TEST(DiagnosisLines, ReadsNoFurtherThanTheByteAfterLine36) {
+    const std::string board = Join(SampleLines());
+    CMemoryByteStream raw(board + std::string(1 << 20, 'x'));
+    CQuestionFileDiagnosis::Diagnose(raw);
+    EXPECT_EQ(raw.BytesRead(), board.size() + 1);
+}
+
+TEST(DiagnosisLines, AHugeLineIsCountedButOnlyItsStartKept) {
+    CMemoryByteStream raw(std::string(3'000'000, 'a') + "\n");
+    const auto diagnosis = CQuestionFileDiagnosis::Diagnose(raw);
+    ASSERT_FALSE(diagnosis.Lines().empty());
+    EXPECT_EQ(diagnosis.Lines()[0].length, 3'000'000u);
+    EXPECT_EQ(diagnosis.Lines()[0].bytes.size(), CQuestionFileDiagnosis::KEPT_BYTES);
+}
+
+} // namespace
