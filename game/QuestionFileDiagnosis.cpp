@@ -59,12 +59,35 @@ std::string CategoryName(const BoardText& board, int column) {
     return name;
 }
 
+// Hands out a stream's bytes up to a limit, then reports the end of the data.
+class CByteLimit final : public IByteStream {
+public:
+    CByteLimit(IByteStream& source, std::uint64_t limit) : m_source(source), m_nLeft(limit) {}
+
+    int ReadByte() override {
+        if (m_nLeft == 0) {
+            m_bReached = true;
+            return END_OF_DATA;
+        }
+        --m_nLeft;
+        return m_source.ReadByte();
+    }
+    bool Reached() const { return m_bReached; }
+
+private:
+    IByteStream& m_source;
+    std::uint64_t m_nLeft;
+    bool m_bReached = false;
+};
+
 } // namespace
 
 CQuestionFileDiagnosis CQuestionFileDiagnosis::Diagnose(IByteStream& raw) {
     CQuestionFileDiagnosis diagnosis;
-    CTextModeStream text(raw);
+    CByteLimit limited(raw, MAX_SCANNED_BYTES);
+    CTextModeStream text(limited);
     diagnosis.ReadLines(text);
+    diagnosis.m_bScanLimitReached = limited.Reached();
     diagnosis.FillBoard();
     diagnosis.NameRoles();
     for (std::size_t i = 0; i < diagnosis.m_lines.size(); ++i) {
@@ -214,6 +237,12 @@ void CQuestionFileDiagnosis::CheckEnding(const CTextModeStream& text) {
         return;
     }
     const int at = std::max(read, 1);
+    if (m_bScanLimitReached) {
+        Add(Severity::Warning, at,
+            "the file runs on for more than " + std::to_string(MAX_SCANNED_BYTES >> 20) +
+                " MiB before its line 36; this is no question file, and the check stops here");
+        return;
+    }
     if (bLastUnended && read == LINE_COUNT && !text.EndedAtCtrlZ()) {
         Add(Severity::Note, at, "the last line has no line end; the game reads it all the same");
         return;

@@ -5,6 +5,7 @@
 #include "TextModeStream.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,8 @@ public:
     };
 
     static constexpr std::size_t KEPT_BYTES = 4096;
+    // A file that has not reached its 36th line by then is read no further.
+    static constexpr std::uint64_t MAX_SCANNED_BYTES = 64ull << 20;
     static constexpr std::size_t CATEGORY_LIMIT = BoardText::CATEGORY_SIZE - 1;
     static constexpr std::size_t CLUE_LIMIT = BoardText::CLUE_SIZE - 1;
 
@@ -73,4 +76,5 @@ private:
     std::vector<Finding> m_findings;
     BoardText m_board;
     bool m_bMoreAfterLast = false;
+    bool m_bScanLimitReached = false;
 };

@@ -10,8 +10,12 @@ CRawFileStream::~CRawFileStream() {
 CRawFileStream::OpenResult CRawFileStream::Open(const std::string& path) {
     Close();
     std::error_code error;
-    if (std::filesystem::is_directory(path, error))
+    const auto status = std::filesystem::status(path, error);
+    if (std::filesystem::is_directory(status))
         return OpenResult::Folder;
+    if (m_bPlainFilesOnly && std::filesystem::exists(status) &&
+        !std::filesystem::is_regular_file(status))
+        return OpenResult::NotAFile;
     errno = 0;
     m_pFile = std::fopen(path.c_str(), "rb");
     if (m_pFile == nullptr) {

@@ -10,7 +10,7 @@
 // A file's bytes as they are on disk, read through a buffer.
 class CRawFileStream final : public IByteStream {
 public:
-    enum class OpenResult { Opened, Missing, Folder, NotPermitted, Failed };
+    enum class OpenResult { Opened, Missing, Folder, NotAFile, NotPermitted, Failed };
 
     CRawFileStream() = default;
     ~CRawFileStream() override;
@@ -20,6 +20,9 @@ public:
     // Opens for reading only; others may read and write the file meanwhile.
     // A folder is refused, since some systems open one for reading.
     OpenResult Open(const std::string& path);
+    // Also refuses pipes and devices, which may block the open or never end.
+    // The game takes whatever opens, as it always has; the tools do not.
+    void AcceptPlainFilesOnly() { m_bPlainFilesOnly = true; }
     void Close();
 
     int ReadByte() override;
@@ -31,4 +34,5 @@ private:
     std::array<unsigned char, 4096> m_buffer{};
     std::size_t m_nBuffered = 0;
     std::size_t m_nNext = 0;
+    bool m_bPlainFilesOnly = false;
 };

@@ -1,0 +1,156 @@
+#include "QuestionFileChecker.h"
+
+#include "DisplayText.h"
+#include "PrintableText.h"
+#include "QuestionReader.h"
+#include "RawFileStream.h"
+#include "ScreenFit.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+namespace {
+
+using Severity = CQuestionFileDiagnosis::Severity;
+
+const char* SeverityName(Severity severity) {
+    switch (severity) {
+    case Severity::Error:
+        return "error";
+    case Severity::Warning:
+        return "warning";
+    case Severity::Note:
+        return "note";
+    }
+    return "note";
+}
+
+std::string OpenFailure(CRawFileStream::OpenResult result) {
+    switch (result) {
+    case CRawFileStream::OpenResult::Missing:
+        return "cannot open: no such file";
+    case CRawFileStream::OpenResult::Folder:
+        return "cannot open: it is a folder, not a question file";
+    case CRawFileStream::OpenResult::NotAFile:
+        return "cannot open: it is not a plain file";
+    case CRawFileStream::OpenResult::NotPermitted:
+        return "cannot open: permission denied";
+    case CRawFileStream::OpenResult::Failed:
+    case CRawFileStream::OpenResult::Opened:
+        break;
+    }
+    return std::string("cannot open: ") + std::strerror(errno);
+}
+
+std::string Plural(int count, const char* one, const char* many) {
+    return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
+std::string ShownText(const char* entry) {
+    return DisplayText::BoardBytesToUtf8(entry);
+}
+
+} // namespace
+
+CQuestionFileChecker::CQuestionFileChecker(std::vector<QSize> screens, bool bShowBoard,
+                                           std::FILE* out)
+    : m_screens(std::move(screens)), m_bShowBoard(bShowBoard), m_pOut(out) {}
+
+CQuestionFileChecker::Outcome CQuestionFileChecker::Check(const std::string& path) {
+    CRawFileStream file;
+    file.AcceptPlainFilesOnly();
+    const CRawFileStream::OpenResult opened = file.Open(path);
+    if (opened != CRawFileStream::OpenResult::Opened) {
+        PrintFinding(path, {Severity::Error, 0, OpenFailure(opened)});
+        std::fprintf(m_pOut, "%s: 1 error: not checked\n", PrintableText(path).c_str());
+        return Outcome::Unreadable;
+    }
+    const Diagnosis diagnosis = Diagnosis::Diagnose(file);
+    file.Close();
+
+    std::vector<Finding> findings = diagnosis.Findings();
+    const std::vector<Finding> fit = FitFindings(diagnosis);
+    findings.insert(findings.end(), fit.begin(), fit.end());
+    std::stable_sort(findings.begin(), findings.end(),
+                     [](const Finding& a, const Finding& b) { return a.line < b.line; });
+    for (const Finding& finding : findings)
+        PrintFinding(path, finding);
+    if (m_bShowBoard)
+        PrintBoard(path, diagnosis);
+
+    const auto count = [&](Severity severity) {
+        return static_cast<int>(std::count_if(findings.begin(), findings.end(),
+                                              [&](const Finding& f) { return f.severity == severity; }));
+    };
+    const int warnings = count(Severity::Warning);
+    PrintSummary(path, warnings, count(Severity::Note));
+    return warnings > 0 ? Outcome::HasWarnings : Outcome::PlaysAsWritten;
+}
+
+std::vector<CQuestionFileChecker::Finding>
+CQuestionFileChecker::FitFindings(const Diagnosis& diagnosis) const {
+    std::vector<Finding> findings;
+    BoardText board = diagnosis.Board();
+    for (const auto& line : diagnosis.Lines()) {
+        const int index = line.number - 1;
+        if (index >= QuestionReader::LINE_COUNT)
+            continue;
+        const QString text =
+            QString::fromStdString(ShownText(QuestionReader::EntryForLine(board, index).text));
+        if (text.isEmpty())
+            continue;
+        const ScreenFit::Box box = ScreenFit::BoxOfLine(index);
+        for (const QSize& screen : m_screens) {
+            const ScreenFit::Fit fit = ScreenFit::Measure(box, text, screen);
+            if (fit.bFits)
+                continue;
+            findings.push_back(
+                {Severity::Warning, line.number,
+                 line.role + " is " + std::to_string(fit.nTextWidth) + " px wide, its box " +
+                     std::to_string(fit.nBoxWidth) + " px on a " +
+                     std::to_string(screen.width()) + "x" + std::to_string(screen.height()) +
+                     " screen: the room sees only \"" + fit.shown.toStdString() + "\""});
+        }
+    }
+    return findings;
+}
+
+void CQuestionFileChecker::PrintFinding(const std::string& path, const Finding& finding) const {
+    const std::string where =
+        finding.line > 0 ? PrintableText(path) + ":" + std::to_string(finding.line)
+                         : PrintableText(path);
+    std::fprintf(m_pOut, "%s: %s: %s\n", where.c_str(), SeverityName(finding.severity),
+                 PrintableText(finding.text).c_str());
+}
+
+void CQuestionFileChecker::PrintBoard(const std::string& path, const Diagnosis& diagnosis) const {
+    const BoardText& board = diagnosis.Board();
+    std::fprintf(m_pOut, "%s: the board as the game shows it\n", PrintableText(path).c_str());
+    for (int column = 0; column < 4; ++column) {
+        std::fprintf(m_pOut, "  [%d] %s\n", column + 1,
+                     PrintableText(ShownText(board.categories[column])).c_str());
+        for (int row = 0; row < 4; ++row) {
+            const int cell = column * 4 + row;
+            std::fprintf(m_pOut, "      $%d  clue:     %s\n", 100 * (row + 1),
+                         PrintableText(ShownText(board.clues[cell])).c_str());
+            std::fprintf(m_pOut, "            response: %s\n",
+                         PrintableText(ShownText(board.responses[cell])).c_str());
+        }
+    }
+}
+
+void CQuestionFileChecker::PrintSummary(const std::string& path, int warnings, int notes) const {
+    std::string summary;
+    if (warnings == 0) {
+        summary = "plays as written";
+        if (notes > 0)
+            summary += " (" + Plural(notes, "note", "notes") + ")";
+    } else {
+        summary = Plural(warnings, "warning", "warnings");
+        if (notes > 0)
+            summary += ", " + Plural(notes, "note", "notes");
+        summary += ": does not play as written";
+    }
+    std::fprintf(m_pOut, "%s: %s\n", PrintableText(path).c_str(), summary.c_str());
+}

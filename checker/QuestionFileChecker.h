@@ -1,0 +1,33 @@
+#pragma once
+
+#include "QuestionFileDiagnosis.h"
+
+#include <QSize>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+// Checks question files one by one and prints what it finds the way
+// compilers do (FILE:LINE: warning: text), then a summary line per file.
+class CQuestionFileChecker final {
+public:
+    enum class Outcome { PlaysAsWritten, HasWarnings, Unreadable };
+
+    CQuestionFileChecker(std::vector<QSize> screens, bool bShowBoard, std::FILE* out);
+
+    Outcome Check(const std::string& path);
+
+private:
+    using Diagnosis = CQuestionFileDiagnosis;
+    using Finding = CQuestionFileDiagnosis::Finding;
+
+    std::vector<Finding> FitFindings(const Diagnosis& diagnosis) const;
+    void PrintFinding(const std::string& path, const Finding& finding) const;
+    void PrintBoard(const std::string& path, const Diagnosis& diagnosis) const;
+    void PrintSummary(const std::string& path, int warnings, int notes) const;
+
+    std::vector<QSize> m_screens;
+    bool m_bShowBoard;
+    std::FILE* m_pOut;
+};

@@ -1,0 +1,60 @@
+// quizmora-check: says what the game will make of question files.
+#include "CheckerCommandLine.h"
+#include "QuestionFileChecker.h"
+
+#include <QGuiApplication>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+int StatusOf(CQuestionFileChecker::Outcome outcome) {
+    switch (outcome) {
+    case CQuestionFileChecker::Outcome::PlaysAsWritten:
+        return 0;
+    case CQuestionFileChecker::Outcome::HasWarnings:
+        return 1;
+    case CQuestionFileChecker::Outcome::Unreadable:
+        return 2;
+    }
+    return 2;
+}
+
+// The toolkit's own remarks (about the session, the fonts) are no findings.
+void KeepToolkitQuiet(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "quizmora-check: %s\n", qPrintable(message));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const CheckerCommandLine commandLine = CheckerCommandLine::Parse(argc, argv);
+    switch (commandLine.action) {
+    case CheckerCommandLine::Action::ShowHelp:
+        std::fputs(CheckerCommandLine::HelpText(), stdout);
+        return 0;
+    case CheckerCommandLine::Action::ShowVersion:
+        std::printf("quizmora-check %s\n", QUIZMORA_VERSION);
+        return 0;
+    case CheckerCommandLine::Action::BadUsage:
+        std::fprintf(stderr, "quizmora-check: %s\n%s\n", commandLine.problem.c_str(),
+                     CheckerCommandLine::UsageLine());
+        return 2;
+    case CheckerCommandLine::Action::Check:
+        break;
+    }
+
+    // Fonts are measured without a display, and no window ever opens.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(&KeepToolkitQuiet);
+    int toolkitArgc = 1;
+    QGuiApplication application(toolkitArgc, argv);
+
+    CQuestionFileChecker checker(commandLine.screens, commandLine.bShowBoard, stdout);
+    int status = 0;
+    for (const std::string& file : commandLine.files)
+        status = std::max(status, StatusOf(checker.Check(file)));
+    return status;
+}

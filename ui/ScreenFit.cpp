@@ -1,0 +1,53 @@
+#include "ScreenFit.h"
+
+#include "ScreenFonts.h"
+
+#include <QFontMetrics>
+#include <QTextBoundaryFinder>
+
+namespace ScreenFit {
+
+namespace {
+
+constexpr int CATEGORY_LINES = 4;
+// The board's five equal columns: four categories and the scores.
+constexpr int BOARD_COLUMNS = 5;
+
+QString ShownStart(const QString& text, const QFontMetrics& metrics, int width) {
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
+    int fits = 0;
+    for (int at = graphemes.toNextBoundary(); at > 0; at = graphemes.toNextBoundary()) {
+        if (metrics.horizontalAdvance(text.left(at)) > width)
+            break;
+        fits = at;
+    }
+    return text.left(fits);
+}
+
+} // namespace
+
+Box BoxOfLine(int line) {
+    if (line < CATEGORY_LINES)
+        return Box::Category;
+    return (line - CATEGORY_LINES) % 2 == 0 ? Box::Clue : Box::Response;
+}
+
+QFont FontOf(Box box) {
+    return box == Box::Category ? ScreenFonts::BoardFont() : ScreenFonts::ClueFont();
+}
+
+int BoxWidth(Box box, QSize screen) {
+    return box == Box::Category ? screen.width() / BOARD_COLUMNS : screen.width();
+}
+
+Fit Measure(Box box, const QString& text, QSize screen) {
+    const QFontMetrics metrics(FontOf(box));
+    Fit fit;
+    fit.nBoxWidth = BoxWidth(box, screen);
+    fit.nTextWidth = metrics.horizontalAdvance(text);
+    fit.bFits = fit.nTextWidth <= fit.nBoxWidth;
+    fit.shown = fit.bFits ? text : ShownStart(text, metrics, fit.nBoxWidth);
+    return fit;
+}
+
+} // namespace ScreenFit
