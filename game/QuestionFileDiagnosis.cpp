@@ -256,8 +256,10 @@ void CQuestionFileDiagnosis::CheckEnding(const CTextModeStream& text) {
         message = "the file ends here, ";
     message += "after " + Plural(fullLines, "line end", "line ends") + " of 36";
     const std::string missing = MissingEntries(read);
+    const bool bOneEntry = missing.find(", ") == std::string::npos &&
+                           missing.find(" to $") == std::string::npos;
     if (!missing.empty())
-        message += ": " + missing + (read == LINE_COUNT - 1 ? " comes" : " come") + " up empty";
+        message += ": " + missing + (bOneEntry ? " comes" : " come") + " up empty";
     Add(Severity::Warning, at, message);
 }
 

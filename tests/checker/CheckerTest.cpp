@@ -1,0 +1,256 @@
+// The real quizmora-check on small fixture files: its exit status and the
+// lines it prints.
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+namespace {
+
+std::string Board(const std::vector<std::pair<int, std::string>>& changes = {}, int lines = 36) {
+    std::vector<std::string> text = {"Capitals", "Instruments", "Rivers", "Planets"};
+    for (int i = 0; i < 16; ++i) {
+        text.push_back("Clue " + std::to_string(i));
+        text.push_back("Response " + std::to_string(i));
+    }
+    for (const auto& [line, bytes] : changes)
+        text[static_cast<std::size_t>(line - 1)] = bytes;
+    std::string file;
+    for (int i = 0; i < lines; ++i)
+        file += text[static_cast<std::size_t>(i)] + "\r\n";
+    return file;
+}
+
+struct CheckRun {
+    int status;
+    QStringList out;
+    QString err;
+};
+
+class Checker : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(m_dir.isValid() && m_home.isValid()); }
+
+    void TearDown() override {
+        // The checker writes nothing: no file beside the fixtures, none at home.
+        EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot |
+                                               QDir::Hidden | QDir::System),
+                  m_written);
+        EXPECT_TRUE(
+            QDir(m_home.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+    }
+
+    QString Fixture(const QByteArray& name, const std::string& bytes) {
+        const QString path = m_dir.path() + QLatin1Char('/') + QFile::decodeName(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+        m_written << QFile::decodeName(name);
+        m_written.sort();
+        return path;
+    }
+
+    CheckRun Check(const QStringList& arguments) {
+        QProcess checker;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        // No display, and a platform asked for that would need one.
+        environment.remove(QStringLiteral("DISPLAY"));
+        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        environment.insert(QStringLiteral("HOME"), m_home.path());
+        checker.setProcessEnvironment(environment);
+        checker.setWorkingDirectory(m_dir.path());
+        checker.start(QStringLiteral(QUIZMORA_CHECK), arguments);
+        EXPECT_TRUE(checker.waitForFinished(60000));
+        const QString out = QString::fromUtf8(checker.readAllStandardOutput());
+        return {checker.exitStatus() == QProcess::NormalExit ? checker.exitCode() : -1,
+                out.split(QLatin1Char('\n'), Qt::SkipEmptyParts),
+                QString::fromUtf8(checker.readAllStandardError())};
+    }
+
+    QTemporaryDir m_dir;
+    QTemporaryDir m_home;
+    QStringList m_written;
+};
+
+TEST_F(Checker, ABoardThatPlaysAsWrittenExitsZero) {
+    const QString board = Fixture("good.qzm", Board());
+    const CheckRun run = Check({board});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, QStringList{board + QStringLiteral(": plays as written")});
+    EXPECT_TRUE(run.err.isEmpty()) << qPrintable(run.err);
+}
+
+TEST_F(Checker, WarningsNameTheFileAndLineAndExitOne) {
+    const QString board =
+        Fixture("short.qzm", Board({{6, std::string(260, 'r')}, {3, ""}}, 34));
+    const CheckRun run = Check({board});
+    EXPECT_EQ(run.status, 1);
+    // The long response is also too wide for the screen; that is another test's.
+    QStringList lines = run.out;
+    lines.removeIf([](const QString& line) { return line.contains(QStringLiteral(" px wide")); });
+    EXPECT_EQ(lines, (QStringList{
+                           board + ":3: note: category 3 has no name",
+                           board + ":6: warning: Capitals $100 response is 260 bytes, over the "
+                                   "limit of 255: the game shows only the first 255",
+                           board + ":34: warning: the file ends here, after 34 line ends of 36: "
+                                   "Planets $400 comes up empty",
+                           board + ": 3 warnings, 1 note: does not play as written",
+                       }))
+        << qPrintable(run.out.join('\n'));
+}
+
+TEST_F(Checker, FitIsCheckedOnEveryScreenGiven) {
+    // Wider than 1024 pixels in the clue font, narrower than 1920.
+    const std::string wide = "Wider than a small screen, not a big one";
+    const std::string wider(60, 'W');
+    const QString board = Fixture("fit.qzm", Board({{5, wide}, {7, wider}}));
+    const CheckRun run = Check({QStringLiteral("--screen"), QStringLiteral("1024x768"),
+                           QStringLiteral("--screen=1920x1080"), board});
+    EXPECT_EQ(run.status, 1);
+    const QStringList line5 = run.out.filter(board + ":5: warning:");
+    ASSERT_EQ(line5.size(), 1) << qPrintable(run.out.join('\n'));
+    EXPECT_TRUE(line5[0].contains(QStringLiteral("Capitals $100 clue is ")));
+    EXPECT_TRUE(line5[0].contains(QStringLiteral("its box 1024 px on a 1024x768 screen: the room "
+                                                 "sees only \"Wider than a")));
+    const QStringList line7 = run.out.filter(board + ":7: warning:");
+    ASSERT_EQ(line7.size(), 2);
+    EXPECT_TRUE(line7[1].contains(QStringLiteral("its box 1920 px on a 1920x1080 screen")));
+
+    // The default screen is 1024x768 alone.
+    const CheckRun byDefault = Check({board});
+    EXPECT_EQ(byDefault.out.filter(QStringLiteral("px wide")).size(), 2);
+}
+
+TEST_F(Checker, ANarrowHeaderIsFoundToo) {
+    const QString board = Fixture("header.qzm", Board({{2, "Instruments of the orchestra"}}));
+    const CheckRun run = Check({board});
+    EXPECT_EQ(run.status, 1);
+    ASSERT_EQ(run.out.filter(board + ":2: warning: category 2 is ").size(), 1);
+    EXPECT_TRUE(run.out.filter(board + ":2:")[0].contains(QStringLiteral("its box 204 px")));
+}
+
+TEST_F(Checker, UnreadableFilesExitTwoWithAClearMessage) {
+    const QString good = Fixture("good.qzm", Board());
+    const QString missing = m_dir.path() + QStringLiteral("/missing.qzm");
+    const CheckRun run = Check({good, missing, m_dir.path()});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_TRUE(run.out.contains(good + QStringLiteral(": plays as written")));
+    EXPECT_TRUE(run.out.contains(missing + QStringLiteral(": error: cannot open: no such file")));
+    EXPECT_TRUE(run.out.contains(m_dir.path() + QStringLiteral(": error: cannot open: it is a "
+                                                               "folder, not a question file")));
+}
+
+TEST_F(Checker, AFileNobodyMayReadIsNamedSo) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root reads every file";
+    const QString locked = Fixture("locked.qzm", Board());
+    QFile::setPermissions(locked, QFileDevice::Permissions());
+    const CheckRun run = Check({locked});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_TRUE(run.out.contains(locked + QStringLiteral(": error: cannot open: permission denied")));
+}
+
+TEST_F(Checker, OddFileNamesAreReadAndShownSafely) {
+    const QString spaced = Fixture("with spaces ö.qzm", Board());
+    const CheckRun run = Check({spaced});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, QStringList{spaced + QStringLiteral(": plays as written")});
+
+    // A name that is no UTF-8 is printed with the stray byte spelled out.
+    {
+        const std::string raw = QFile::encodeName(m_dir.path()).toStdString() + "/caf\xE9.qzm";
+        std::ofstream file(raw, std::ios::binary);
+        file << Board();
+    }
+    m_written = QDir(m_dir.path()).entryList(QDir::Files);
+    QProcess checker;
+    checker.setWorkingDirectory(m_dir.path());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), m_home.path());
+    checker.setProcessEnvironment(environment);
+    // Through a shell, so the argument keeps its raw byte.
+    checker.start(QStringLiteral("/bin/sh"),
+                  {QStringLiteral("-c"), QStringLiteral(QUIZMORA_CHECK " \"$(printf 'caf\\351.qzm')\"")});
+    ASSERT_TRUE(checker.waitForFinished(60000));
+    EXPECT_EQ(checker.exitCode(), 0);
+    EXPECT_EQ(checker.readAllStandardOutput(), QByteArray("caf\\xE9.qzm: plays as written\n"));
+}
+
+TEST_F(Checker, TerminalControlsInAFileArePrintedAsEscapes) {
+    const QString board = Fixture("escape.qzm", Board({{1, "\x1B[2J\x1B]0;owned\x07"}}));
+    const CheckRun run = Check({QStringLiteral("--board"), board});
+    EXPECT_FALSE(run.out.join('\n').contains(QChar(0x1B)));
+    EXPECT_TRUE(run.out.contains(QStringLiteral("  [1] \\x1B[2J\\x1B]0;owned\\x07")))
+        << qPrintable(run.out.join('\n'));
+}
+
+TEST_F(Checker, BinaryAndHugeFilesGetAClearWarning) {
+    std::string binary("\x7F" "ELF\x02\x01\x01", 7);
+    binary += std::string(200, '\0') + "\n" + std::string(100, '\x01');
+    const QString elf = Fixture("program.qzm", binary);
+    CheckRun run = Check({elf});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.out.contains(elf + QStringLiteral(": warning: this looks like a binary file, "
+                                                      "not a question file (304 control bytes "
+                                                      "in its first lines)")))
+        << qPrintable(run.out.join('\n'));
+
+    const QString huge = Fixture("huge.qzm", std::string(70u << 20, 'a'));
+    run = Check({huge});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.out.contains(huge + QStringLiteral(":1: warning: the file runs on for more "
+                                                       "than 64 MiB before its line 36; this is "
+                                                       "no question file, and the check stops "
+                                                       "here")))
+        << qPrintable(run.out.join('\n'));
+}
+
+TEST_F(Checker, TheBoardTableShowsEveryCell) {
+    const QString board = Fixture("good.qzm", Board());
+    const CheckRun run = Check({QStringLiteral("--board"), board});
+    EXPECT_EQ(run.status, 0);
+    const int top = static_cast<int>(run.out.indexOf(board + ": the board as the game shows it"));
+    ASSERT_GE(top, 0);
+    EXPECT_EQ(run.out.mid(top + 1, 3),
+              (QStringList{"  [1] Capitals", "      $100  clue:     Clue 0",
+                           "            response: Response 0"}));
+    EXPECT_TRUE(run.out.contains(QStringLiteral("  [4] Planets")));
+    EXPECT_TRUE(run.out.contains(QStringLiteral("      $400  clue:     Clue 15")));
+}
+
+TEST_F(Checker, BadArgumentsExitTwoWithAUsageLine) {
+    const std::vector<QStringList> cases = {
+        {},
+        {QStringLiteral("--screen")},
+        {QStringLiteral("--screen"), QStringLiteral("big"), QStringLiteral("a.qzm")},
+        {QStringLiteral("--screen=0x768"), QStringLiteral("a.qzm")},
+        {QStringLiteral("--colour"), QStringLiteral("a.qzm")},
+    };
+    for (const QStringList& arguments : cases) {
+        const CheckRun run = Check(arguments);
+        EXPECT_EQ(run.status, 2) << qPrintable(arguments.join(' '));
+        EXPECT_TRUE(run.err.contains(QStringLiteral("usage: quizmora-check"))) << qPrintable(run.err);
+        EXPECT_TRUE(run.out.isEmpty());
+    }
+    const CheckRun help = Check({QStringLiteral("--help")});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_TRUE(help.out.value(0).startsWith(QStringLiteral("usage: quizmora-check")));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication application(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
