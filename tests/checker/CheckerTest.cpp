@@ -151,13 +151,24 @@ TEST_F(Checker, UnreadableFilesExitTwoWithAClearMessage) {
 }
 
 TEST_F(Checker, AFileNobodyMayReadIsNamedSo) {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root reads every file";
     const QString locked = Fixture("locked.qzm", Board());
     QFile::setPermissions(locked, QFileDevice::Permissions());
-    const CheckRun run = Check({locked});
-    EXPECT_EQ(run.status, 2);
-    EXPECT_TRUE(run.out.contains(locked + QStringLiteral(": error: cannot open: permission denied")));
+    QStringList arguments = {locked};
+    QString program = QStringLiteral(QUIZMORA_CHECK);
+    // Root reads every file, so the check runs as nobody then.
+    if (::geteuid() == 0) {
+        QFile::setPermissions(m_dir.path(), QFileDevice::Permissions(0x7755));
+        arguments = QStringList{"--reuid=65534", "--regid=65534", "--clear-groups", program} +
+                    arguments;
+        program = QStringLiteral("setpriv");
+    }
+    QProcess checker;
+    checker.start(program, arguments);
+    ASSERT_TRUE(checker.waitForFinished(60000));
+    EXPECT_EQ(checker.exitCode(), 2);
+    EXPECT_EQ(QString::fromUtf8(checker.readAllStandardOutput()),
+              locked + QStringLiteral(": error: cannot open: permission denied\n") + locked +
+                  QStringLiteral(": 1 error: not checked\n"));
 }
 
 TEST_F(Checker, OddFileNamesAreReadAndShownSafely) {
