@@ -56,6 +56,9 @@ public:
     // The board as the game reads it.
     const BoardText& Board() const { return m_board; }
 
+    // Whether anything follows the 36th line end.
+    bool MoreAfterLastLine() const { return m_bMoreAfterLast; }
+
     int Count(Severity severity) const;
     // The first finding of the given severity at line (1-based), or nullptr.
     const Finding* FirstAt(int line, Severity severity) const;

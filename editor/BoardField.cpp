@@ -1,0 +1,83 @@
+#include "BoardField.h"
+
+#include "BoardDocument.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QPalette>
+
+CBoardField::CBoardField(int line, const QString& placeholder, QWidget* parent)
+    : QWidget(parent), m_nLine(line), m_pEdit(new QLineEdit(this)), m_pCounter(new QLabel(this)) {
+    setObjectName(QStringLiteral("line%1").arg(line + 1));
+    m_pEdit->setObjectName(QStringLiteral("edit%1").arg(line + 1));
+    m_pCounter->setObjectName(QStringLiteral("count%1").arg(line + 1));
+    m_pEdit->setPlaceholderText(placeholder);
+    m_pEdit->setAccessibleName(placeholder);
+    m_pCounter->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_pCounter->setMinimumWidth(m_pCounter->fontMetrics().horizontalAdvance(QStringLiteral("000/255")));
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_pEdit, 1);
+    layout->addWidget(m_pCounter);
+    m_pEdit->installEventFilter(this);
+    connect(m_pEdit, &QLineEdit::textChanged, this, [this] { UpdateCounter(); });
+    connect(m_pEdit, &QLineEdit::textEdited, this, [this] { emit Edited(m_nLine); });
+    UpdateCounter();
+}
+
+QColor CBoardField::WarningColour() {
+    return QColor(200, 40, 0);
+}
+
+void CBoardField::Load(const QString& text) {
+    const QSignalBlocker blocker(m_pEdit);
+    m_pEdit->setText(text);
+    // A long line shows its start, as the screen does.
+    m_pEdit->setCursorPosition(0);
+    m_pEdit->setModified(false);
+    UpdateCounter();
+}
+
+void CBoardField::SetScreen(QSize screen) {
+    m_screen = screen;
+    UpdateCounter();
+}
+
+QString CBoardField::Problem() const {
+    const QString text = m_pEdit->text();
+    const std::size_t limit = CBoardDocument::LimitOfLine(m_nLine);
+    const auto bytes = static_cast<std::size_t>(text.toUtf8().size());
+    if (bytes > limit)
+        return QStringLiteral("%1 bytes, over the limit of %2").arg(bytes).arg(limit);
+    if (text.isEmpty())
+        return {};
+    const ScreenFit::Fit fit = ScreenFit::Measure(ScreenFit::BoxOfLine(m_nLine), text, m_screen);
+    if (!fit.bFits) {
+        return QStringLiteral("%1 px wide, its box %2 px on a %3x%4 screen: the room sees only "
+                              "\"%5\"")
+            .arg(fit.nTextWidth)
+            .arg(fit.nBoxWidth)
+            .arg(m_screen.width())
+            .arg(m_screen.height())
+            .arg(fit.shown);
+    }
+    return {};
+}
+
+void CBoardField::UpdateCounter() {
+    const auto bytes = m_pEdit->text().toUtf8().size();
+    m_pCounter->setText(QStringLiteral("%1/%2").arg(bytes).arg(CBoardDocument::LimitOfLine(m_nLine)));
+    const QString problem = Problem();
+    QPalette palette = m_pCounter->palette();
+    palette.setColor(QPalette::WindowText,
+                     problem.isEmpty() ? QWidget::palette().color(QPalette::WindowText)
+                                       : WarningColour());
+    m_pCounter->setPalette(palette);
+    m_pCounter->setToolTip(problem);
+}
+
+bool CBoardField::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_pEdit && event->type() == QEvent::FocusIn)
+        emit Focused(m_nLine);
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "ScreenFit.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QSize>
+#include <QString>
+#include <QWidget>
+
+// One line of the board being edited: a text field and, beside it, its byte
+// count against the line's limit. The count turns to the warning colour when
+// the text is over the limit or would not fit the projector's screen.
+class CBoardField final : public QWidget {
+    Q_OBJECT
+
+public:
+    CBoardField(int line, const QString& placeholder, QWidget* parent = nullptr);
+
+    int LineIndex() const { return m_nLine; }
+    QLineEdit* Edit() const { return m_pEdit; }
+    QLabel* Counter() const { return m_pCounter; }
+
+    QString Text() const { return m_pEdit->text(); }
+    // Sets the text as loaded: no undo step, no change signal.
+    void Load(const QString& text);
+    void SetScreen(QSize screen);
+
+    // The first problem of this line, or an empty text.
+    QString Problem() const;
+    bool HasProblem() const { return !Problem().isEmpty(); }
+
+    static QColor WarningColour();
+
+signals:
+    void Edited(int line);
+    void Focused(int line);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void UpdateCounter();
+
+    int m_nLine;
+    QLineEdit* m_pEdit;
+    QLabel* m_pCounter;
+    QSize m_screen{1024, 768};
+};

@@ -1,0 +1,132 @@
+#include "BoardPreview.h"
+
+#include "ColorEdit.h"
+#include "Colors.h"
+#include "GameState.h"
+#include "ScreenFit.h"
+#include "ScreenFonts.h"
+
+#include <QPainter>
+#include <QPixmap>
+
+#include <optional>
+
+namespace {
+
+// The screens' layout, as the board and the clue screen place their boxes.
+constexpr int TOP_BAND = 100;
+constexpr int COUNTDOWN_HEIGHT = 100;
+constexpr int HEADER_TOP = 25;
+constexpr int HEADER_HEIGHT = 75;
+constexpr int CELL_SIZE = 150;
+constexpr int CUT_MARK_WIDTH = 6;
+constexpr int DOTS_PER_METRE_AT_96_DPI = 3780;
+
+const char* const CELL_IMAGES[4] = {":/images/cell100.png", ":/images/cell200.png",
+                                    ":/images/cell300.png", ":/images/cell400.png"};
+
+// Draws text in a game text box at rect; a board text that the screen cuts
+// off gets its mark.
+void DrawBox(QPainter& painter, const QRect& rect, const QFont& font, const QString& text,
+             std::optional<ScreenFit::Box> fitBox, QSize screen) {
+    CColorEdit edit(0);
+    edit.setFont(font);
+    edit.resize(rect.size());
+    edit.SetText(text);
+    edit.render(&painter, rect.topLeft(), QRegion(), QWidget::DrawChildren);
+    if (!fitBox || text.isEmpty() || ScreenFit::Measure(*fitBox, text, screen).bFits)
+        return;
+    const int lineHeight = QFontMetrics(font).height();
+    painter.fillRect(rect.right() + 1 - CUT_MARK_WIDTH, rect.top(), CUT_MARK_WIDTH,
+                     std::min(lineHeight, rect.height()), CBoardPreview::CutColour());
+}
+
+} // namespace
+
+CBoardPreview::CBoardPreview(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("BoardPreview"));
+    setMinimumSize(256, 192);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
+
+QColor CBoardPreview::CutColour() {
+    return QColor(255, 0, 0);
+}
+
+void CBoardPreview::SetScreen(QSize screen) {
+    m_screen = screen;
+    update();
+}
+
+void CBoardPreview::SetMode(Mode mode) {
+    m_mode = mode;
+    update();
+}
+
+void CBoardPreview::SetCell(int cell, const QString& clue, const QString& response) {
+    m_nCell = cell;
+    m_strClue = clue;
+    m_strResponse = response;
+    update();
+}
+
+void CBoardPreview::SetCategory(int column, const QString& name) {
+    m_categories[static_cast<std::size_t>(column)] = name;
+    update();
+}
+
+QImage CBoardPreview::RenderScreen() const {
+    QImage image(m_screen, QImage::Format_RGB32);
+    image.setDotsPerMeterX(DOTS_PER_METRE_AT_96_DPI);
+    image.setDotsPerMeterY(DOTS_PER_METRE_AT_96_DPI);
+    image.fill(BACKGROUND_BLUE);
+    if (m_mode == Mode::Clue)
+        RenderClue(image);
+    else
+        RenderBoard(image);
+    return image;
+}
+
+void CBoardPreview::RenderClue(QImage& image) const {
+    QPainter painter(&image);
+    const int width = m_screen.width();
+    const int height = m_screen.height();
+    const int middle = height / 2;
+    const QFont font = ScreenFonts::ClueFont();
+    DrawBox(painter, QRect(0, TOP_BAND, width, middle - TOP_BAND), font, m_strClue,
+            ScreenFit::Box::Clue, m_screen);
+    DrawBox(painter, QRect(0, middle, width, middle - TOP_BAND), font, m_strResponse,
+            ScreenFit::Box::Response, m_screen);
+    DrawBox(painter, QRect(0, height - COUNTDOWN_HEIGHT, width, COUNTDOWN_HEIGHT), font,
+            QStringLiteral("15"), std::nullopt, m_screen);
+}
+
+void CBoardPreview::RenderBoard(QImage& image) const {
+    QPainter painter(&image);
+    const int spacing = m_screen.width() / 5;
+    const QFont font = ScreenFonts::BoardFont();
+    for (int column = 0; column < 4; ++column) {
+        DrawBox(painter, QRect(column * spacing, HEADER_TOP, spacing, HEADER_HEIGHT), font,
+                m_categories[static_cast<std::size_t>(column)], ScreenFit::Box::Category,
+                m_screen);
+        for (int row = 0; row < 4; ++row) {
+            painter.drawPixmap(column * spacing + (spacing - CELL_SIZE) / 2,
+                               TOP_BAND + CELL_SIZE * row, QPixmap(QLatin1String(CELL_IMAGES[row])));
+        }
+    }
+    for (int team = 0; team < TEAM_COUNT; ++team) {
+        DrawBox(painter, QRect(4 * spacing, TOP_BAND + CELL_SIZE * team, spacing, CELL_SIZE), font,
+                QString::fromStdString(FormatScoreCaption(team + 1, 0)), std::nullopt, m_screen);
+    }
+}
+
+void CBoardPreview::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().color(QPalette::Window));
+    const QImage screen = RenderScreen();
+    const QSize scaled = screen.size().scaled(size(), Qt::KeepAspectRatio);
+    const QRect target(QPoint((width() - scaled.width()) / 2, (height() - scaled.height()) / 2),
+                       scaled);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(target, screen);
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+#include <QWidget>
+
+#include <array>
+
+// The projector's screen at the chosen size, scaled into the pane: either the
+// clue screen of the selected cell, with its response revealed under it, or
+// the board with its category headers. Each text is drawn by the game's own
+// text box in the game's fonts and colours; where the screen cuts a text off,
+// a red bar marks the cut.
+class CBoardPreview final : public QWidget {
+    Q_OBJECT
+
+public:
+    enum class Mode { Clue, Board };
+
+    explicit CBoardPreview(QWidget* parent = nullptr);
+
+    void SetScreen(QSize screen);
+    void SetMode(Mode mode);
+    Mode CurrentMode() const { return m_mode; }
+    void SetCell(int cell, const QString& clue, const QString& response);
+    void SetCategory(int column, const QString& name);
+
+    // The screen as the room would see it, at full size.
+    QImage RenderScreen() const;
+
+    static QColor CutColour();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void RenderClue(QImage& image) const;
+    void RenderBoard(QImage& image) const;
+
+    QSize m_screen{1024, 768};
+    Mode m_mode = Mode::Clue;
+    int m_nCell = 0;
+    QString m_strClue;
+    QString m_strResponse;
+    std::array<QString, 4> m_categories;
+};

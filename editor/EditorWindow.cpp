@@ -1,0 +1,430 @@
+#include "EditorWindow.h"
+
+#include "BoardForm.h"
+#include "BoardPreview.h"
+#include "SoundLocator.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QDockWidget>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QProcess>
+#include <QSettings>
+#include <QSplitter>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QToolBar>
+
+namespace {
+
+constexpr int CATEGORY_LINES = 4;
+const QString FILTER = QStringLiteral("Quizmora Files (*.qzm)");
+const QString SUFFIX = QStringLiteral("qzm");
+const QString RECENT_KEY = QStringLiteral("recentFiles");
+
+// Projector and monitor sizes a host is likely to meet.
+const QSize SCREEN_SIZES[] = {{800, 600},   {1024, 768},  {1280, 720},  {1280, 800},
+                              {1280, 1024}, {1366, 768},  {1600, 900},  {1920, 1080},
+                              {1920, 1200}, {2560, 1440}, {3840, 2160}};
+
+QString SeverityName(CQuestionFileDiagnosis::Severity severity) {
+    switch (severity) {
+    case CQuestionFileDiagnosis::Severity::Error:
+        return QStringLiteral("error");
+    case CQuestionFileDiagnosis::Severity::Warning:
+        return QStringLiteral("warning");
+    case CQuestionFileDiagnosis::Severity::Note:
+        break;
+    }
+    return QStringLiteral("note");
+}
+
+QString WithSuffix(const QString& path) {
+    if (path.endsWith(QStringLiteral(".qzm"), Qt::CaseInsensitive))
+        return path;
+    return path + QStringLiteral(".qzm");
+}
+
+int CellOfLine(int line) {
+    return (line - CATEGORY_LINES) / 2;
+}
+
+} // namespace
+
+CEditorWindow::CEditorWindow(QWidget* parent)
+    : QMainWindow(parent), m_chooseFile(&CEditorWindow::DefaultFileChooser) {
+    setObjectName(QStringLiteral("EditorWindow"));
+    m_pForm = new CBoardForm;
+    m_pPreview = new CBoardPreview;
+    auto* splitter = new QSplitter(Qt::Horizontal, this);
+    splitter->addWidget(m_pForm);
+    splitter->addWidget(m_pPreview);
+    splitter->setStretchFactor(0, 3);
+    splitter->setStretchFactor(1, 2);
+    setCentralWidget(splitter);
+    m_pStatus = new QLabel(this);
+    m_pStatus->setObjectName(QStringLiteral("StatusLine"));
+    statusBar()->addWidget(m_pStatus, 1);
+    CreateMenus();
+    CreateScreenChoice();
+    CreateFindingsPane();
+    connect(m_pForm, &CBoardForm::Edited, this, &CEditorWindow::OnEdited);
+    connect(m_pForm, &CBoardForm::Focused, this, &CEditorWindow::ShowLineInPreview);
+    NewBoard();
+}
+
+void CEditorWindow::SetFileChooser(FileChooser chooser) {
+    m_chooseFile = std::move(chooser);
+}
+
+QString CEditorWindow::DefaultFileChooser(QWidget* parent, bool bSave) {
+    QFileDialog dialog(parent, bSave ? QStringLiteral("Save Question File")
+                                     : QStringLiteral("Open Question File"));
+    dialog.setAcceptMode(bSave ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(bSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setDefaultSuffix(SUFFIX);
+    dialog.setNameFilter(FILTER);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+void CEditorWindow::CreateMenus() {
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->addAction(QStringLiteral("&New"), QKeySequence::New, this, &CEditorWindow::NewBoard);
+    file->addAction(QStringLiteral("&Open..."), QKeySequence::Open, this, &CEditorWindow::Open);
+    m_pRecentMenu = file->addMenu(QStringLiteral("Open &Recent"));
+    file->addSeparator();
+    file->addAction(QStringLiteral("&Save"), QKeySequence::Save, this, &CEditorWindow::Save);
+    file->addAction(QStringLiteral("Save &As..."), QKeySequence(QStringLiteral("Shift+Ctrl+S")),
+                    this, &CEditorWindow::SaveAs);
+    file->addSeparator();
+    file->addAction(QStringLiteral("&Play"), QKeySequence(QStringLiteral("F5")), this,
+                    &CEditorWindow::Play);
+    file->addSeparator();
+    file->addAction(QStringLiteral("&Quit"), QKeySequence(QStringLiteral("Ctrl+Q")), this,
+                    &QWidget::close);
+
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    const auto onFocusedField = [this](void (QLineEdit::*step)()) {
+        if (auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget()))
+            (field->*step)();
+    };
+    edit->addAction(QStringLiteral("&Undo"), QKeySequence::Undo, this,
+                    [onFocusedField] { onFocusedField(&QLineEdit::undo); });
+    edit->addAction(QStringLiteral("&Redo"), QKeySequence::Redo, this,
+                    [onFocusedField] { onFocusedField(&QLineEdit::redo); });
+
+    QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
+    view->addAction(QStringLiteral("Preview the &Clue"), QKeySequence(QStringLiteral("Ctrl+1")),
+                    this, [this] { m_pPreview->SetMode(CBoardPreview::Mode::Clue); });
+    view->addAction(QStringLiteral("Preview the &Board"), QKeySequence(QStringLiteral("Ctrl+2")),
+                    this, [this] { m_pPreview->SetMode(CBoardPreview::Mode::Board); });
+    RebuildRecentMenu();
+}
+
+void CEditorWindow::CreateScreenChoice() {
+    QToolBar* bar = addToolBar(QStringLiteral("Screen"));
+    bar->setObjectName(QStringLiteral("ScreenBar"));
+    bar->addWidget(new QLabel(QStringLiteral("Projector screen: "), bar));
+    m_pScreenChoice = new QComboBox(bar);
+    m_pScreenChoice->setObjectName(QStringLiteral("ScreenChoice"));
+    for (const QSize& size : SCREEN_SIZES)
+        m_pScreenChoice->addItem(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height()), size);
+    m_pScreenChoice->setCurrentIndex(m_pScreenChoice->findData(m_screen));
+    bar->addWidget(m_pScreenChoice);
+    connect(m_pScreenChoice, &QComboBox::currentIndexChanged, this,
+            [this](int index) { SetScreen(m_pScreenChoice->itemData(index).toSize()); });
+}
+
+void CEditorWindow::CreateFindingsPane() {
+    auto* dock = new QDockWidget(QStringLiteral("Findings in the opened file"), this);
+    dock->setObjectName(QStringLiteral("FindingsDock"));
+    dock->setFeatures(QDockWidget::DockWidgetMovable);
+    m_pFindings = new QListWidget(dock);
+    m_pFindings->setObjectName(QStringLiteral("Findings"));
+    dock->setWidget(m_pFindings);
+    addDockWidget(Qt::BottomDockWidgetArea, dock);
+    // The form is what the host works in; the findings get a few lines.
+    resizeDocks({dock}, {120}, Qt::Vertical);
+    connect(m_pFindings, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
+        m_pForm->FocusLine(item->data(Qt::UserRole).toInt() - 1);
+    });
+}
+
+void CEditorWindow::SetScreen(QSize screen) {
+    m_screen = screen;
+    const int index = m_pScreenChoice->findData(screen);
+    if (index >= 0 && index != m_pScreenChoice->currentIndex())
+        m_pScreenChoice->setCurrentIndex(index);
+    m_pForm->SetScreen(screen);
+    m_pPreview->SetScreen(screen);
+    UpdateStatus();
+}
+
+void CEditorWindow::NewBoard() {
+    if (!MaySetAsideChanges())
+        return;
+    m_document.Clear();
+    m_strPath.clear();
+    LoadIntoForm();
+    ShowFindings({});
+    SetModified(false);
+}
+
+void CEditorWindow::Open() {
+    if (!MaySetAsideChanges())
+        return;
+    const QString path = m_chooseFile(this, false);
+    if (!path.isEmpty())
+        OpenFile(path);
+}
+
+bool CEditorWindow::OpenFile(const QString& path) {
+    CBoardDocument document;
+    const CBoardDocument::LoadResult result = document.Load(path);
+    if (!result.bOpened) {
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Cannot Open"),
+                        QStringLiteral("%1 cannot be opened. %2")
+                            .arg(QDir::toNativeSeparators(path), result.problem),
+                        QMessageBox::Ok, this);
+        box.setObjectName(QStringLiteral("OpenProblem"));
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+        return false;
+    }
+    m_document = document;
+    m_strPath = QFileInfo(path).absoluteFilePath();
+    LoadIntoForm();
+    ShowFindings(result.findings);
+    SetModified(false);
+    RememberRecent(m_strPath);
+    return true;
+}
+
+void CEditorWindow::StartWithFile(const QString& path) {
+    if (!QFileInfo::exists(path)) {
+        m_strPath = QFileInfo(WithSuffix(path)).absoluteFilePath();
+        UpdateTitle();
+        return;
+    }
+    OpenFile(path);
+}
+
+void CEditorWindow::LoadIntoForm() {
+    for (int line = 0; line < CBoardDocument::LINE_COUNT; ++line)
+        m_pForm->Field(line)->Load(m_document.Line(line));
+    m_pForm->SetScreen(m_screen);
+    for (int column = 0; column < 4; ++column)
+        m_pPreview->SetCategory(column, m_document.Line(column));
+    ShowLineInPreview(CATEGORY_LINES);
+    m_pForm->FocusLine(0);
+    UpdateStatus();
+}
+
+void CEditorWindow::ShowFindings(const std::vector<CQuestionFileDiagnosis::Finding>& findings) {
+    m_pFindings->clear();
+    for (const auto& finding : findings) {
+        const QString where =
+            finding.line > 0 ? QStringLiteral("Line %1: ").arg(finding.line) : QString();
+        auto* item = new QListWidgetItem(
+            where + SeverityName(finding.severity) + QStringLiteral(": ") +
+            QString::fromStdString(finding.text));
+        item->setData(Qt::UserRole, finding.line);
+        m_pFindings->addItem(item);
+    }
+    if (findings.empty() && !m_strPath.isEmpty())
+        m_pFindings->addItem(QStringLiteral("The file follows the format: nothing to say."));
+}
+
+void CEditorWindow::OnEdited(int line) {
+    m_document.SetLine(line, m_pForm->Field(line)->Text());
+    if (line < CATEGORY_LINES)
+        m_pPreview->SetCategory(line, m_document.Line(line));
+    ShowLineInPreview(line);
+    SetModified(true);
+    UpdateStatus();
+}
+
+void CEditorWindow::ShowLineInPreview(int line) {
+    if (line < CATEGORY_LINES) {
+        m_pPreview->SetMode(CBoardPreview::Mode::Board);
+        return;
+    }
+    const int cell = CellOfLine(line);
+    const int clueLine = CATEGORY_LINES + 2 * cell;
+    m_pPreview->SetCell(cell, m_document.Line(clueLine), m_document.Line(clueLine + 1));
+    m_pPreview->SetMode(CBoardPreview::Mode::Clue);
+}
+
+QString CEditorWindow::RoleOf(int line) const {
+    if (line < CATEGORY_LINES)
+        return QStringLiteral("category %1").arg(line + 1);
+    const int cell = CellOfLine(line);
+    const int column = cell / 4;
+    QString name = m_document.Line(column).trimmed();
+    if (name.isEmpty())
+        name = QStringLiteral("category %1").arg(column + 1);
+    const bool bClue = (line - CATEGORY_LINES) % 2 == 0;
+    return QStringLiteral("%1 $%2 %3")
+        .arg(name)
+        .arg(100 * (cell % 4 + 1))
+        .arg(bClue ? QStringLiteral("clue") : QStringLiteral("response"));
+}
+
+void CEditorWindow::UpdateStatus() {
+    const int line = m_pForm->FirstProblemLine();
+    if (line < 0) {
+        m_pStatus->setText(QStringLiteral("Every line is within its limit and fits a %1x%2 screen.")
+                               .arg(m_screen.width())
+                               .arg(m_screen.height()));
+        return;
+    }
+    m_pStatus->setText(QStringLiteral("Line %1, %2: %3")
+                           .arg(line + 1)
+                           .arg(RoleOf(line), m_pForm->Field(line)->Problem()));
+}
+
+QString CEditorWindow::StatusText() const {
+    return m_pStatus->text();
+}
+
+void CEditorWindow::SetModified(bool bModified) {
+    m_bModified = bModified;
+    UpdateTitle();
+}
+
+void CEditorWindow::UpdateTitle() {
+    const QString name =
+        m_strPath.isEmpty() ? QStringLiteral("Untitled") : QFileInfo(m_strPath).fileName();
+    setWindowTitle(name + QStringLiteral("[*] - Quizmora Editor"));
+    setWindowModified(m_bModified);
+}
+
+bool CEditorWindow::MaySetAsideChanges() {
+    if (!m_bModified)
+        return true;
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Unsaved Changes"),
+                    QStringLiteral("The board has changes that are not saved. Save them?"),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    box.setObjectName(QStringLiteral("UnsavedChanges"));
+    box.setDefaultButton(QMessageBox::Save);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return Save();
+    case QMessageBox::Discard:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CEditorWindow::ConfirmNormalForm() {
+    const QStringList changes = m_document.ChangesOnSave();
+    if (changes.isEmpty())
+        return true;
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Save in the Normal Form"),
+                    QStringLiteral("Saving writes the board in the normal form of a question "
+                                   "file, so this changes:\n\n- ") +
+                        changes.join(QStringLiteral("\n- ")),
+                    QMessageBox::Save | QMessageBox::Cancel, this);
+    box.setObjectName(QStringLiteral("SaveNotice"));
+    box.setTextFormat(Qt::PlainText);
+    return box.exec() == QMessageBox::Save;
+}
+
+bool CEditorWindow::Save() {
+    if (m_strPath.isEmpty())
+        return SaveAs();
+    return SaveTo(m_strPath);
+}
+
+bool CEditorWindow::SaveAs() {
+    const QString chosen = m_chooseFile(this, true);
+    if (chosen.isEmpty())
+        return false;
+    return SaveTo(QFileInfo(WithSuffix(chosen)).absoluteFilePath());
+}
+
+bool CEditorWindow::SaveTo(const QString& path) {
+    if (!ConfirmNormalForm())
+        return false;
+    const QString problem = m_document.Save(path);
+    if (!problem.isEmpty()) {
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Cannot Save"),
+                        QStringLiteral("%1 cannot be saved: %2")
+                            .arg(QDir::toNativeSeparators(path), problem),
+                        QMessageBox::Ok, this);
+        box.setObjectName(QStringLiteral("SaveProblem"));
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+        return false;
+    }
+    m_strPath = path;
+    SetModified(false);
+    RememberRecent(path);
+    return true;
+}
+
+void CEditorWindow::Play() {
+    if ((m_bModified || m_strPath.isEmpty() || !QFileInfo::exists(m_strPath)) && !Save())
+        return;
+    const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("quizmora"));
+    const QString program = QFileInfo(beside).isExecutable()
+                                ? beside
+                                : QStandardPaths::findExecutable(QStringLiteral("quizmora"));
+    // The game takes its sounds from the folder it starts in, and any missing
+    // there from its installed copy.
+    QString folder = QDir::currentPath();
+    if (!QDir(folder).exists(QStringLiteral("Sounds"))) {
+        folder = QString::fromStdString(CSoundLocator::InstalledRootBeside(
+            QFileInfo(program).absolutePath().toStdString()));
+    }
+    if (program.isEmpty() || !QProcess::startDetached(program, {m_strPath}, folder)) {
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Cannot Play"),
+                        QStringLiteral("The game, quizmora, could not be started."),
+                        QMessageBox::Ok, this);
+        box.exec();
+    }
+}
+
+void CEditorWindow::closeEvent(QCloseEvent* event) {
+    if (MaySetAsideChanges())
+        event->accept();
+    else
+        event->ignore();
+}
+
+QStringList CEditorWindow::RecentFiles() const {
+    return QSettings().value(RECENT_KEY).toStringList();
+}
+
+void CEditorWindow::RememberRecent(const QString& path) {
+    QStringList recent = RecentFiles();
+    recent.removeAll(path);
+    recent.prepend(path);
+    while (recent.size() > RECENT_FILE_COUNT)
+        recent.removeLast();
+    QSettings().setValue(RECENT_KEY, recent);
+    RebuildRecentMenu();
+}
+
+void CEditorWindow::RebuildRecentMenu() {
+    m_pRecentMenu->clear();
+    const QStringList recent = RecentFiles();
+    for (const QString& path : recent) {
+        m_pRecentMenu->addAction(QDir::toNativeSeparators(path), this, [this, path] {
+            if (MaySetAsideChanges())
+                OpenFile(path);
+        });
+    }
+    m_pRecentMenu->setEnabled(!recent.isEmpty());
+}

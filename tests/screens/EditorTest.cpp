@@ -1,0 +1,329 @@
+// The board editor on the offscreen platform: loading, counters, saving to
+// exact bytes, the unsaved-changes question and the preview's pixels.
+#include "BoardField.h"
+#include "BoardForm.h"
+#include "BoardPreview.h"
+#include "Colors.h"
+#include "EditorWindow.h"
+#include "ScreenTestSupport.h"
+
+#include <QFile>
+#include <QListWidget>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace ScreenTest;
+
+std::vector<std::string> SampleLines() {
+    std::vector<std::string> lines = {"Capitals", "Instruments", "Rivers", "Planets"};
+    for (int i = 0; i < 16; ++i) {
+        lines.push_back("Clue " + std::to_string(i));
+        lines.push_back("Response " + std::to_string(i));
+    }
+    return lines;
+}
+
+std::string Join(const std::vector<std::string>& lines, const char* end = "\r\n") {
+    std::string bytes;
+    for (const auto& line : lines)
+        bytes += line + end;
+    return bytes;
+}
+
+// Answers the next message box of the given name with a button.
+void AnswerBox(const QString& name, QMessageBox::StandardButton button, QString* text = nullptr) {
+    WhenModal<QMessageBox>([=](QMessageBox* box) {
+        EXPECT_EQ(box->objectName(), name);
+        if (text != nullptr)
+            *text = box->text();
+        box->button(button)->click();
+    });
+}
+
+class Editor : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_dir.isValid());
+        // Recent files go to a scratch settings folder.
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.path());
+        QCoreApplication::setOrganizationName(QStringLiteral("Quizmora"));
+        QCoreApplication::setApplicationName(QStringLiteral("quizmora-editor-test"));
+        m_window.SetFileChooser([this](QWidget*, bool bSave) {
+            ++m_nChooserCalls;
+            m_bLastChooserSaved = bSave;
+            return m_strChosen;
+        });
+        m_window.resize(1200, 800);
+        m_window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_window));
+    }
+
+    QString Write(const QString& name, const std::string& bytes) {
+        const QString path = m_dir.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+        return path;
+    }
+
+    static QByteArray Read(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    CBoardField* Field(int line) { return m_window.Form()->Field(line); }
+
+    // Types into a field as the host does, key by key.
+    void TypeInto(int line, const QString& text) {
+        QLineEdit* edit = Field(line)->Edit();
+        edit->setFocus();
+        edit->selectAll();
+        // Key by key, with the text each key types, so any character goes in.
+        for (const QChar c : text)
+            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+
+    QTemporaryDir m_dir;
+    CEditorWindow m_window;
+    QString m_strChosen;
+    int m_nChooserCalls = 0;
+    bool m_bLastChooserSaved = false;
+};
+
+TEST_F(Editor, LoadsWhatTheGameWouldShowAndListsTheFindings) {
+    std::vector<std::string> lines = SampleLines();
+    lines[5] = "caf\xE9";                  // Windows-1252
+    lines[6] = std::string(300, 'k');      // over the limit
+    lines.resize(30);                      // short
+    const QString path = Write(QStringLiteral("odd.qzm"), "\xEF\xBB\xBF" + Join(lines, "\n"));
+    ASSERT_TRUE(m_window.OpenFile(path));
+
+    EXPECT_EQ(Field(0)->Text(), QStringLiteral("Capitals")) << "the mark is not part of the name";
+    EXPECT_EQ(Field(5)->Text(), QStringLiteral("caf\u00E9"));
+    EXPECT_EQ(Field(6)->Text(), QString(255, QLatin1Char('k')));
+    EXPECT_EQ(Field(29)->Text(), QStringLiteral("Response 12"));
+    EXPECT_EQ(Field(30)->Text(), QString());
+    EXPECT_EQ(m_window.CurrentPath(), path);
+
+    QStringList findings;
+    for (int i = 0; i < m_window.FindingsList()->count(); ++i)
+        findings << m_window.FindingsList()->item(i)->text();
+    EXPECT_TRUE(findings.contains(QStringLiteral(
+        "Line 1: note: the file starts with a byte-order mark (EF BB BF): it becomes part of the "
+        "name of category 1")))
+        << qPrintable(findings.join('\n'));
+    EXPECT_TRUE(findings.contains(QStringLiteral(
+        "Line 7: warning: Capitals $200 clue is 300 bytes, over the limit of 255: the game shows "
+        "only the first 255")));
+    EXPECT_EQ(findings.filter(QStringLiteral("Line 30: warning: the file ends here")).size(), 1);
+    EXPECT_EQ(findings.filter(QStringLiteral("Line 6: note: Capitals $100 response is not valid "
+                                             "UTF-8")).size(), 1);
+}
+
+TEST_F(Editor, FocusStartsInTheFirstCategoryAndTabsGoInFileOrder) {
+    ASSERT_TRUE(m_window.OpenFile(Write(QStringLiteral("b.qzm"), Join(SampleLines()))));
+    QApplication::setActiveWindow(&m_window);
+    EXPECT_EQ(QApplication::focusWidget(), Field(0)->Edit());
+    for (int line = 1; line < 36; ++line) {
+        TypeKey(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), Field(line)->Edit()) << "after line " << line;
+    }
+}
+
+TEST_F(Editor, CountersCountUtf8BytesAndWarnPastTheLimitOrTheScreen) {
+    ASSERT_TRUE(m_window.OpenFile(Write(QStringLiteral("b.qzm"), Join(SampleLines()))));
+    const QColor normal = Field(0)->Counter()->palette().color(QPalette::WindowText);
+    EXPECT_EQ(Field(0)->Counter()->text(), QStringLiteral("8/79"));
+    EXPECT_NE(normal, CBoardField::WarningColour());
+    EXPECT_TRUE(m_window.StatusText().startsWith(QStringLiteral("Every line is within its limit")));
+
+    TypeInto(0, QString(40, QChar(0x00E9)));
+    EXPECT_EQ(Field(0)->Counter()->text(), QStringLiteral("80/79"));
+    EXPECT_EQ(Field(0)->Counter()->palette().color(QPalette::WindowText),
+              CBoardField::WarningColour());
+    EXPECT_EQ(m_window.StatusText(),
+              QStringLiteral("Line 1, category 1: 80 bytes, over the limit of 79"));
+
+    TypeInto(0, QStringLiteral("Capitals"));
+    const QString wide = QStringLiteral("Wider than a small screen, not a big one");
+    TypeInto(4, wide);
+    EXPECT_EQ(Field(4)->Counter()->palette().color(QPalette::WindowText),
+              CBoardField::WarningColour());
+    EXPECT_TRUE(m_window.StatusText().startsWith(
+        QStringLiteral("Line 5, Capitals $100 clue: ")))
+        << qPrintable(m_window.StatusText());
+    EXPECT_TRUE(m_window.StatusText().contains(QStringLiteral("on a 1024x768 screen")));
+
+    m_window.SetScreen(QSize(1920, 1080));
+    EXPECT_EQ(Field(4)->Counter()->palette().color(QPalette::WindowText), normal);
+    EXPECT_TRUE(m_window.StatusText().startsWith(QStringLiteral("Every line is within its limit")));
+}
+
+TEST_F(Editor, SaveAndSaveAsWriteTheExactBytes) {
+    const std::string original = Join(SampleLines());
+    const QString path = Write(QStringLiteral("b.qzm"), original);
+    ASSERT_TRUE(m_window.OpenFile(path));
+
+    // A file in the normal form is written back byte for byte, with no notice.
+    m_strChosen = m_dir.filePath(QStringLiteral("copy"));
+    ASSERT_TRUE(m_window.SaveAs());
+    EXPECT_TRUE(m_bLastChooserSaved);
+    EXPECT_EQ(m_window.CurrentPath(), m_dir.filePath(QStringLiteral("copy.qzm")));
+    EXPECT_EQ(Read(m_dir.filePath(QStringLiteral("copy.qzm"))), QByteArray::fromStdString(original));
+
+    TypeInto(8, QStringLiteral("Tokyo is its capital \u00FC"));
+    ASSERT_TRUE(m_window.Save());
+    std::vector<std::string> expected = SampleLines();
+    expected[8] = "Tokyo is its capital \xC3\xBC";
+    EXPECT_EQ(Read(m_window.CurrentPath()), QByteArray::fromStdString(Join(expected)));
+    EXPECT_EQ(Read(path), QByteArray::fromStdString(original)) << "Save As moved away from it";
+    EXPECT_EQ(m_nChooserCalls, 1);
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files).filter(QStringLiteral(".qzm")).size(), 2)
+        << "no temporary file is left behind";
+}
+
+TEST_F(Editor, SavingAFileOutOfFormTellsWhatChangesFirst) {
+    std::vector<std::string> lines = SampleLines();
+    lines[5] = "caf\xE9";
+    const std::string original = Join(lines, "\n") + "after the board\n";
+    const QString path = Write(QStringLiteral("lf.qzm"), original);
+    ASSERT_TRUE(m_window.OpenFile(path));
+
+    QString notice;
+    AnswerBox(QStringLiteral("SaveNotice"), QMessageBox::Cancel, &notice);
+    EXPECT_FALSE(m_window.Save());
+    EXPECT_EQ(Read(path), QByteArray::fromStdString(original)) << "cancelled, nothing written";
+    EXPECT_TRUE(notice.contains(QStringLiteral("- Every line ends with CR LF.")));
+    EXPECT_TRUE(notice.contains(QStringLiteral("- line 6 (Windows-1252) is saved as UTF-8.")));
+    EXPECT_TRUE(notice.contains(QStringLiteral("- Whatever followed line 36 is left out.")));
+
+    AnswerBox(QStringLiteral("SaveNotice"), QMessageBox::Save);
+    EXPECT_TRUE(m_window.Save());
+    lines[5] = "caf\xC3\xA9";
+    EXPECT_EQ(Read(path), QByteArray::fromStdString(Join(lines)));
+}
+
+TEST_F(Editor, AnOverlongLineIsCutWithoutSplittingACharacter) {
+    const QString path = Write(QStringLiteral("b.qzm"), Join(SampleLines()));
+    ASSERT_TRUE(m_window.OpenFile(path));
+    TypeInto(0, QString(40, QChar(0x00E9)));
+    AnswerBox(QStringLiteral("SaveNotice"), QMessageBox::Save);
+    ASSERT_TRUE(m_window.Save());
+    const QByteArray saved = Read(path);
+    EXPECT_EQ(saved.left(saved.indexOf("\r\n")), QString(39, QChar(0x00E9)).toUtf8());
+}
+
+TEST_F(Editor, UnsavedChangesAreAskedAboutBeforeTheyAreLost) {
+    ASSERT_TRUE(m_window.OpenFile(Write(QStringLiteral("b.qzm"), Join(SampleLines()))));
+    TypeInto(1, QStringLiteral("Tools"));
+
+    AnswerBox(QStringLiteral("UnsavedChanges"), QMessageBox::Cancel);
+    m_window.NewBoard();
+    EXPECT_EQ(Field(1)->Text(), QStringLiteral("Tools")) << "cancel keeps the work";
+
+    AnswerBox(QStringLiteral("UnsavedChanges"), QMessageBox::Cancel);
+    m_strChosen = m_dir.filePath(QStringLiteral("b.qzm"));
+    m_window.Open();
+    EXPECT_EQ(m_nChooserCalls, 0) << "asked before choosing another file";
+    EXPECT_EQ(Field(1)->Text(), QStringLiteral("Tools"));
+
+    AnswerBox(QStringLiteral("UnsavedChanges"), QMessageBox::Cancel);
+    EXPECT_FALSE(m_window.close());
+    EXPECT_TRUE(m_window.isVisible());
+
+    AnswerBox(QStringLiteral("UnsavedChanges"), QMessageBox::Discard);
+    m_window.NewBoard();
+    EXPECT_EQ(Field(1)->Text(), QString());
+    EXPECT_TRUE(m_window.CurrentPath().isEmpty());
+    // Nothing left to lose: no question.
+    EXPECT_TRUE(m_window.close());
+}
+
+TEST_F(Editor, UndoAndRedoWorkInEveryField) {
+    ASSERT_TRUE(m_window.OpenFile(Write(QStringLiteral("b.qzm"), Join(SampleLines()))));
+    for (int line : {0, 4, 35}) {
+        QLineEdit* edit = Field(line)->Edit();
+        const QString before = edit->text();
+        edit->setFocus();
+        edit->end(false);
+        QTest::keyClicks(edit, QStringLiteral("!"));
+        QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(edit->text(), before) << line;
+        QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(edit->text(), before + QStringLiteral("!")) << line;
+    }
+}
+
+TEST_F(Editor, RecentFilesRememberWhatWasOpened) {
+    const QString first = Write(QStringLiteral("first.qzm"), Join(SampleLines()));
+    const QString second = Write(QStringLiteral("second.qzm"), Join(SampleLines()));
+    ASSERT_TRUE(m_window.OpenFile(first));
+    ASSERT_TRUE(m_window.OpenFile(second));
+    ASSERT_TRUE(m_window.OpenFile(first));
+    EXPECT_EQ(m_window.RecentFiles(), (QStringList{first, second}));
+}
+
+TEST_F(Editor, PreviewDrawsTheClueScreenAndMarksTheCut) {
+    CBoardPreview preview;
+    preview.SetScreen(QSize(1024, 768));
+    preview.SetCell(0, QStringLiteral("It stands on the Seine"), QStringLiteral("Paris"));
+    QImage screen = preview.RenderScreen();
+    ASSERT_EQ(screen.size(), QSize(1024, 768));
+    EXPECT_TRUE(AllColour(screen, QRect(0, 0, 1024, 100), BACKGROUND_BLUE)) << "the top band";
+    const auto [clueLeft, clueRight] = ColumnsWithColour(screen, QRect(0, 100, 1024, 284), TEXT_YELLOW);
+    EXPECT_GT(clueLeft, 100);
+    EXPECT_LT(clueRight, 924) << "a clue that fits is centred";
+    EXPECT_NEAR((clueLeft + clueRight) / 2, 512, 6);
+    EXPECT_GT(CountColour(screen, QRect(0, 384, 1024, 284), TEXT_YELLOW), 100) << "the response";
+    EXPECT_GT(CountColour(screen, QRect(0, 668, 1024, 100), TEXT_YELLOW), 50) << "the countdown";
+    EXPECT_EQ(CountColour(screen, screen.rect(), CBoardPreview::CutColour()), 0);
+
+    preview.SetCell(0, QStringLiteral("Wider than a small screen, not a big one"), QString());
+    screen = preview.RenderScreen();
+    const auto [wideLeft, wideRight] = ColumnsWithColour(screen, QRect(0, 100, 1018, 284), TEXT_YELLOW);
+    EXPECT_LE(wideLeft, 6) << "a clue too wide shows from its start";
+    EXPECT_GT(CountColour(screen, QRect(1018, 100, 6, 284), CBoardPreview::CutColour()), 100);
+
+    preview.SetScreen(QSize(1920, 1080));
+    screen = preview.RenderScreen();
+    EXPECT_EQ(CountColour(screen, screen.rect(), CBoardPreview::CutColour()), 0);
+    EXPECT_TRUE(AllColour(screen, QRect(0, 0, 1920, 100), BACKGROUND_BLUE));
+}
+
+TEST_F(Editor, PreviewCanShowTheBoardWithItsHeaders) {
+    CBoardPreview preview;
+    preview.SetScreen(QSize(1024, 768));
+    preview.SetMode(CBoardPreview::Mode::Board);
+    preview.SetCategory(0, QStringLiteral("Capitals"));
+    preview.SetCategory(3, QStringLiteral("A header far too long for its box"));
+    const QImage screen = preview.RenderScreen();
+    EXPECT_GT(CountColour(screen, QRect(0, 25, 204, 75), TEXT_YELLOW), 50);
+    EXPECT_EQ(CountColour(screen, QRect(204, 25, 204, 75), TEXT_YELLOW), 0);
+    EXPECT_GT(CountColour(screen, QRect(3 * 204 + 198, 25, 6, 75), CBoardPreview::CutColour()), 50);
+    EXPECT_GT(CountColour(screen, QRect(27, 100, 150, 150), QColor(0, 0, 255)), 150 * 100)
+        << "the $100 cell";
+}
+
+TEST_F(Editor, AFileNamedThatDoesNotExistYetSavesThere) {
+    const QString path = m_dir.filePath(QStringLiteral("new-board"));
+    m_window.StartWithFile(path);
+    EXPECT_EQ(m_window.CurrentPath(), path + QStringLiteral(".qzm"));
+    TypeInto(0, QStringLiteral("Fresh"));
+    ASSERT_TRUE(m_window.Save());
+    EXPECT_TRUE(Read(path + QStringLiteral(".qzm")).startsWith("Fresh\r\n"));
+    EXPECT_EQ(m_nChooserCalls, 0);
+}
+
+TEST_F(Editor, AFolderCannotBeOpened) {
+    AnswerBox(QStringLiteral("OpenProblem"), QMessageBox::Ok);
+    EXPECT_FALSE(m_window.OpenFile(m_dir.path()));
+}
+
+} // namespace
