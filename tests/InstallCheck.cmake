@@ -9,13 +9,18 @@ if(NOT result EQUAL 0)
 endif()
 set(expected
     bin/quizmora
+    bin/quizmora-check
+    bin/quizmora-editor
     games/quizmora
     share/quizmora/Sounds/buzzer2.wav
     share/quizmora/Sounds/ten_thousand_dollars.wav
     share/quizmora/questions/capitals.qzm
     share/applications/quizmora.desktop
+    share/applications/quizmora-editor.desktop
     share/mime/packages/quizmora.xml
     share/man/man6/quizmora.6.gz
+    share/man/man1/quizmora-check.1.gz
+    share/man/man1/quizmora-editor.1.gz
     share/doc/quizmora/copyright
     share/doc/quizmora/changelog.gz)
 foreach(size 16 32 48 64 128 256)
@@ -42,6 +47,11 @@ if(NOT entry MATCHES "\nExec=quizmora %f\n")
 endif()
 if(NOT entry MATCHES "\nMimeType=application/x-quizmora;\n")
     message(FATAL_ERROR "the desktop entry does not claim question files")
+endif()
+file(READ ${PREFIX}/share/applications/quizmora-editor.desktop editorEntry)
+if(NOT editorEntry MATCHES "\nExec=quizmora-editor %f\n" OR
+   NOT editorEntry MATCHES "\nMimeType=application/x-quizmora;\n")
+    message(FATAL_ERROR "the editor's desktop entry does not open question files")
 endif()
 file(READ ${PREFIX}/share/mime/packages/quizmora.xml mime)
 if(NOT mime MATCHES "type=\"application/x-quizmora\"" OR NOT mime MATCHES "pattern=\"\\*\\.qzm\"")
