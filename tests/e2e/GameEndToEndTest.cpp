@@ -123,17 +123,17 @@ protected:
         EXPECT_TRUE(InhibitCalls(QStringLiteral("UnInhibit")).isEmpty());
     }
 
-    // However the game ended, what it held has been let go.
+    // However each run ended, what it held has been let go.
     void ExpectEveryInhibitReleased() {
-        const QStringList inhibits = InhibitCalls(QStringLiteral("Inhibit"));
-        const QStringList releases = InhibitCalls(QStringLiteral("UnInhibit"));
-        ASSERT_LE(inhibits.size(), 1);
-        ASSERT_EQ(releases.size(), inhibits.size()) << "an inhibit was left held";
-        if (!inhibits.isEmpty()) {
-            EXPECT_EQ(inhibits[0].section(QLatin1Char(' '), 1),
-                      releases[0].section(QLatin1Char(' '), 1))
-                << "a different cookie was released";
-        }
+        const auto cookies = [](QStringList calls) {
+            for (QString& call : calls)
+                call = call.section(QLatin1Char(' '), 1, 1);
+            calls.sort();
+            return calls;
+        };
+        EXPECT_EQ(cookies(InhibitCalls(QStringLiteral("UnInhibit"))),
+                  cookies(InhibitCalls(QStringLiteral("Inhibit"))))
+            << "an inhibit was left held, or another released";
     }
 
     QString AudioFile() const { return m_scratch.filePath(QStringLiteral("audio.raw")); }
@@ -464,6 +464,62 @@ TEST_F(GameEndToEnd, ShiftXAtTheStartGoesToTheResult) {
     ASSERT_TRUE(s_session->Key(QStringLiteral("shift+x")));
     ASSERT_TRUE(WaitFor([this](const QImage& image) { return IsResult(image); }, 10000));
     ASSERT_TRUE(s_session->Key(QStringLiteral("Return")));
+    EXPECT_EQ(WaitForExit(), 0);
+}
+
+// The editor as a host uses it: opened on a file, one field changed with real
+// keys, saved with Ctrl+S; the game then plays what was saved.
+TEST_F(GameEndToEnd, AnEditedBoardIsSavedAndPlayed) {
+    const QString board = m_scratch.filePath(QStringLiteral("board.qzm"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(QUIZMORA_SOURCE_DIR "/questions/capitals.qzm"), board));
+    QFile::setPermissions(board, QFile::permissions(board) | QFileDevice::WriteOwner);
+    QFile original(board);
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    const QByteArray before = original.readAll();
+    original.close();
+
+    StartGame({board});
+    ASSERT_TRUE(WaitFor([this](const QImage& image) { return IsBoard(image); }, 15000));
+    const QImage headerBefore = m_lastScreen.copy(m_layout.Header(0));
+    ASSERT_TRUE(s_session->Key(QStringLiteral("Escape")));
+    ASSERT_EQ(WaitForExit(), 0);
+
+    QTemporaryDir editorHome;
+    QProcess editor;
+    QProcessEnvironment environment = GameEnvironment();
+    environment.insert(QStringLiteral("HOME"), editorHome.path());
+    editor.setProcessEnvironment(environment);
+    editor.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    editor.start(QStringLiteral(QUIZMORA_EDITOR), {board});
+    ASSERT_TRUE(editor.waitForStarted(10000));
+    ASSERT_TRUE(s_session->FocusWindowNamed(QStringLiteral("board.qzm.*Quizmora Editor")))
+        << "the editor did not come up";
+    QThread::msleep(300);
+    ASSERT_TRUE(s_session->Key(QStringLiteral("ctrl+a")));
+    ASSERT_TRUE(s_session->Type(QStringLiteral("Cities")));
+    ASSERT_TRUE(s_session->Key(QStringLiteral("ctrl+s")));
+
+    QByteArray after;
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < 10000) {
+        QFile saved(board);
+        if (saved.open(QIODevice::ReadOnly))
+            after = saved.readAll();
+        if (after != before)
+            break;
+        QThread::msleep(100);
+    }
+    EXPECT_EQ(after, QByteArray("Cities") + before.mid(before.indexOf("\r\n")));
+    ASSERT_TRUE(s_session->Key(QStringLiteral("ctrl+q")));
+    ASSERT_TRUE(editor.waitForFinished(10000)) << "the editor asked something on quit";
+    EXPECT_EQ(editor.exitCode(), 0);
+
+    StartGame({board});
+    ASSERT_TRUE(WaitFor([this](const QImage& image) { return IsBoard(image); }, 15000));
+    EXPECT_NE(m_lastScreen.copy(m_layout.Header(0)), headerBefore) << "the old name still shows";
+    EXPECT_GT(CountColour(m_lastScreen, m_layout.Header(0), YELLOW), 100);
+    ASSERT_TRUE(s_session->Key(QStringLiteral("Escape")));
     EXPECT_EQ(WaitForExit(), 0);
 }
 
