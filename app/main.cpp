@@ -9,6 +9,8 @@
 #include <QIcon>
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -50,6 +52,12 @@ int main(int argc, char** argv) {
     const CSoundLocator soundLocator(
         CSoundLocator::InstalledRootBeside(QApplication::applicationDirPath().toStdString()));
     CSdlWavePlayer wavePlayer;
+    // The device opens and the sounds are decoded while the host is still in
+    // the chooser, so no cue waits for either.
+    std::vector<std::string> soundPaths;
+    for (const CueFile& file : AllCueFiles())
+        soundPaths.push_back(soundLocator.Locate(file.path));
+    wavePlayer.Prepare(std::move(soundPaths));
     CCuePlayer cuePlayer(
         wavePlayer, [] { return CRandomGenerator::Process().Next(); },
         [&soundLocator](std::string_view path) { return soundLocator.Locate(path); });

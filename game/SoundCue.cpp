@@ -40,6 +40,13 @@ int CueFileCount(SoundCue cue) {
     }
 }
 
+std::vector<CueFile> AllCueFiles() {
+    std::vector<CueFile> files = {BOARD_OPENING_FILE, TIME_OUT_FILE, RESULT_FILE};
+    files.insert(files.end(), WRONG_ANSWER_FILES.begin(), WRONG_ANSWER_FILES.end());
+    files.insert(files.end(), RIGHT_ANSWER_FILES.begin(), RIGHT_ANSWER_FILES.end());
+    return files;
+}
+
 CueFile ChooseCueFile(SoundCue cue, int draw) {
     switch (cue) {
     case SoundCue::BoardOpening:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 // The moments of a game that are marked with a sound.
 enum class SoundCue { BoardOpening, TimeOut, WrongAnswer, RightAnswer, Result };
@@ -14,6 +15,9 @@ struct CueFile {
 
 // How many files a cue chooses among; 1 means the cue draws no random value.
 int CueFileCount(SoundCue cue);
+
+// Every file of every cue, each once.
+std::vector<CueFile> AllCueFiles();
 
 // The file a cue plays for a random draw (0..32767); cues with one file ignore
 // the draw.

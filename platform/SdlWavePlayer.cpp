@@ -1,174 +1,201 @@
 #include "SdlWavePlayer.h"
 
-#include <algorithm>
-#include <cstdio>
-#include <cstring>
-#include <thread>
+#include "QuietStderr.h"
 
-#if defined(__unix__)
-#include <fcntl.h>
-#include <unistd.h>
-#endif
+#include <algorithm>
+#include <cstring>
 
 namespace {
 
-std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr)
-        return std::nullopt;
-    std::vector<std::uint8_t> bytes;
-    std::uint8_t chunk[16384];
-    std::size_t got = 0;
-    while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0)
-        bytes.insert(bytes.end(), chunk, chunk + got);
-    const bool bFailed = std::ferror(file) != 0;
-    std::fclose(file);
-    if (bFailed)
-        return std::nullopt;
-    return bytes;
-}
-
-// Sound libraries below SDL print their complaints about missing hardware on
-// stderr; the host's terminal stays quiet while the device is looked for.
-class CQuietStderr final {
-public:
-    CQuietStderr() {
-#if defined(__unix__)
-        std::fflush(stderr);
-        m_nSaved = dup(STDERR_FILENO);
-        const int null = open("/dev/null", O_WRONLY);
-        if (null >= 0) {
-            dup2(null, STDERR_FILENO);
-            close(null);
-        }
-#endif
-    }
-    ~CQuietStderr() {
-#if defined(__unix__)
-        if (m_nSaved >= 0) {
-            dup2(m_nSaved, STDERR_FILENO);
-            close(m_nSaved);
-        }
-#endif
-    }
-    CQuietStderr(const CQuietStderr&) = delete;
-    CQuietStderr& operator=(const CQuietStderr&) = delete;
-
-private:
-    int m_nSaved = -1;
-};
-
-std::optional<std::vector<std::uint8_t>> ConvertSamples(const SDL_AudioSpec& source,
-                                                        const Uint8* samples, Uint32 length,
-                                                        const SDL_AudioSpec& target) {
-    if (samples == nullptr || length == 0)
-        return std::vector<std::uint8_t>();
-    SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, source.format, source.channels, source.freq, target.format,
-                          target.channels, target.freq) < 0)
-        return std::nullopt;
-    if (length > static_cast<Uint32>(INT32_MAX / std::max(1, cvt.len_mult)))
-        return std::nullopt;
-    std::vector<std::uint8_t> buffer(static_cast<std::size_t>(length) * std::max(1, cvt.len_mult));
-    std::memcpy(buffer.data(), samples, length);
-    cvt.buf = buffer.data();
-    cvt.len = static_cast<int>(length);
-    if (cvt.needed && SDL_ConvertAudio(&cvt) < 0)
-        return std::nullopt;
-    buffer.resize(static_cast<std::size_t>(cvt.needed ? cvt.len_cvt : cvt.len));
-    return buffer;
-}
-
-std::uint32_t ReadLe32(const std::uint8_t* bytes) {
-    return bytes[0] | (bytes[1] << 8) | (bytes[2] << 16) |
-           (static_cast<std::uint32_t>(bytes[3]) << 24);
-}
-
-void WriteLe32(std::uint8_t* bytes, std::uint32_t value) {
-    for (int i = 0; i < 4; ++i)
-        bytes[i] = static_cast<std::uint8_t>(value >> (8 * i));
-}
-
-// A damaged file may claim chunks far larger than itself, and SDL allocates
-// what a chunk claims before it reads. Each claim is cut to what is there.
-void ClampChunkSizes(std::vector<std::uint8_t>& wave) {
-    // SDL also takes a file whose RIFF header is missing and that starts
-    // straight with "WAVE".
-    std::size_t at = 0;
-    if (wave.size() >= 12 && std::memcmp(wave.data(), "RIFF", 4) == 0) {
-        const auto bodySize =
-            static_cast<std::uint32_t>(std::min<std::size_t>(wave.size() - 8, UINT32_MAX));
-        if (ReadLe32(wave.data() + 4) > bodySize)
-            WriteLe32(wave.data() + 4, bodySize);
-        at = 12;
-    } else if (wave.size() >= 4 && std::memcmp(wave.data(), "WAVE", 4) == 0) {
-        at = 4;
-    } else {
-        return;
-    }
-    while (at + 8 <= wave.size()) {
-        const std::size_t available = wave.size() - at - 8;
-        std::uint32_t length = ReadLe32(wave.data() + at + 4);
-        if (length > available) {
-            length = static_cast<std::uint32_t>(std::min<std::size_t>(available, UINT32_MAX));
-            WriteLe32(wave.data() + at + 4, length);
-        }
-        at += 8 + length + (length & 1);
-    }
-}
+// A device that is gone is looked for again this often.
+constexpr auto REOPEN_INTERVAL = std::chrono::seconds(2);
+// How often the worker looks whether the device is still there.
+constexpr auto DEVICE_CHECK_INTERVAL = std::chrono::milliseconds(250);
+// A play asked for while the device opened starts late, but not this late.
+constexpr auto PENDING_LIFETIME = std::chrono::seconds(3);
+// The longest a waiting play waits for the device to open.
+constexpr auto OPENING_WAIT = std::chrono::seconds(5);
 
 } // namespace
 
+CSdlWavePlayer::CSdlWavePlayer(int bufferFrames) : m_nBufferFrames(bufferFrames) {}
+
 CSdlWavePlayer::~CSdlWavePlayer() {
-    if (m_device != 0) {
-        SDL_CloseAudioDevice(m_device);
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    {
+        std::lock_guard lock(m_stateMutex);
+        m_bStopping = true;
+    }
+    m_stateChanged.notify_all();
+    if (m_worker.joinable())
+        m_worker.join();
+    CloseDevice();
+}
+
+void CSdlWavePlayer::Prepare(std::vector<std::string> paths) {
+    {
+        std::lock_guard lock(m_stateMutex);
+        m_toDecode.insert(m_toDecode.end(), paths.begin(), paths.end());
+    }
+    StartWorker();
+    m_stateChanged.notify_all();
+}
+
+void CSdlWavePlayer::StartWorker() {
+    std::lock_guard lock(m_stateMutex);
+    if (m_deviceState != Device::NotOpened)
+        return;
+    m_deviceState = Device::Opening;
+    m_worker = std::thread(&CSdlWavePlayer::WorkerLoop, this);
+}
+
+void CSdlWavePlayer::WorkerLoop() {
+    auto nextOpen = Clock::now();
+    std::unique_lock lock(m_stateMutex);
+    while (!m_bStopping) {
+        const bool bOpen = m_deviceState == Device::Ready;
+        if (!bOpen && Clock::now() >= nextOpen) {
+            lock.unlock();
+            const bool bOpened = OpenDevice();
+            lock.lock();
+            m_deviceState = bOpened ? Device::Ready : Device::Failed;
+            nextOpen = Clock::now() + REOPEN_INTERVAL;
+            m_stateChanged.notify_all();
+            if (bOpened) {
+                lock.unlock();
+                StartPendingSound();
+                lock.lock();
+            }
+            m_pending.reset();
+            continue;
+        }
+        if (bOpen && !m_toDecode.empty()) {
+            const std::string path = m_toDecode.back();
+            m_toDecode.pop_back();
+            lock.unlock();
+            m_cache.Get(path);
+            lock.lock();
+            continue;
+        }
+        if (bOpen && DeviceLost()) {
+            // The sound server went away; it is looked for again until it is back.
+            lock.unlock();
+            CloseDevice();
+            lock.lock();
+            m_deviceState = Device::Failed;
+            nextOpen = Clock::now();
+            continue;
+        }
+        const auto wake = bOpen ? Clock::now() + DEVICE_CHECK_INTERVAL
+                                : std::min(nextOpen, Clock::now() + DEVICE_CHECK_INTERVAL);
+        m_stateChanged.wait_until(lock, wake);
     }
 }
 
-std::optional<std::vector<std::uint8_t>> CSdlWavePlayer::DecodeWave(const std::uint8_t* data,
-                                                                    std::size_t size,
-                                                                    const SDL_AudioSpec& target) {
-    if (data == nullptr || size == 0 || size > static_cast<std::size_t>(INT32_MAX))
-        return std::nullopt;
-    std::vector<std::uint8_t> wave(data, data + size);
-    ClampChunkSizes(wave);
-    SDL_RWops* source = SDL_RWFromConstMem(wave.data(), static_cast<int>(wave.size()));
-    if (source == nullptr)
-        return std::nullopt;
-    SDL_AudioSpec spec{};
-    Uint8* samples = nullptr;
-    Uint32 length = 0;
-    if (SDL_LoadWAV_RW(source, 1, &spec, &samples, &length) == nullptr)
-        return std::nullopt;
-    auto converted = ConvertSamples(spec, samples, length, target);
-    SDL_FreeWAV(samples);
-    return converted;
+bool CSdlWavePlayer::OpenDevice() {
+    CQuietStderr quiet;
+    // Starting the subsystem afresh lets SDL find a sound server that came back.
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        return false;
+    SDL_AudioSpec desired{};
+    desired.freq = 44100;
+    desired.format = AUDIO_S16SYS;
+    desired.channels = 2;
+    desired.samples = static_cast<Uint16>(m_nBufferFrames);
+    desired.callback = &CSdlWavePlayer::AudioCallback;
+    desired.userdata = this;
+    SDL_AudioSpec obtained{};
+    const SDL_AudioDeviceID device =
+        SDL_OpenAudioDevice(nullptr, 0, &desired, &obtained, SDL_AUDIO_ALLOW_ANY_CHANGE);
+    if (device == 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    {
+        std::lock_guard lock(m_stateMutex);
+        m_device = device;
+        m_spec = obtained;
+    }
+    m_cache.SetFormat(obtained);
+    SDL_PauseAudioDevice(device, 0);
+    return true;
+}
+
+void CSdlWavePlayer::CloseDevice() {
+    SDL_AudioDeviceID device = 0;
+    {
+        std::lock_guard lock(m_stateMutex);
+        std::swap(device, m_device);
+    }
+    if (device == 0)
+        return;
+    SDL_CloseAudioDevice(device);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    std::lock_guard lock(m_mutex);
+    m_samples.reset();
+    m_nPosition = 0;
+    m_drained.notify_all();
+}
+
+bool CSdlWavePlayer::DeviceLost() {
+    return m_device != 0 && SDL_GetAudioDeviceStatus(m_device) == SDL_AUDIO_STOPPED;
+}
+
+void CSdlWavePlayer::StartPendingSound() {
+    std::optional<Pending> pending;
+    {
+        std::lock_guard lock(m_stateMutex);
+        pending.swap(m_pending);
+    }
+    if (!pending || Clock::now() - pending->asked > PENDING_LIFETIME)
+        return;
+    if (auto samples = m_cache.Get(pending->path))
+        StartSound(std::move(samples));
+}
+
+bool CSdlWavePlayer::WaitForOpening(std::unique_lock<std::mutex>& lock) {
+    m_stateChanged.wait_for(lock, OPENING_WAIT,
+                            [this] { return m_deviceState != Device::Opening; });
+    return m_deviceState == Device::Ready;
 }
 
 void CSdlWavePlayer::PlayWave(const std::string& path, bool bWait) {
-    if (!EnsureDevice())
+    StartWorker();
+    {
+        std::unique_lock lock(m_stateMutex);
+        if (m_deviceState == Device::Opening) {
+            if (!bWait) {
+                // Started by the worker once the device is open.
+                m_pending = Pending{path, Clock::now()};
+                return;
+            }
+            if (!WaitForOpening(lock))
+                return;
+        }
+        if (m_deviceState != Device::Ready)
+            return;
+    }
+    auto samples = m_cache.Get(path);
+    if (!samples)
         return;
-    const auto bytes = ReadWholeFile(path);
-    if (!bytes)
-        return;
-    auto samples = DecodeWave(bytes->data(), bytes->size(), m_spec);
-    if (!samples || samples->empty())
-        return;
-    StartSound(std::move(*samples));
+    StartSound(std::move(samples));
     if (bWait)
         WaitForEnd();
 }
 
 bool CSdlWavePlayer::HasDevice() {
-    return EnsureDevice();
+    StartWorker();
+    std::unique_lock lock(m_stateMutex);
+    return WaitForOpening(lock);
+}
+
+bool CSdlWavePlayer::DeviceReady() {
+    std::lock_guard lock(m_stateMutex);
+    return m_deviceState == Device::Ready;
 }
 
 bool CSdlWavePlayer::IsPlaying() {
-    if (m_device == 0)
-        return false;
     std::lock_guard lock(m_mutex);
-    return m_nPosition < m_samples.size();
+    return m_samples && m_nPosition < m_samples->size();
 }
 
 std::optional<CSdlWavePlayer::Clock::time_point> CSdlWavePlayer::FirstSampleTime() {
@@ -176,59 +203,43 @@ std::optional<CSdlWavePlayer::Clock::time_point> CSdlWavePlayer::FirstSampleTime
     return m_firstSampleTime;
 }
 
-bool CSdlWavePlayer::EnsureDevice() {
-    if (m_bTriedOpen)
-        return m_device != 0;
-    m_bTriedOpen = true;
-    CQuietStderr quiet;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
-        return false;
-    SDL_AudioSpec desired{};
-    desired.freq = 44100;
-    desired.format = AUDIO_S16SYS;
-    desired.channels = 2;
-    desired.samples = 1024;
-    desired.callback = &CSdlWavePlayer::AudioCallback;
-    desired.userdata = this;
-    m_device = SDL_OpenAudioDevice(nullptr, 0, &desired, &m_spec, SDL_AUDIO_ALLOW_ANY_CHANGE);
-    if (m_device == 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return false;
-    }
-    SDL_PauseAudioDevice(m_device, 0);
-    return true;
-}
-
-void CSdlWavePlayer::StartSound(std::vector<std::uint8_t> samples) {
+void CSdlWavePlayer::StartSound(CSoundCache::Samples samples) {
     std::lock_guard lock(m_mutex);
-    // The old sound is cut off here; its samples go with the swap.
-    m_samples.swap(samples);
+    // The old sound is cut off here.
+    m_samples = std::move(samples);
     m_nPosition = 0;
     m_bFirstSampleTaken = false;
 }
 
 void CSdlWavePlayer::WaitForEnd() {
+    SDL_AudioSpec spec;
+    {
+        std::lock_guard lock(m_stateMutex);
+        spec = m_spec;
+    }
     const auto bufferTime =
-        std::chrono::microseconds(1'000'000LL * m_spec.samples / std::max(1, m_spec.freq));
+        std::chrono::microseconds(1'000'000LL * spec.samples / std::max(1, spec.freq));
     std::unique_lock lock(m_mutex);
-    const auto soundTime = SoundDuration(m_samples.size());
+    const std::size_t total = m_samples ? m_samples->size() : 0;
+    const auto soundTime = SoundDuration(total, spec);
     // A device that stops asking for samples must not hang the game.
     m_drained.wait_for(lock, soundTime + bufferTime + std::chrono::seconds(2),
-                       [this] { return m_nPosition >= m_samples.size(); });
+                       [this] { return !m_samples || m_nPosition >= m_samples->size(); });
     // The last buffer handed over is still to be heard, and a device may take
     // its first buffers faster than it plays them.
     auto heardBy = Clock::now() + bufferTime;
-    if (m_firstSampleTime)
+    if (m_firstSampleTime && m_bFirstSampleTaken)
         heardBy = std::max(heardBy, *m_firstSampleTime + soundTime);
     lock.unlock();
     std::this_thread::sleep_until(heardBy);
 }
 
-std::chrono::microseconds CSdlWavePlayer::SoundDuration(std::size_t bytes) const {
+std::chrono::microseconds CSdlWavePlayer::SoundDuration(std::size_t bytes,
+                                                        const SDL_AudioSpec& spec) {
     const std::size_t frameBytes =
-        std::max<std::size_t>(1, SDL_AUDIO_BITSIZE(m_spec.format) / 8 * m_spec.channels);
+        std::max<std::size_t>(1, SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels);
     const auto frames = static_cast<long long>(bytes / frameBytes);
-    return std::chrono::microseconds(1'000'000LL * frames / std::max(1, m_spec.freq));
+    return std::chrono::microseconds(1'000'000LL * frames / std::max(1, spec.freq));
 }
 
 void SDLCALL CSdlWavePlayer::AudioCallback(void* userdata, Uint8* stream, int length) {
@@ -240,10 +251,11 @@ void CSdlWavePlayer::Fill(Uint8* stream, int length) {
     bool bDrained = false;
     {
         std::lock_guard lock(m_mutex);
-        const std::size_t available = m_samples.size() - m_nPosition;
+        const std::size_t size = m_samples ? m_samples->size() : 0;
+        const std::size_t available = size - std::min(size, m_nPosition);
         const std::size_t taken = std::min(wanted, available);
         if (taken > 0) {
-            std::memcpy(stream, m_samples.data() + m_nPosition, taken);
+            std::memcpy(stream, m_samples->data() + m_nPosition, taken);
             m_nPosition += taken;
             if (!m_bFirstSampleTaken) {
                 m_bFirstSampleTaken = true;
@@ -251,7 +263,7 @@ void CSdlWavePlayer::Fill(Uint8* stream, int length) {
             }
         }
         std::memset(stream + taken, m_spec.silence, wanted - taken);
-        bDrained = m_nPosition >= m_samples.size();
+        bDrained = m_nPosition >= size;
     }
     if (bDrained)
         m_drained.notify_all();

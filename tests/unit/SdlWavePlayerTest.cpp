@@ -1,6 +1,7 @@
 // The wave player on SDL's dummy driver, which takes samples in real time
 // without a sound card.
 #include "SdlWavePlayer.h"
+#include "WaveDecoder.h"
 #include "TempDir.h"
 #include "WaveBytes.h"
 
@@ -8,6 +9,8 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <thread>
 
 namespace {
 
@@ -25,6 +28,9 @@ Clock::duration TimeOf(auto&& action) {
 
 class SdlWavePlayerTest : public testing::Test {
 protected:
+    // The device opens in the background; these tests start once it is open.
+    void SetUp() override { ASSERT_TRUE(m_player.HasDevice()); }
+
     std::string Wave(const std::string& name, double seconds) {
         return m_dir.WriteFile(name, WaveBytes::Make(Encoding::Pcm16, 22050, 1, seconds)).string();
     }
@@ -32,6 +38,16 @@ protected:
     CTempDir m_dir;
     CSdlWavePlayer m_player;
 };
+
+bool Eventually(auto&& condition, Clock::duration limit = 3s) {
+    const auto giveUp = Clock::now() + limit;
+    while (!condition()) {
+        if (Clock::now() > giveUp)
+            return false;
+        std::this_thread::sleep_for(5ms);
+    }
+    return true;
+}
 
 TEST_F(SdlWavePlayerTest, DummyDeviceOpens) {
     ASSERT_TRUE(g_bDummyDriver);
@@ -60,6 +76,34 @@ TEST_F(SdlWavePlayerTest, NewSoundCutsTheOldOne) {
     EXPECT_FALSE(m_player.IsPlaying());
 }
 
+TEST_F(SdlWavePlayerTest, PreparedSoundsAreDecodedAheadAndPlayFromMemory) {
+    const std::string first = Wave("first.wav", 0.3);
+    const std::string second = Wave("second.wav", 0.3);
+    m_player.Prepare({first, second});
+    ASSERT_TRUE(Eventually([&] { return m_player.DecodeCount() == 2; }));
+    m_player.PlayWave(first, true);
+    m_player.PlayWave(second, false);
+    EXPECT_EQ(m_player.DecodeCount(), 2) << "a prepared sound was read again";
+    EXPECT_TRUE(m_player.IsPlaying());
+}
+
+TEST_F(SdlWavePlayerTest, ASoundChangedOnDiskPlaysAsItIsNow) {
+    const std::string path = Wave("changing.wav", 0.2);
+    m_player.Prepare({path});
+    ASSERT_TRUE(Eventually([&] { return m_player.DecodeCount() == 1; }));
+    Wave("changing.wav", 1.0);
+    const auto took = TimeOf([&] { m_player.PlayWave(path, true); });
+    EXPECT_GE(took, 1000ms) << "the old, shorter sound played";
+    EXPECT_EQ(m_player.DecodeCount(), 2);
+
+    // Added after start-up, and removed again.
+    const std::string added = Wave("added.wav", 0.6);
+    EXPECT_GE(TimeOf([&] { m_player.PlayWave(added, true); }), 600ms);
+    std::filesystem::remove(added);
+    EXPECT_LT(TimeOf([&] { m_player.PlayWave(added, true); }), 100ms);
+    EXPECT_FALSE(m_player.IsPlaying());
+}
+
 TEST_F(SdlWavePlayerTest, UnplayableFilesReturnWithoutEffect) {
     const std::string valid = WaveBytes::Make(Encoding::Pcm16, 22050, 1, 0.2);
     const std::string paths[] = {
@@ -83,6 +127,26 @@ struct FormatCase {
     int channels;
 };
 
+TEST(SdlWavePlayerOpening, APlayBeforeTheDeviceIsOpenStartsOnceItIs) {
+    CTempDir dir;
+    const std::string path =
+        dir.WriteFile("early.wav", WaveBytes::Make(Encoding::Pcm16, 22050, 1, 2.0)).string();
+    CSdlWavePlayer player;
+    // Nothing has opened the device yet: the play must not wait for it.
+    player.PlayWave(path, false);
+    EXPECT_FALSE(player.DeviceReady()) << "the play waited for the device";
+    EXPECT_TRUE(Eventually([&] { return player.IsPlaying(); }));
+}
+
+TEST(SdlWavePlayerOpening, AWaitingPlayBeforeTheDeviceIsOpenStillWaitsForItsEnd) {
+    CTempDir dir;
+    const std::string path =
+        dir.WriteFile("early.wav", WaveBytes::Make(Encoding::Pcm16, 22050, 1, 0.5)).string();
+    CSdlWavePlayer player;
+    EXPECT_GE(TimeOf([&] { player.PlayWave(path, true); }), 500ms);
+    EXPECT_FALSE(player.IsPlaying());
+}
+
 TEST(SdlWaveDecode, EveryEncodingComesOutAtTheDeviceRate) {
     SDL_AudioSpec device{};
     device.freq = 44100;
@@ -95,7 +159,7 @@ TEST(SdlWaveDecode, EveryEncodingComesOutAtTheDeviceRate) {
     for (const auto& testCase : cases) {
         const std::string bytes =
             WaveBytes::Make(testCase.encoding, testCase.rate, testCase.channels, 1.0);
-        const auto samples = CSdlWavePlayer::DecodeWave(
+        const auto samples = WaveDecoder::Decode(
             reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), device);
         ASSERT_TRUE(samples.has_value()) << testCase.rate;
         // One second at 44100 frames of 4 bytes: the pitch is kept when the

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,22 @@ TEST(CuePlayer, OnlyTheChoosingCuesDrawAndEachDrawsOnce) {
         CCuePlayer player(wave, [&] { return ++drawCount; });
         player.PlayCue(cue);
         EXPECT_EQ(drawCount, expectedDraws);
+    }
+}
+
+TEST(CueFiles, AllCueFilesNamesTheThirteenSoundsOnce) {
+    std::vector<std::string> paths;
+    for (const CueFile& file : AllCueFiles())
+        paths.emplace_back(file.path);
+    std::sort(paths.begin(), paths.end());
+    EXPECT_EQ(std::unique(paths.begin(), paths.end()), paths.end());
+    EXPECT_EQ(paths.size(), 13u);
+    for (int draw = 0; draw < 6; ++draw) {
+        for (SoundCue cue : {SoundCue::BoardOpening, SoundCue::TimeOut, SoundCue::WrongAnswer,
+                             SoundCue::RightAnswer, SoundCue::Result}) {
+            EXPECT_TRUE(std::binary_search(paths.begin(), paths.end(),
+                                           std::string(ChooseCueFile(cue, draw).path)));
+        }
     }
 }
 

@@ -1,0 +1,56 @@
+#include "SoundCache.h"
+
+#include "WaveDecoder.h"
+
+#include <system_error>
+
+void CSoundCache::SetFormat(const SDL_AudioSpec& format) {
+    std::lock_guard lock(m_mutex);
+    m_format = format;
+    m_entries.clear();
+}
+
+bool CSoundCache::StampOf(const std::string& path, Stamp& stamp) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error))
+        return false;
+    stamp.size = std::filesystem::file_size(path, error);
+    if (error)
+        return false;
+    stamp.modified = std::filesystem::last_write_time(path, error);
+    return !error;
+}
+
+CSoundCache::Samples CSoundCache::Get(const std::string& path) {
+    Stamp stamp;
+    if (!StampOf(path, stamp)) {
+        std::lock_guard lock(m_mutex);
+        m_entries.erase(path);
+        return nullptr;
+    }
+    SDL_AudioSpec format;
+    {
+        std::lock_guard lock(m_mutex);
+        const auto found = m_entries.find(path);
+        if (found != m_entries.end() && found->second.stamp == stamp)
+            return found->second.samples;
+        format = m_format;
+    }
+    // Decoded without the lock, so a play on another thread is not held up.
+    auto decoded = WaveDecoder::DecodeFile(path, format);
+    Samples samples;
+    if (decoded && !decoded->empty())
+        samples = std::make_shared<const std::vector<std::uint8_t>>(std::move(*decoded));
+    std::lock_guard lock(m_mutex);
+    ++m_nDecodes;
+    // A format set meanwhile makes this decoding stale; it is not kept.
+    if (m_format.freq == format.freq && m_format.format == format.format &&
+        m_format.channels == format.channels)
+        m_entries[path] = {stamp, samples};
+    return samples;
+}
+
+int CSoundCache::DecodeCount() const {
+    std::lock_guard lock(m_mutex);
+    return m_nDecodes;
+}

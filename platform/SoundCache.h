@@ -1,0 +1,48 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+// Decoded sounds by path, each kept with the size and time stamp of the file
+// it came from. A file changed, added or removed since it was decoded is
+// read again, so a sound always plays as it is on disk. Safe to use from
+// several threads.
+class CSoundCache final {
+public:
+    using Samples = std::shared_ptr<const std::vector<std::uint8_t>>;
+
+    // Forgets every sound and decodes for this device format from now on.
+    void SetFormat(const SDL_AudioSpec& format);
+
+    // The samples of the file as it is now; nothing for a missing file or
+    // one that is no playable wave.
+    Samples Get(const std::string& path);
+
+    // How many files have been read and decoded so far.
+    int DecodeCount() const;
+
+private:
+    struct Stamp {
+        std::uintmax_t size = 0;
+        std::filesystem::file_time_type modified{};
+        bool operator==(const Stamp&) const = default;
+    };
+    struct Entry {
+        Stamp stamp;
+        Samples samples;
+    };
+
+    static bool StampOf(const std::string& path, Stamp& stamp);
+
+    mutable std::mutex m_mutex;
+    SDL_AudioSpec m_format{};
+    std::map<std::string, Entry> m_entries;
+    int m_nDecodes = 0;
+};

@@ -1,0 +1,115 @@
+#include "WaveDecoder.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+namespace WaveDecoder {
+
+namespace {
+
+std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr)
+        return std::nullopt;
+    std::vector<std::uint8_t> bytes;
+    std::uint8_t chunk[16384];
+    std::size_t got = 0;
+    while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0)
+        bytes.insert(bytes.end(), chunk, chunk + got);
+    const bool bFailed = std::ferror(file) != 0;
+    std::fclose(file);
+    if (bFailed)
+        return std::nullopt;
+    return bytes;
+}
+
+std::optional<std::vector<std::uint8_t>> ConvertSamples(const SDL_AudioSpec& source,
+                                                        const Uint8* samples, Uint32 length,
+                                                        const SDL_AudioSpec& target) {
+    if (samples == nullptr || length == 0)
+        return std::vector<std::uint8_t>();
+    SDL_AudioCVT cvt;
+    if (SDL_BuildAudioCVT(&cvt, source.format, source.channels, source.freq, target.format,
+                          target.channels, target.freq) < 0)
+        return std::nullopt;
+    if (length > static_cast<Uint32>(INT32_MAX / std::max(1, cvt.len_mult)))
+        return std::nullopt;
+    std::vector<std::uint8_t> buffer(static_cast<std::size_t>(length) * std::max(1, cvt.len_mult));
+    std::memcpy(buffer.data(), samples, length);
+    cvt.buf = buffer.data();
+    cvt.len = static_cast<int>(length);
+    if (cvt.needed && SDL_ConvertAudio(&cvt) < 0)
+        return std::nullopt;
+    buffer.resize(static_cast<std::size_t>(cvt.needed ? cvt.len_cvt : cvt.len));
+    return buffer;
+}
+
+std::uint32_t ReadLe32(const std::uint8_t* bytes) {
+    return bytes[0] | (bytes[1] << 8) | (bytes[2] << 16) |
+           (static_cast<std::uint32_t>(bytes[3]) << 24);
+}
+
+void WriteLe32(std::uint8_t* bytes, std::uint32_t value) {
+    for (int i = 0; i < 4; ++i)
+        bytes[i] = static_cast<std::uint8_t>(value >> (8 * i));
+}
+
+// A damaged file may claim chunks far larger than itself, and SDL allocates
+// what a chunk claims before it reads. Each claim is cut to what is there.
+void ClampChunkSizes(std::vector<std::uint8_t>& wave) {
+    // SDL also takes a file whose RIFF header is missing and that starts
+    // straight with "WAVE".
+    std::size_t at = 0;
+    if (wave.size() >= 12 && std::memcmp(wave.data(), "RIFF", 4) == 0) {
+        const auto bodySize =
+            static_cast<std::uint32_t>(std::min<std::size_t>(wave.size() - 8, UINT32_MAX));
+        if (ReadLe32(wave.data() + 4) > bodySize)
+            WriteLe32(wave.data() + 4, bodySize);
+        at = 12;
+    } else if (wave.size() >= 4 && std::memcmp(wave.data(), "WAVE", 4) == 0) {
+        at = 4;
+    } else {
+        return;
+    }
+    while (at + 8 <= wave.size()) {
+        const std::size_t available = wave.size() - at - 8;
+        std::uint32_t length = ReadLe32(wave.data() + at + 4);
+        if (length > available) {
+            length = static_cast<std::uint32_t>(std::min<std::size_t>(available, UINT32_MAX));
+            WriteLe32(wave.data() + at + 4, length);
+        }
+        at += 8 + length + (length & 1);
+    }
+}
+
+} // namespace
+
+std::optional<std::vector<std::uint8_t>> Decode(const std::uint8_t* data, std::size_t size,
+                                                const SDL_AudioSpec& target) {
+    if (data == nullptr || size == 0 || size > static_cast<std::size_t>(INT32_MAX))
+        return std::nullopt;
+    std::vector<std::uint8_t> wave(data, data + size);
+    ClampChunkSizes(wave);
+    SDL_RWops* source = SDL_RWFromConstMem(wave.data(), static_cast<int>(wave.size()));
+    if (source == nullptr)
+        return std::nullopt;
+    SDL_AudioSpec spec{};
+    Uint8* samples = nullptr;
+    Uint32 length = 0;
+    if (SDL_LoadWAV_RW(source, 1, &spec, &samples, &length) == nullptr)
+        return std::nullopt;
+    auto converted = ConvertSamples(spec, samples, length, target);
+    SDL_FreeWAV(samples);
+    return converted;
+}
+
+std::optional<std::vector<std::uint8_t>> DecodeFile(const std::string& path,
+                                                    const SDL_AudioSpec& target) {
+    const auto bytes = ReadWholeFile(path);
+    if (!bytes)
+        return std::nullopt;
+    return Decode(bytes->data(), bytes->size(), target);
+}
+
+} // namespace WaveDecoder
