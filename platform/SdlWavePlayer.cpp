@@ -11,6 +11,8 @@ namespace {
 constexpr auto REOPEN_INTERVAL = std::chrono::seconds(2);
 // How often the worker looks whether the device is still there.
 constexpr auto DEVICE_CHECK_INTERVAL = std::chrono::milliseconds(250);
+// A play while the device is gone looks for it at once, but not more often.
+constexpr auto REOPEN_ON_PLAY_INTERVAL = std::chrono::milliseconds(500);
 // A play asked for while the device opened starts late, but not this late.
 constexpr auto PENDING_LIFETIME = std::chrono::seconds(3);
 // The longest a waiting play waits for the device to open.
@@ -34,6 +36,7 @@ CSdlWavePlayer::~CSdlWavePlayer() {
 void CSdlWavePlayer::Prepare(std::vector<std::string> paths) {
     {
         std::lock_guard lock(m_stateMutex);
+        m_prepared.insert(m_prepared.end(), paths.begin(), paths.end());
         m_toDecode.insert(m_toDecode.end(), paths.begin(), paths.end());
     }
     StartWorker();
@@ -53,17 +56,22 @@ void CSdlWavePlayer::WorkerLoop() {
     std::unique_lock lock(m_stateMutex);
     while (!m_bStopping) {
         const bool bOpen = m_deviceState == Device::Ready;
-        if (!bOpen && Clock::now() >= nextOpen) {
+        const bool bAsked = m_deviceState == Device::Opening;
+        if (!bOpen && (bAsked || Clock::now() >= nextOpen)) {
             lock.unlock();
+            CloseDevice();
             const bool bOpened = OpenDevice();
             lock.lock();
             m_deviceState = bOpened ? Device::Ready : Device::Failed;
-            nextOpen = Clock::now() + REOPEN_INTERVAL;
+            m_lastOpenAttempt = Clock::now();
+            nextOpen = m_lastOpenAttempt + REOPEN_INTERVAL;
             m_stateChanged.notify_all();
             if (bOpened) {
                 lock.unlock();
                 StartPendingSound();
                 lock.lock();
+                // A device opened again may want another format.
+                m_toDecode = m_prepared;
             }
             m_pending.reset();
             continue;
@@ -78,9 +86,6 @@ void CSdlWavePlayer::WorkerLoop() {
         }
         if (bOpen && DeviceLost()) {
             // The sound server went away; it is looked for again until it is back.
-            lock.unlock();
-            CloseDevice();
-            lock.lock();
             m_deviceState = Device::Failed;
             nextOpen = Clock::now();
             continue;
@@ -162,6 +167,14 @@ void CSdlWavePlayer::PlayWave(const std::string& path, bool bWait) {
     StartWorker();
     {
         std::unique_lock lock(m_stateMutex);
+        if (m_deviceState == Device::Ready && DeviceLost())
+            m_deviceState = Device::Failed;
+        // A sound server that came back is found by the next play.
+        if (m_deviceState == Device::Failed &&
+            Clock::now() - m_lastOpenAttempt >= REOPEN_ON_PLAY_INTERVAL) {
+            m_deviceState = Device::Opening;
+            m_stateChanged.notify_all();
+        }
         if (m_deviceState == Device::Opening) {
             if (!bWait) {
                 // Started by the worker once the device is open.

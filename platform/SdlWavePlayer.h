@@ -80,8 +80,10 @@ private:
     Device m_deviceState = Device::NotOpened;
     SDL_AudioDeviceID m_device = 0;
     SDL_AudioSpec m_spec{};
+    std::vector<std::string> m_prepared;
     std::vector<std::string> m_toDecode;
     std::optional<Pending> m_pending;
+    Clock::time_point m_lastOpenAttempt{};
     bool m_bStopping = false;
     std::thread m_worker;
 

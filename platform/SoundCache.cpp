@@ -6,8 +6,14 @@
 
 void CSoundCache::SetFormat(const SDL_AudioSpec& format) {
     std::lock_guard lock(m_mutex);
+    if (SameFormat(format, m_format))
+        return;
     m_format = format;
     m_entries.clear();
+}
+
+bool CSoundCache::SameFormat(const SDL_AudioSpec& a, const SDL_AudioSpec& b) {
+    return a.freq == b.freq && a.format == b.format && a.channels == b.channels;
 }
 
 bool CSoundCache::StampOf(const std::string& path, Stamp& stamp) {
@@ -44,8 +50,7 @@ CSoundCache::Samples CSoundCache::Get(const std::string& path) {
     std::lock_guard lock(m_mutex);
     ++m_nDecodes;
     // A format set meanwhile makes this decoding stale; it is not kept.
-    if (m_format.freq == format.freq && m_format.format == format.format &&
-        m_format.channels == format.channels)
+    if (SameFormat(m_format, format))
         m_entries[path] = {stamp, samples};
     return samples;
 }

@@ -18,7 +18,8 @@ class CSoundCache final {
 public:
     using Samples = std::shared_ptr<const std::vector<std::uint8_t>>;
 
-    // Forgets every sound and decodes for this device format from now on.
+    // Decodes for this device format from now on, forgetting sounds decoded
+    // for another.
     void SetFormat(const SDL_AudioSpec& format);
 
     // The samples of the file as it is now; nothing for a missing file or
@@ -40,6 +41,7 @@ private:
     };
 
     static bool StampOf(const std::string& path, Stamp& stamp);
+    static bool SameFormat(const SDL_AudioSpec& a, const SDL_AudioSpec& b);
 
     mutable std::mutex m_mutex;
     SDL_AudioSpec m_format{};

@@ -15,6 +15,7 @@ QUIZMORA_TEST_PACKAGES=(
     xvfb xdotool imagemagick openbox x11-utils dbus
     clang libclang-rt-14-dev
     lintian desktop-file-utils appstream dpkg-dev file
+    pulseaudio pulseaudio-utils
 )
 
 as_root() {
