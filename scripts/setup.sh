@@ -15,7 +15,7 @@ QUIZMORA_TEST_PACKAGES=(
     xvfb xdotool imagemagick openbox x11-utils dbus
     clang libclang-rt-14-dev
     lintian desktop-file-utils appstream dpkg-dev file
-    pulseaudio pulseaudio-utils
+    pulseaudio pulseaudio-utils libxtst-dev libxext-dev libx11-dev
 )
 
 as_root() {
