@@ -7,13 +7,21 @@
 #include "WallClock.h"
 #include "WorkingDirectory.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
+#include <QTimer>
 #include <QMessageBox>
 
 #include <cstdlib>
 #include <utility>
 
 CGameApp theApp;
+
+namespace {
+
+constexpr int WARM_UP_DELAY_MS = 50;
+
+} // namespace
 
 CGameApp::CGameApp() : m_chooseFile(&QuestionFileChooser::Run) {}
 
@@ -23,13 +31,23 @@ void CGameApp::SetFileChooser(FileChooser chooser) {
     m_chooseFile = std::move(chooser);
 }
 
+void CGameApp::SetWarmUp(std::function<void()> warmUp) {
+    m_warmUp = std::move(warmUp);
+}
+
 void CGameApp::SetQuestionFile(const QString& path) {
     m_strGivenFile = QFileInfo(path).absoluteFilePath();
 }
 
 std::optional<QString> CGameApp::ChooseQuestionFile() {
-    if (m_strGivenFile)
+    if (m_strGivenFile) {
+        if (m_warmUp)
+            m_warmUp();
         return m_strGivenFile;
+    }
+    // Shortly after the chooser has drawn itself, while the host reads it.
+    if (m_warmUp)
+        QTimer::singleShot(WARM_UP_DELAY_MS, qApp, m_warmUp);
     return m_chooseFile();
 }
 

@@ -29,11 +29,16 @@ public:
     // line); loading it is exactly as for a chosen file.
     void SetQuestionFile(const QString& path);
 
+    // Work that would slow the first screen down, done once the chooser is
+    // up and waiting for the host; with a given file, before the board.
+    void SetWarmUp(std::function<void()> warmUp);
+
 private:
     std::optional<QString> ChooseQuestionFile();
     std::uint32_t Seed() const;
 
     FileChooser m_chooseFile;
+    std::function<void()> m_warmUp;
     std::optional<QString> m_strGivenFile;
 };
 

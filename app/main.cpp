@@ -3,6 +3,7 @@
 #include "GameApp.h"
 #include "RandomGenerator.h"
 #include "SdlWavePlayer.h"
+#include "ScreenFonts.h"
 #include "SoundLocator.h"
 
 #include <QApplication>
@@ -53,11 +54,14 @@ int main(int argc, char** argv) {
         CSoundLocator::InstalledRootBeside(QApplication::applicationDirPath().toStdString()));
     CSdlWavePlayer wavePlayer;
     // The device opens and the sounds are decoded while the host is still in
-    // the chooser, so no cue waits for either.
-    std::vector<std::string> soundPaths;
-    for (const CueFile& file : AllCueFiles())
-        soundPaths.push_back(soundLocator.Locate(file.path));
-    wavePlayer.Prepare(std::move(soundPaths));
+    // the chooser, so no cue waits for either; the fonts are looked up then too.
+    theApp.SetWarmUp([&wavePlayer, &soundLocator] {
+        std::vector<std::string> soundPaths;
+        for (const CueFile& file : AllCueFiles())
+            soundPaths.push_back(soundLocator.Locate(file.path));
+        wavePlayer.Prepare(std::move(soundPaths));
+        ScreenFonts::WarmUp();
+    });
     CCuePlayer cuePlayer(
         wavePlayer, [] { return CRandomGenerator::Process().Next(); },
         [&soundLocator](std::string_view path) { return soundLocator.Locate(path); });

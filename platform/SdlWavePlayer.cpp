@@ -9,6 +9,8 @@ namespace {
 
 // A device that is gone is looked for again this often.
 constexpr auto REOPEN_INTERVAL = std::chrono::seconds(2);
+// Without a device ever, the looking slows down to this.
+constexpr auto NEVER_OPENED_LONGEST_WAIT = std::chrono::seconds(30);
 // How often the worker looks whether the device is still there.
 constexpr auto DEVICE_CHECK_INTERVAL = std::chrono::milliseconds(250);
 // A play while the device is gone looks for it at once, but not more often.
@@ -53,6 +55,7 @@ void CSdlWavePlayer::StartWorker() {
 
 void CSdlWavePlayer::WorkerLoop() {
     auto nextOpen = Clock::now();
+    Clock::duration neverOpenedWait = REOPEN_INTERVAL / 2;
     std::unique_lock lock(m_stateMutex);
     while (!m_bStopping) {
         const bool bOpen = m_deviceState == Device::Ready;
@@ -63,8 +66,12 @@ void CSdlWavePlayer::WorkerLoop() {
             const bool bOpened = OpenDevice();
             lock.lock();
             m_deviceState = bOpened ? Device::Ready : Device::Failed;
+            m_bEverOpened = m_bEverOpened || bOpened;
             m_lastOpenAttempt = Clock::now();
-            nextOpen = m_lastOpenAttempt + REOPEN_INTERVAL;
+            // A machine that never had a device is looked at less and less often.
+            if (!m_bEverOpened)
+                neverOpenedWait = std::min<Clock::duration>(neverOpenedWait * 2, NEVER_OPENED_LONGEST_WAIT);
+            nextOpen = m_lastOpenAttempt + (m_bEverOpened ? REOPEN_INTERVAL : neverOpenedWait);
             m_stateChanged.notify_all();
             if (bOpened) {
                 lock.unlock();
@@ -170,7 +177,7 @@ void CSdlWavePlayer::PlayWave(const std::string& path, bool bWait) {
         if (m_deviceState == Device::Ready && DeviceLost())
             m_deviceState = Device::Failed;
         // A sound server that came back is found by the next play.
-        if (m_deviceState == Device::Failed &&
+        if (m_deviceState == Device::Failed && m_bEverOpened &&
             Clock::now() - m_lastOpenAttempt >= REOPEN_ON_PLAY_INTERVAL) {
             m_deviceState = Device::Opening;
             m_stateChanged.notify_all();

@@ -84,6 +84,7 @@ private:
     std::vector<std::string> m_toDecode;
     std::optional<Pending> m_pending;
     Clock::time_point m_lastOpenAttempt{};
+    bool m_bEverOpened = false;
     bool m_bStopping = false;
     std::thread m_worker;
 

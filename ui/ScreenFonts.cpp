@@ -1,5 +1,6 @@
 #include "ScreenFonts.h"
 
+#include <QFontMetrics>
 #include <QStringList>
 
 namespace ScreenFonts {
@@ -22,6 +23,11 @@ QFont BoardFont() {
 
 QFont ClueFont() {
     return FontOf({"Tahoma", "DejaVu Sans", "Sans Serif"}, 48);
+}
+
+void WarmUp() {
+    for (const QFont& font : {BoardFont(), ClueFont(), ResultFont()})
+        QFontMetrics(font).horizontalAdvance(QStringLiteral("Team 1 $0123456789"));
 }
 
 QFont ResultFont() {
