@@ -215,7 +215,7 @@ bool CSdlWavePlayer::DeviceReady() {
 
 bool CSdlWavePlayer::IsPlaying() {
     std::lock_guard lock(m_mutex);
-    return m_samples && m_nPosition < m_samples->size();
+    return m_samples && m_nPosition < m_samples->bytes.size();
 }
 
 std::optional<CSdlWavePlayer::Clock::time_point> CSdlWavePlayer::FirstSampleTime() {
@@ -240,11 +240,13 @@ void CSdlWavePlayer::WaitForEnd() {
     const auto bufferTime =
         std::chrono::microseconds(1'000'000LL * spec.samples / std::max(1, spec.freq));
     std::unique_lock lock(m_mutex);
-    const std::size_t total = m_samples ? m_samples->size() : 0;
-    const auto soundTime = SoundDuration(total, spec);
+    const std::size_t total = m_samples ? m_samples->bytes.size() : 0;
+    SDL_AudioSpec sound = spec;
+    sound.channels = static_cast<Uint8>(m_samples ? m_samples->channels : spec.channels);
+    const auto soundTime = SoundDuration(total, sound);
     // A device that stops asking for samples must not hang the game.
     m_drained.wait_for(lock, soundTime + bufferTime + std::chrono::seconds(2),
-                       [this] { return !m_samples || m_nPosition >= m_samples->size(); });
+                       [this] { return !m_samples || m_nPosition >= m_samples->bytes.size(); });
     // The last buffer handed over is still to be heard, and a device may take
     // its first buffers faster than it plays them.
     auto heardBy = Clock::now() + bufferTime;
@@ -271,18 +273,35 @@ void CSdlWavePlayer::Fill(Uint8* stream, int length) {
     bool bDrained = false;
     {
         std::lock_guard lock(m_mutex);
-        const std::size_t size = m_samples ? m_samples->size() : 0;
+        const std::size_t size = m_samples ? m_samples->bytes.size() : 0;
         const std::size_t available = size - std::min(size, m_nPosition);
-        const std::size_t taken = std::min(wanted, available);
-        if (taken > 0) {
-            std::memcpy(stream, m_samples->data() + m_nPosition, taken);
-            m_nPosition += taken;
-            if (!m_bFirstSampleTaken) {
+        std::size_t filled = 0;
+        if (available > 0) {
+            const std::uint8_t* from = m_samples->bytes.data() + m_nPosition;
+            const int channels = m_samples->channels;
+            if (channels == m_spec.channels) {
+                filled = std::min(wanted, available);
+                std::memcpy(stream, from, filled);
+                m_nPosition += filled;
+            } else {
+                // A mono sound goes to every channel of the device.
+                const std::size_t sampleBytes = SDL_AUDIO_BITSIZE(m_spec.format) / 8;
+                const std::size_t frameBytes = sampleBytes * m_spec.channels;
+                const std::size_t frames = std::min(wanted / frameBytes, available / sampleBytes);
+                for (std::size_t frame = 0; frame < frames; ++frame) {
+                    for (int channel = 0; channel < m_spec.channels; ++channel)
+                        std::memcpy(stream + frame * frameBytes + channel * sampleBytes,
+                                    from + frame * sampleBytes, sampleBytes);
+                }
+                filled = frames * frameBytes;
+                m_nPosition += frames * sampleBytes;
+            }
+            if (filled > 0 && !m_bFirstSampleTaken) {
                 m_bFirstSampleTaken = true;
                 m_firstSampleTime = Clock::now();
             }
         }
-        std::memset(stream + taken, m_spec.silence, wanted - taken);
+        std::memset(stream + filled, m_spec.silence, wanted - filled);
         bDrained = m_nPosition >= size;
     }
     if (bDrained)

@@ -45,8 +45,8 @@ CSoundCache::Samples CSoundCache::Get(const std::string& path) {
     // Decoded without the lock, so a play on another thread is not held up.
     auto decoded = WaveDecoder::DecodeFile(path, format);
     Samples samples;
-    if (decoded && !decoded->empty())
-        samples = std::make_shared<const std::vector<std::uint8_t>>(std::move(*decoded));
+    if (decoded && !decoded->bytes.empty())
+        samples = std::make_shared<const WaveDecoder::DecodedSound>(std::move(*decoded));
     std::lock_guard lock(m_mutex);
     ++m_nDecodes;
     // A format set meanwhile makes this decoding stale; it is not kept.

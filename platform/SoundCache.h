@@ -1,5 +1,7 @@
 #pragma once
 
+#include "WaveDecoder.h"
+
 #include <SDL.h>
 
 #include <cstdint>
@@ -16,7 +18,7 @@
 // several threads.
 class CSoundCache final {
 public:
-    using Samples = std::shared_ptr<const std::vector<std::uint8_t>>;
+    using Samples = std::shared_ptr<const WaveDecoder::DecodedSound>;
 
     // Decodes for this device format from now on, forgetting sounds decoded
     // for another.

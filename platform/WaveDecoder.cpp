@@ -85,8 +85,12 @@ void ClampChunkSizes(std::vector<std::uint8_t>& wave) {
 
 } // namespace
 
-std::optional<std::vector<std::uint8_t>> Decode(const std::uint8_t* data, std::size_t size,
-                                                const SDL_AudioSpec& target) {
+namespace {
+
+// Decodes to the target's rate and encoding; with bKeepMono a mono sound
+// stays mono.
+std::optional<DecodedSound> DecodeTo(const std::uint8_t* data, std::size_t size,
+                                     const SDL_AudioSpec& target, bool bKeepMono) {
     if (data == nullptr || size == 0 || size > static_cast<std::size_t>(INT32_MAX))
         return std::nullopt;
     std::vector<std::uint8_t> wave(data, data + size);
@@ -99,17 +103,33 @@ std::optional<std::vector<std::uint8_t>> Decode(const std::uint8_t* data, std::s
     Uint32 length = 0;
     if (SDL_LoadWAV_RW(source, 1, &spec, &samples, &length) == nullptr)
         return std::nullopt;
-    auto converted = ConvertSamples(spec, samples, length, target);
+    SDL_AudioSpec into = target;
+    if (bKeepMono && spec.channels == 1)
+        into.channels = 1;
+    auto converted = ConvertSamples(spec, samples, length, into);
     SDL_FreeWAV(samples);
-    return converted;
+    if (!converted)
+        return std::nullopt;
+    return DecodedSound{std::move(*converted), into.channels};
 }
 
-std::optional<std::vector<std::uint8_t>> DecodeFile(const std::string& path,
-                                                    const SDL_AudioSpec& target) {
+} // namespace
+
+std::optional<std::vector<std::uint8_t>> Decode(const std::uint8_t* data, std::size_t size,
+                                                const SDL_AudioSpec& target) {
+    auto sound = DecodeTo(data, size, target, false);
+    if (!sound)
+        return std::nullopt;
+    return std::move(sound->bytes);
+}
+
+
+
+std::optional<DecodedSound> DecodeFile(const std::string& path, const SDL_AudioSpec& target) {
     const auto bytes = ReadWholeFile(path);
     if (!bytes)
         return std::nullopt;
-    return Decode(bytes->data(), bytes->size(), target);
+    return DecodeTo(bytes->data(), bytes->size(), target, true);
 }
 
 } // namespace WaveDecoder

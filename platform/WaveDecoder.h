@@ -15,8 +15,15 @@ namespace WaveDecoder {
 // Nothing for data that is no playable wave.
 std::optional<std::vector<std::uint8_t>> Decode(const std::uint8_t* data, std::size_t size,
                                                 const SDL_AudioSpec& target);
+// Samples of a device format, but with the sound's own channel count where
+// that is one: a mono sound takes half the memory, and the player sends each
+// sample to both channels.
+struct DecodedSound {
+    std::vector<std::uint8_t> bytes;
+    int channels;
+};
+
 // Nothing for a file that is missing, unreadable or no playable wave.
-std::optional<std::vector<std::uint8_t>> DecodeFile(const std::string& path,
-                                                    const SDL_AudioSpec& target);
+std::optional<DecodedSound> DecodeFile(const std::string& path, const SDL_AudioSpec& target);
 
 } // namespace WaveDecoder

@@ -5,6 +5,7 @@
 // with a PulseAudio server. Not a test: it measures and prints.
 #include "PulseServer.h"
 #include "X11Session.h"
+#include "GameScreens.h"
 #include "XScreen.h"
 
 #include <QCoreApplication>
@@ -28,10 +29,8 @@ using namespace std::chrono_literals;
 constexpr int RUNS = 5;
 constexpr int WIDTH = 1024;
 constexpr int HEIGHT = 768;
-constexpr std::uint32_t GROUND = 0x6464FF;
-constexpr std::uint32_t CELL_BLUE = 0x0000FF;
-constexpr std::uint32_t YELLOW = 0xFFFF00;
-constexpr std::uint32_t BLACK = 0x000000;
+
+using namespace GameScreens;
 
 struct Steps {
     double chooser = -1;
@@ -44,24 +43,6 @@ struct Steps {
 
 double Ms(Clock::duration duration) {
     return std::chrono::duration<double, std::milli>(duration).count();
-}
-
-bool Covers(const CXScreen& s) {
-    return s.Pixel(0, 0) == GROUND && s.Pixel(WIDTH - 1, HEIGHT - 1) == GROUND &&
-           s.Pixel(WIDTH - 1, 0) == GROUND && s.Pixel(0, HEIGHT - 1) == GROUND;
-}
-bool IsChooser(const CXScreen& s) {
-    return s.CountOther(0, 0, WIDTH, HEIGHT, BLACK, 8) > 400;
-}
-bool IsBoard(const CXScreen& s) {
-    return Covers(s) && s.Count(0, 100, WIDTH, 600, CELL_BLUE, 3) > 16 * 150 * 150 * 8 / 10 / 9;
-}
-bool IsClue(const CXScreen& s) {
-    return Covers(s) && s.Count(0, 100, WIDTH, 600, CELL_BLUE, 4) == 0 &&
-           s.Count(0, HEIGHT - 100, WIDTH, 100, YELLOW, 2) > 5;
-}
-bool ResponseShown(const CXScreen& s) {
-    return IsClue(s) && s.Count(0, HEIGHT / 2, WIDTH, HEIGHT / 2 - 100, YELLOW, 2) > 5;
 }
 
 long ResidentKb(qint64 pid) {
@@ -113,8 +94,7 @@ public:
         if (!step([&] { m_screen.Key("Return"); }, IsBoard, steps.board))
             return Fail(process, "no board");
         steps.rssKb = ResidentKb(process.processId());
-        const int column = WIDTH / 5;
-        if (!step([&] { m_screen.Click(column + column / 2, 100 + 75); }, IsClue, steps.clue))
+        if (!step([&] { m_screen.Click(CellX(m_screen, 4), CellY(4)); }, IsClue, steps.clue))
             return Fail(process, "no clue");
         if (!step([&] { m_screen.Key("5"); }, ResponseShown, steps.response))
             return Fail(process, "no response");

@@ -85,7 +85,7 @@ int CXScreen::CountOther(int x, int y, int width, int height, std::uint32_t colo
 
 std::optional<CXScreen::Clock::time_point>
 CXScreen::WaitFor(const std::function<bool(const CXScreen&)>& test,
-                  std::chrono::milliseconds timeout) {
+                  std::chrono::milliseconds timeout, std::chrono::microseconds pause) {
     const auto giveUp = Clock::now() + timeout;
     while (Clock::now() < giveUp) {
         // What the grab shows was on the screen by the time it began.
@@ -93,7 +93,7 @@ CXScreen::WaitFor(const std::function<bool(const CXScreen&)>& test,
         Grab();
         if (test(*this))
             return seen;
-        std::this_thread::sleep_for(std::chrono::microseconds(300));
+        std::this_thread::sleep_for(pause);
     }
     return std::nullopt;
 }

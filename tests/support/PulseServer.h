@@ -24,7 +24,10 @@ class CPulseServer final {
 public:
     static constexpr const char* SINK = "quizmora_bench";
 
-    explicit CPulseServer(std::filesystem::path runtimeDir) : m_runtimeDir(std::move(runtimeDir)) {}
+    // With a log file, the server writes its debug log there (it counts
+    // underruns).
+    explicit CPulseServer(std::filesystem::path runtimeDir, std::string logFile = {})
+        : m_runtimeDir(std::move(runtimeDir)), m_strLog(std::move(logFile)) {}
     ~CPulseServer() { Stop(); }
     CPulseServer(const CPulseServer&) = delete;
     CPulseServer& operator=(const CPulseServer&) = delete;
@@ -48,8 +51,12 @@ public:
         const std::string sink = std::string("module-null-sink sink_name=") + SINK + " rate=44100";
         std::vector<std::string> arguments = {
             "pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=false",
-            "--log-target=stderr", "--log-level=error", "--disable-shm=false",
             "-L", sink, "-L", "module-native-protocol-unix"};
+        if (m_strLog.empty()) {
+            arguments.insert(arguments.end(), {"--log-target=stderr", "--log-level=error"});
+        } else {
+            arguments.insert(arguments.end(), {"--log-target=file:" + m_strLog, "--log-level=debug"});
+        }
         std::vector<std::string> environment = {"XDG_RUNTIME_DIR=" + m_runtimeDir.string(),
                                                 "HOME=" + m_runtimeDir.string(),
                                                 "PATH=/usr/bin:/bin"};
@@ -103,5 +110,6 @@ private:
     }
 
     std::filesystem::path m_runtimeDir;
+    std::string m_strLog;
     pid_t m_pid = -1;
 };
