@@ -3,8 +3,9 @@
 // XTEST, against a bare SDL program with the same device buffer as the floor.
 // Prints medians, and the underruns the server counted over a game of
 // sixteen clues. With --buffers it also plays thirty-two cues through the
-// game's wave player at several buffer sizes while every core is kept busy,
-// and prints the underruns of each. Not a test: it measures and prints.
+// game's wave player at several buffer sizes and prints the underruns of each;
+// run it so while the machine is busy (a parallel build, say), to choose the
+// buffer. Not a test: it measures and prints.
 #include "GameScreens.h"
 #include "PulseServer.h"
 #include "SdlWavePlayer.h"
@@ -19,7 +20,6 @@
 #include <QThread>
 
 #include <algorithm>
-#include <atomic>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -169,17 +169,8 @@ std::vector<double> MeasureFloor(int bufferFrames, const QProcessEnvironment& en
     return figures;
 }
 
-// Thirty-two cues through the game's own player while every core spins.
-int UnderrunsUnderLoad(int bufferFrames, const std::string& log) {
-    std::atomic<bool> bSpinning = true;
-    std::vector<std::thread> load;
-    for (unsigned i = 0; i < std::max(2u, std::thread::hardware_concurrency()); ++i) {
-        load.emplace_back([&] {
-            volatile unsigned long sink = 0;
-            while (bSpinning)
-                sink = sink + 1;
-        });
-    }
+// Thirty-two cues through the game's own player.
+int UnderrunsOverCues(int bufferFrames, const std::string& log) {
     const int before = UnderrunsIn(log);
     {
         CSdlWavePlayer player(bufferFrames);
@@ -189,9 +180,6 @@ int UnderrunsUnderLoad(int bufferFrames, const std::string& log) {
                 player.PlayWave(JINGLE, true);
         }
     }
-    bSpinning = false;
-    for (auto& thread : load)
-        thread.join();
     return UnderrunsIn(log) - before;
 }
 
@@ -262,11 +250,11 @@ int main(int argc, char** argv) {
         std::printf("  underruns over a game of 16 clues: the game did not run through\n");
 
     if (bBuffers) {
-        std::printf("buffer sizes, with every core busy:\n");
+        std::printf("buffer sizes:\n");
         for (const int frames : {128, 256, 512, 1024}) {
             const auto bareAt = MeasureFloor(frames, environment, monitor);
             std::printf("  %4d frames: bare SDL median %5.1f ms, underruns over 32 cues %d\n",
-                        frames, Median(bareAt), UnderrunsUnderLoad(frames, log));
+                        frames, Median(bareAt), UnderrunsOverCues(frames, log));
         }
     }
     return 0;
