@@ -14,18 +14,6 @@ namespace {
 
 using Severity = CQuestionFileDiagnosis::Severity;
 
-const char* SeverityName(Severity severity) {
-    switch (severity) {
-    case Severity::Error:
-        return "error";
-    case Severity::Warning:
-        return "warning";
-    case Severity::Note:
-        return "note";
-    }
-    return "note";
-}
-
 std::string OpenFailure(CRawFileStream::OpenResult result) {
     switch (result) {
     case CRawFileStream::OpenResult::Missing:
@@ -120,7 +108,7 @@ void CQuestionFileChecker::PrintFinding(const std::string& path, const Finding& 
     const std::string where =
         finding.line > 0 ? PrintableText(path) + ":" + std::to_string(finding.line)
                          : PrintableText(path);
-    std::fprintf(m_pOut, "%s: %s: %s\n", where.c_str(), SeverityName(finding.severity),
+    std::fprintf(m_pOut, "%s: %s: %s\n", where.c_str(), Diagnosis::SeverityName(finding.severity),
                  PrintableText(finding.text).c_str());
 }
 

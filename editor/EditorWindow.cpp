@@ -35,18 +35,6 @@ const QSize SCREEN_SIZES[] = {{800, 600},   {1024, 768},  {1280, 720},  {1280, 8
                               {1280, 1024}, {1366, 768},  {1600, 900},  {1920, 1080},
                               {1920, 1200}, {2560, 1440}, {3840, 2160}};
 
-QString SeverityName(CQuestionFileDiagnosis::Severity severity) {
-    switch (severity) {
-    case CQuestionFileDiagnosis::Severity::Error:
-        return QStringLiteral("error");
-    case CQuestionFileDiagnosis::Severity::Warning:
-        return QStringLiteral("warning");
-    case CQuestionFileDiagnosis::Severity::Note:
-        break;
-    }
-    return QStringLiteral("note");
-}
-
 QString WithSuffix(const QString& path) {
     if (path.endsWith(QStringLiteral(".qzm"), Qt::CaseInsensitive))
         return path;
@@ -236,7 +224,8 @@ void CEditorWindow::ShowFindings(const std::vector<CQuestionFileDiagnosis::Findi
         const QString where =
             finding.line > 0 ? QStringLiteral("Line %1: ").arg(finding.line) : QString();
         auto* item = new QListWidgetItem(
-            where + SeverityName(finding.severity) + QStringLiteral(": ") +
+            where + QLatin1String(CQuestionFileDiagnosis::SeverityName(finding.severity)) +
+            QStringLiteral(": ") +
             QString::fromStdString(finding.text));
         item->setData(Qt::UserRole, finding.line);
         m_pFindings->addItem(item);

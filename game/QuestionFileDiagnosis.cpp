@@ -110,6 +110,18 @@ std::string CQuestionFileDiagnosis::RoleOfLine(const BoardText& board, int line)
            (bClue ? " clue" : " response");
 }
 
+const char* CQuestionFileDiagnosis::SeverityName(Severity severity) {
+    switch (severity) {
+    case Severity::Error:
+        return "error";
+    case Severity::Warning:
+        return "warning";
+    case Severity::Note:
+        break;
+    }
+    return "note";
+}
+
 std::size_t CQuestionFileDiagnosis::LimitOfLine(int line) {
     return QuestionReader::EntryCapacityOfLine(line) - 1;
 }

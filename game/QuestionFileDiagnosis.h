@@ -50,6 +50,8 @@ public:
     static std::string RoleOfLine(const BoardText& board, int line);
     // The limit in bytes of the text of line (0-based).
     static std::size_t LimitOfLine(int line);
+    // "error", "warning" or "note", as compilers say them.
+    static const char* SeverityName(Severity severity);
 
     const std::vector<Line>& Lines() const { return m_lines; }
     const std::vector<Finding>& Findings() const { return m_findings; }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up and builds Quizmora, then runs every test: the plain build with all
-# three test layers, the sanitizer build, and bounded fuzzing runs.
+# three test layers, the Debian package and its checks, the sanitizer build,
+# bounded fuzzing runs, and the benchmarks.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
@@ -42,6 +43,10 @@ for fuzzer in fuzz_question_reader fuzz_question_diagnosis fuzz_wave_decoder; do
 done
 
 echo "== benchmarks"
+# Programs that measure and print; their figures are read, never asserted.
 "$QUIZMORA_ROOT/build/tests/bench/cue_latency_bench"
+"$QUIZMORA_ROOT/build/tests/bench/latency_bench"
+# Starts its own PulseAudio server with a null sink, and stops it.
+"$QUIZMORA_ROOT/build/tests/bench/sound_latency_bench"
 
 echo "All tests passed."
