@@ -17,7 +17,6 @@ class CBoardField final : public QWidget {
 public:
     CBoardField(int line, const QString& placeholder, QWidget* parent = nullptr);
 
-    int LineIndex() const { return m_nLine; }
     QLineEdit* Edit() const { return m_pEdit; }
     QLabel* Counter() const { return m_pCounter; }
 

@@ -63,8 +63,7 @@ void CBoardPreview::SetMode(Mode mode) {
     update();
 }
 
-void CBoardPreview::SetCell(int cell, const QString& clue, const QString& response) {
-    m_nCell = cell;
+void CBoardPreview::SetCell(const QString& clue, const QString& response) {
     m_strClue = clue;
     m_strResponse = response;
     update();

@@ -22,8 +22,7 @@ public:
 
     void SetScreen(QSize screen);
     void SetMode(Mode mode);
-    Mode CurrentMode() const { return m_mode; }
-    void SetCell(int cell, const QString& clue, const QString& response);
+    void SetCell(const QString& clue, const QString& response);
     void SetCategory(int column, const QString& name);
 
     // The screen as the room would see it, at full size.
@@ -40,7 +39,6 @@ private:
 
     QSize m_screen{1024, 768};
     Mode m_mode = Mode::Clue;
-    int m_nCell = 0;
     QString m_strClue;
     QString m_strResponse;
     std::array<QString, 4> m_categories;

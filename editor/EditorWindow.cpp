@@ -250,7 +250,7 @@ void CEditorWindow::ShowLineInPreview(int line) {
     }
     const int cell = CellOfLine(line);
     const int clueLine = CATEGORY_LINES + 2 * cell;
-    m_pPreview->SetCell(cell, m_document.Line(clueLine), m_document.Line(clueLine + 1));
+    m_pPreview->SetCell(m_document.Line(clueLine), m_document.Line(clueLine + 1));
     m_pPreview->SetMode(CBoardPreview::Mode::Clue);
 }
 

@@ -131,15 +131,6 @@ int CQuestionFileDiagnosis::Count(Severity severity) const {
                                           [&](const Finding& f) { return f.severity == severity; }));
 }
 
-const CQuestionFileDiagnosis::Finding* CQuestionFileDiagnosis::FirstAt(int line,
-                                                                      Severity severity) const {
-    for (const Finding& finding : m_findings) {
-        if (finding.line == line && finding.severity == severity)
-            return &finding;
-    }
-    return nullptr;
-}
-
 void CQuestionFileDiagnosis::ReadLines(CTextModeStream& text) {
     for (int number = 1; number <= LINE_COUNT; ++number) {
         Line line;

@@ -62,8 +62,6 @@ public:
     bool MoreAfterLastLine() const { return m_bMoreAfterLast; }
 
     int Count(Severity severity) const;
-    // The first finding of the given severity at line (1-based), or nullptr.
-    const Finding* FirstAt(int line, Severity severity) const;
 
 private:
     void ReadLines(CTextModeStream& text);

@@ -5,7 +5,6 @@ void CTextModeStream::Reset() {
     m_bEnded = false;
     m_bCtrlZ = false;
     m_lastLineEnd = LineEnd::None;
-    m_nRawTaken = 0;
 }
 
 int CTextModeStream::ReadByte() {
@@ -32,8 +31,6 @@ int CTextModeStream::ReadByte() {
 int CTextModeStream::TakeRaw() {
     const int byte = PeekRaw();
     m_nPeeked = NOTHING_PEEKED;
-    if (byte != END_OF_DATA)
-        ++m_nRawTaken;
     return byte;
 }
 

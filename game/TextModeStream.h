@@ -2,7 +2,6 @@
 
 #include "ByteStream.h"
 
-#include <cstdint>
 
 // The text-mode translation of the original platform, over a stream of raw
 // file bytes: CR LF becomes LF, a lone CR stays CR, Ctrl-Z ends the data and
@@ -24,8 +23,6 @@ public:
     // How the last LF or CR handed out was written in the file.
     LineEnd LastLineEnd() const { return m_lastLineEnd; }
     bool EndedAtCtrlZ() const { return m_bCtrlZ; }
-    // Raw bytes taken so far, Ctrl-Z included.
-    std::uint64_t RawBytesTaken() const { return m_nRawTaken; }
 
 private:
     int TakeRaw();
@@ -38,5 +35,4 @@ private:
     bool m_bEnded = false;
     bool m_bCtrlZ = false;
     LineEnd m_lastLineEnd = LineEnd::None;
-    std::uint64_t m_nRawTaken = 0;
 };

@@ -47,7 +47,6 @@ public:
     bool IsPlaying();
     // When the device last took the first samples of a new sound.
     std::optional<Clock::time_point> FirstSampleTime();
-    int BufferFrames() const { return m_nBufferFrames; }
     int DecodeCount() const { return m_cache.DecodeCount(); }
 
 private:

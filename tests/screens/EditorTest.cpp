@@ -273,7 +273,7 @@ TEST_F(Editor, RecentFilesRememberWhatWasOpened) {
 TEST_F(Editor, PreviewDrawsTheClueScreenAndMarksTheCut) {
     CBoardPreview preview;
     preview.SetScreen(QSize(1024, 768));
-    preview.SetCell(0, QStringLiteral("It stands on the Seine"), QStringLiteral("Paris"));
+    preview.SetCell(QStringLiteral("It stands on the Seine"), QStringLiteral("Paris"));
     QImage screen = preview.RenderScreen();
     ASSERT_EQ(screen.size(), QSize(1024, 768));
     EXPECT_TRUE(AllColour(screen, QRect(0, 0, 1024, 100), BACKGROUND_BLUE)) << "the top band";
@@ -285,7 +285,7 @@ TEST_F(Editor, PreviewDrawsTheClueScreenAndMarksTheCut) {
     EXPECT_GT(CountColour(screen, QRect(0, 668, 1024, 100), TEXT_YELLOW), 50) << "the countdown";
     EXPECT_EQ(CountColour(screen, screen.rect(), CBoardPreview::CutColour()), 0);
 
-    preview.SetCell(0, QStringLiteral("Wider than a small screen, not a big one"), QString());
+    preview.SetCell(QStringLiteral("Wider than a small screen, not a big one"), QString());
     screen = preview.RenderScreen();
     const auto [wideLeft, wideRight] = ColumnsWithColour(screen, QRect(0, 100, 1018, 284), TEXT_YELLOW);
     EXPECT_LE(wideLeft, 6) << "a clue too wide shows from its start";
