@@ -1,5 +1,7 @@
 #include "BoardForm.h"
 
+#include "BoardText.h"
+
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -7,7 +9,7 @@
 
 namespace {
 
-constexpr int CATEGORY_LINES = 4;
+constexpr int CATEGORY_LINES = static_cast<int>(BoardText::CATEGORY_COUNT);
 
 int ClueLine(int column, int row) {
     return CATEGORY_LINES + 2 * (4 * column + row);
@@ -18,7 +20,8 @@ int ClueLine(int column, int row) {
 CBoardForm::CBoardForm(QWidget* parent) : QWidget(parent) {
     auto* grid = new QGridLayout(this);
     for (int column = 0; column < 4; ++column) {
-        auto* category = new CBoardField(column, QStringLiteral("Category %1").arg(column + 1), this);
+        auto* category =
+            new CBoardField(column, QStringLiteral("Category %1").arg(column + 1), this);
         m_fields[static_cast<std::size_t>(column)] = category;
         grid->addWidget(category, 0, column);
         for (int row = 0; row < 4; ++row) {

@@ -1,5 +1,7 @@
 #include "BoardPreview.h"
 
+#include "BoardDlg.h"
+#include "ClueDlg.h"
 #include "ColorEdit.h"
 #include "Colors.h"
 #include "GameState.h"
@@ -13,12 +15,6 @@
 
 namespace {
 
-// The screens' layout, as the board and the clue screen place their boxes.
-constexpr int TOP_BAND = 100;
-constexpr int COUNTDOWN_HEIGHT = 100;
-constexpr int HEADER_TOP = 25;
-constexpr int HEADER_HEIGHT = 75;
-constexpr int CELL_SIZE = 150;
 constexpr int CUT_MARK_WIDTH = 6;
 constexpr int DOTS_PER_METRE_AT_96_DPI = 3780;
 
@@ -91,31 +87,37 @@ void CBoardPreview::RenderClue(QImage& image) const {
     const int width = m_screen.width();
     const int height = m_screen.height();
     const int middle = height / 2;
+    const int top = CClueDlg::TOP_BAND;
+    const int countdown = CClueDlg::COUNTDOWN_HEIGHT;
     const QFont font = ScreenFonts::ClueFont();
-    DrawBox(painter, QRect(0, TOP_BAND, width, middle - TOP_BAND), font, m_strClue,
-            ScreenFit::Box::Clue, m_screen);
-    DrawBox(painter, QRect(0, middle, width, middle - TOP_BAND), font, m_strResponse,
+    DrawBox(painter, QRect(0, top, width, middle - top), font, m_strClue, ScreenFit::Box::Clue,
+            m_screen);
+    DrawBox(painter, QRect(0, middle, width, middle - top), font, m_strResponse,
             ScreenFit::Box::Response, m_screen);
-    DrawBox(painter, QRect(0, height - COUNTDOWN_HEIGHT, width, COUNTDOWN_HEIGHT), font,
-            QStringLiteral("15"), std::nullopt, m_screen);
+    DrawBox(painter, QRect(0, height - countdown, width, countdown), font, QStringLiteral("15"),
+            std::nullopt, m_screen);
 }
 
 void CBoardPreview::RenderBoard(QImage& image) const {
     QPainter painter(&image);
-    const int spacing = m_screen.width() / 5;
+    const int spacing = CBoardDlg::ColumnWidth(m_screen.width());
+    const int cellSize = CBoardDlg::CELL_SIZE;
     const QFont font = ScreenFonts::BoardFont();
-    for (int column = 0; column < 4; ++column) {
-        DrawBox(painter, QRect(column * spacing, HEADER_TOP, spacing, HEADER_HEIGHT), font,
-                m_categories[static_cast<std::size_t>(column)], ScreenFit::Box::Category,
+    for (int column = 0; column < COLUMN_COUNT; ++column) {
+        DrawBox(painter,
+                QRect(column * spacing, CBoardDlg::HEADER_TOP, spacing, CBoardDlg::HEADER_HEIGHT),
+                font, m_categories[static_cast<std::size_t>(column)], ScreenFit::Box::Category,
                 m_screen);
-        for (int row = 0; row < 4; ++row) {
-            painter.drawPixmap(column * spacing + (spacing - CELL_SIZE) / 2,
-                               TOP_BAND + CELL_SIZE * row, QPixmap(QLatin1String(CELL_IMAGES[row])));
+        for (int row = 0; row < ROW_COUNT; ++row) {
+            painter.drawPixmap(column * spacing + (spacing - cellSize) / 2,
+                               CBoardDlg::TOP + cellSize * row,
+                               QPixmap(QLatin1String(CELL_IMAGES[row])));
         }
     }
     for (int team = 0; team < TEAM_COUNT; ++team) {
-        DrawBox(painter, QRect(4 * spacing, TOP_BAND + CELL_SIZE * team, spacing, CELL_SIZE), font,
-                QString::fromStdString(FormatScoreCaption(team + 1, 0)), std::nullopt, m_screen);
+        DrawBox(painter, QRect(4 * spacing, CBoardDlg::TOP + cellSize * team, spacing, cellSize),
+                font, QString::fromStdString(FormatScoreCaption(team + 1, 0)), std::nullopt,
+                m_screen);
     }
 }
 

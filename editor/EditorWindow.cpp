@@ -2,6 +2,7 @@
 
 #include "BoardForm.h"
 #include "BoardPreview.h"
+#include "BoardText.h"
 #include "SoundLocator.h"
 
 #include <QAction>
@@ -25,14 +26,14 @@
 
 namespace {
 
-constexpr int CATEGORY_LINES = 4;
+constexpr int CATEGORY_LINES = static_cast<int>(BoardText::CATEGORY_COUNT);
 const QString FILTER = QStringLiteral("Quizmora Files (*.qzm)");
 const QString SUFFIX = QStringLiteral("qzm");
 const QString RECENT_KEY = QStringLiteral("recentFiles");
 
 // Projector and monitor sizes a host is likely to meet.
-const QSize SCREEN_SIZES[] = {{800, 600},   {1024, 768},  {1280, 720},  {1280, 800},
-                              {1280, 1024}, {1366, 768},  {1600, 900},  {1920, 1080},
+const QSize SCREEN_SIZES[] = {{800, 600},   {1024, 768},  {1280, 720}, {1280, 800},
+                              {1280, 1024}, {1366, 768},  {1600, 900}, {1920, 1080},
                               {1920, 1200}, {2560, 1440}, {3840, 2160}};
 
 QString WithSuffix(const QString& path) {
@@ -126,7 +127,8 @@ void CEditorWindow::CreateScreenChoice() {
     m_pScreenChoice = new QComboBox(bar);
     m_pScreenChoice->setObjectName(QStringLiteral("ScreenChoice"));
     for (const QSize& size : SCREEN_SIZES)
-        m_pScreenChoice->addItem(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height()), size);
+        m_pScreenChoice->addItem(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height()),
+                                 size);
     m_pScreenChoice->setCurrentIndex(m_pScreenChoice->findData(m_screen));
     bar->addWidget(m_pScreenChoice);
     connect(m_pScreenChoice, &QComboBox::currentIndexChanged, this,
@@ -225,8 +227,7 @@ void CEditorWindow::ShowFindings(const std::vector<CQuestionFileDiagnosis::Findi
             finding.line > 0 ? QStringLiteral("Line %1: ").arg(finding.line) : QString();
         auto* item = new QListWidgetItem(
             where + QLatin1String(CQuestionFileDiagnosis::SeverityName(finding.severity)) +
-            QStringLiteral(": ") +
-            QString::fromStdString(finding.text));
+            QStringLiteral(": ") + QString::fromStdString(finding.text));
         item->setData(Qt::UserRole, finding.line);
         m_pFindings->addItem(item);
     }
@@ -348,10 +349,10 @@ bool CEditorWindow::SaveTo(const QString& path) {
         return false;
     const QString problem = m_document.Save(path);
     if (!problem.isEmpty()) {
-        QMessageBox box(QMessageBox::Warning, QStringLiteral("Cannot Save"),
-                        QStringLiteral("%1 cannot be saved: %2")
-                            .arg(QDir::toNativeSeparators(path), problem),
-                        QMessageBox::Ok, this);
+        QMessageBox box(
+            QMessageBox::Warning, QStringLiteral("Cannot Save"),
+            QStringLiteral("%1 cannot be saved: %2").arg(QDir::toNativeSeparators(path), problem),
+            QMessageBox::Ok, this);
         box.setObjectName(QStringLiteral("SaveProblem"));
         box.setTextFormat(Qt::PlainText);
         box.exec();
@@ -366,7 +367,8 @@ bool CEditorWindow::SaveTo(const QString& path) {
 void CEditorWindow::Play() {
     if ((m_bModified || m_strPath.isEmpty() || !QFileInfo::exists(m_strPath)) && !Save())
         return;
-    const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("quizmora"));
+    const QString beside =
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("quizmora"));
     const QString program = QFileInfo(beside).isExecutable()
                                 ? beside
                                 : QStandardPaths::findExecutable(QStringLiteral("quizmora"));
@@ -374,8 +376,8 @@ void CEditorWindow::Play() {
     // there from its installed copy.
     QString folder = QDir::currentPath();
     if (!QDir(folder).exists(QStringLiteral("Sounds"))) {
-        folder = QString::fromStdString(CSoundLocator::InstalledRootBeside(
-            QFileInfo(program).absolutePath().toStdString()));
+        folder = QString::fromStdString(
+            CSoundLocator::InstalledRootBeside(QFileInfo(program).absolutePath().toStdString()));
     }
     if (program.isEmpty() || !QProcess::startDetached(program, {m_strPath}, folder)) {
         QMessageBox box(QMessageBox::Warning, QStringLiteral("Cannot Play"),

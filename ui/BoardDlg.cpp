@@ -88,8 +88,7 @@ void CBoardDlg::ExitWithMessage(const QString& text) {
 }
 
 int CBoardDlg::ColumnSpacing() {
-    // Five equal columns: four categories and the scores. Only the width counts.
-    return ScreenMetrics::PrimaryScreenRect().width() / 5;
+    return ColumnWidth(ScreenMetrics::PrimaryScreenRect().width());
 }
 
 void CBoardDlg::LayoutColumn(int column) {

@@ -32,6 +32,9 @@ public:
 
     explicit CBoardDlg(QWidget* parent = nullptr);
 
+    // Five equal columns: four categories and the scores.
+    static int ColumnWidth(int screenWidth) { return screenWidth / 5; }
+
     void LoadQuestionFile();
     void LayoutColumn(int column);
     void LayoutScores();

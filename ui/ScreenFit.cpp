@@ -1,5 +1,7 @@
 #include "ScreenFit.h"
 
+#include "BoardDlg.h"
+#include "BoardText.h"
 #include "ScreenFonts.h"
 
 #include <QFontMetrics>
@@ -9,9 +11,7 @@ namespace ScreenFit {
 
 namespace {
 
-constexpr int CATEGORY_LINES = 4;
-// The board's five equal columns: four categories and the scores.
-constexpr int BOARD_COLUMNS = 5;
+constexpr int CATEGORY_LINES = static_cast<int>(BoardText::CATEGORY_COUNT);
 
 QString ShownStart(const QString& text, const QFontMetrics& metrics, int width) {
     QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
@@ -37,7 +37,7 @@ QFont FontOf(Box box) {
 }
 
 int BoxWidth(Box box, QSize screen) {
-    return box == Box::Category ? screen.width() / BOARD_COLUMNS : screen.width();
+    return box == Box::Category ? CBoardDlg::ColumnWidth(screen.width()) : screen.width();
 }
 
 Fit Measure(Box box, const QString& text, QSize screen) {
