@@ -20,8 +20,13 @@ CBoardField::CBoardField(int line, const QString& placeholder, QWidget* parent)
     layout->addWidget(m_pEdit, 1);
     layout->addWidget(m_pCounter);
     m_pEdit->installEventFilter(this);
-    connect(m_pEdit, &QLineEdit::textChanged, this, [this] { UpdateCounter(); });
-    connect(m_pEdit, &QLineEdit::textEdited, this, [this] { emit Edited(m_nLine); });
+    // Loading blocks these signals, so every change that comes here is the
+    // host's: typing, pasting, undo and redo alike. The counter is brought up
+    // to date before anyone hears of the change.
+    connect(m_pEdit, &QLineEdit::textChanged, this, [this] {
+        UpdateCounter();
+        emit Edited(m_nLine);
+    });
     UpdateCounter();
 }
 
@@ -43,7 +48,7 @@ void CBoardField::SetScreen(QSize screen) {
     UpdateCounter();
 }
 
-QString CBoardField::Problem() const {
+QString CBoardField::FindProblem() const {
     const QString text = m_pEdit->text();
     const std::size_t limit = CBoardDocument::LimitOfLine(m_nLine);
     const auto bytes = static_cast<std::size_t>(text.toUtf8().size());
@@ -67,13 +72,13 @@ QString CBoardField::Problem() const {
 void CBoardField::UpdateCounter() {
     const auto bytes = m_pEdit->text().toUtf8().size();
     m_pCounter->setText(QStringLiteral("%1/%2").arg(bytes).arg(CBoardDocument::LimitOfLine(m_nLine)));
-    const QString problem = Problem();
+    m_strProblem = FindProblem();
     QPalette palette = m_pCounter->palette();
     palette.setColor(QPalette::WindowText,
-                     problem.isEmpty() ? QWidget::palette().color(QPalette::WindowText)
-                                       : WarningColour());
+                     m_strProblem.isEmpty() ? QWidget::palette().color(QPalette::WindowText)
+                                            : WarningColour());
     m_pCounter->setPalette(palette);
-    m_pCounter->setToolTip(problem);
+    m_pCounter->setToolTip(m_strProblem);
 }
 
 bool CBoardField::eventFilter(QObject* watched, QEvent* event) {

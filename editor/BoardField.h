@@ -25,9 +25,10 @@ public:
     void Load(const QString& text);
     void SetScreen(QSize screen);
 
-    // The first problem of this line, or an empty text.
-    QString Problem() const;
-    bool HasProblem() const { return !Problem().isEmpty(); }
+    // The first problem of this line, or an empty text; worked out whenever
+    // the text or the screen changes.
+    const QString& Problem() const { return m_strProblem; }
+    bool HasProblem() const { return !m_strProblem.isEmpty(); }
 
     static QColor WarningColour();
 
@@ -39,10 +40,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QString FindProblem() const;
     void UpdateCounter();
 
     int m_nLine;
     QLineEdit* m_pEdit;
     QLabel* m_pCounter;
     QSize m_screen{1024, 768};
+    QString m_strProblem;
 };
