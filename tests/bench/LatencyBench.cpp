@@ -26,7 +26,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
-constexpr int RUNS = 5;
+constexpr int DEFAULT_RUNS = 5;
 constexpr int WIDTH = 1024;
 constexpr int HEIGHT = 768;
 
@@ -141,8 +141,8 @@ void Report(const char* what, const std::vector<Steps>& game, const std::vector<
                 theirs > 0 ? mine / theirs : 0.0);
 }
 
-void RunSetting(const char* name, CX11Session& session, const QProcessEnvironment& environment,
-                const QString& start, const QString& board) {
+void RunSetting(const char* name, int runs, CX11Session& session,
+                const QProcessEnvironment& environment, const QString& start, const QString& board) {
     CBench bench(session, start, board);
     if (!bench.Ready()) {
         std::printf("%s: the screen cannot be read\n", name);
@@ -150,13 +150,13 @@ void RunSetting(const char* name, CX11Session& session, const QProcessEnvironmen
     }
     std::vector<Steps> game;
     std::vector<Steps> baseline;
-    for (int run = 0; run < RUNS; ++run) {
+    for (int run = 0; run < runs; ++run) {
         if (auto steps = bench.Run(QStringLiteral(QUIZMORA_BINARY), environment))
             game.push_back(*steps);
         if (auto steps = bench.Run(QStringLiteral(BASELINE_BINARY), environment))
             baseline.push_back(*steps);
     }
-    std::printf("%s (%zu and %zu runs of %d):\n", name, game.size(), baseline.size(), RUNS);
+    std::printf("%s (%zu and %zu runs of %d):\n", name, game.size(), baseline.size(), runs);
     Report("process start to chooser", game, baseline, &Steps::chooser);
     Report("Return in the chooser to the board", game, baseline, &Steps::board);
     Report("click to clue", game, baseline, &Steps::clue);
@@ -177,6 +177,10 @@ void RunSetting(const char* name, CX11Session& session, const QProcessEnvironmen
 
 int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
+    // --runs N measures more runs where the default five are too noisy.
+    const QStringList arguments = QCoreApplication::arguments();
+    const qsizetype runsAt = arguments.indexOf(QStringLiteral("--runs"));
+    const int runs = runsAt > 0 ? std::max(1, arguments.value(runsAt + 1).toInt()) : DEFAULT_RUNS;
     CX11Session session(WIDTH, HEIGHT, QStringLiteral("none"));
     if (!session.IsUp()) {
         std::printf("latency bench: no X server: %s\n", qPrintable(session.Problem()));
@@ -194,7 +198,7 @@ int main(int argc, char** argv) {
     quiet.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
     for (const char* name : {"PULSE_SERVER", "SDL_AUDIODRIVER", "DBUS_SESSION_BUS_ADDRESS"})
         quiet.remove(QString::fromLatin1(name));
-    RunSetting("no sound device", session, quiet, start.path(), board);
+    RunSetting("no sound device", runs, session, quiet, start.path(), board);
 
     if (!CPulseServer::Installed()) {
         std::printf("with PulseAudio: pulseaudio is not installed\n");
@@ -207,6 +211,6 @@ int main(int argc, char** argv) {
     }
     QProcessEnvironment pulse = quiet;
     pulse.insert(QStringLiteral("PULSE_SERVER"), QString::fromStdString(server.Address()));
-    RunSetting("with a PulseAudio server", session, pulse, start.path(), board);
+    RunSetting("with a PulseAudio server", runs, session, pulse, start.path(), board);
     return 0;
 }
