@@ -1,6 +1,7 @@
 #include "SdlWavePlayer.h"
 
 #include "QuietStderr.h"
+#include "SdlAudio.h"
 
 #include <algorithm>
 #include <cstring>
@@ -105,8 +106,9 @@ void CSdlWavePlayer::WorkerLoop() {
 
 bool CSdlWavePlayer::OpenDevice() {
     CQuietStderr quiet;
+    const CSdlAudio* sdl = CSdlAudio::Get();
     // Starting the subsystem afresh lets SDL find a sound server that came back.
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+    if (sdl == nullptr || sdl->InitSubSystem(SDL_INIT_AUDIO) != 0)
         return false;
     SDL_AudioSpec desired{};
     desired.freq = 44100;
@@ -117,9 +119,9 @@ bool CSdlWavePlayer::OpenDevice() {
     desired.userdata = this;
     SDL_AudioSpec obtained{};
     const SDL_AudioDeviceID device =
-        SDL_OpenAudioDevice(nullptr, 0, &desired, &obtained, SDL_AUDIO_ALLOW_ANY_CHANGE);
+        sdl->OpenAudioDevice(nullptr, 0, &desired, &obtained, SDL_AUDIO_ALLOW_ANY_CHANGE);
     if (device == 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        sdl->QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
     {
@@ -128,7 +130,7 @@ bool CSdlWavePlayer::OpenDevice() {
         m_spec = obtained;
     }
     m_cache.SetFormat(obtained);
-    SDL_PauseAudioDevice(device, 0);
+    sdl->PauseAudioDevice(device, 0);
     return true;
 }
 
@@ -140,8 +142,10 @@ void CSdlWavePlayer::CloseDevice() {
     }
     if (device == 0)
         return;
-    SDL_CloseAudioDevice(device);
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    // A device was opened, so SDL is loaded.
+    const CSdlAudio& sdl = *CSdlAudio::Get();
+    sdl.CloseAudioDevice(device);
+    sdl.QuitSubSystem(SDL_INIT_AUDIO);
     std::lock_guard lock(m_mutex);
     m_samples.reset();
     m_nPosition = 0;
@@ -149,7 +153,7 @@ void CSdlWavePlayer::CloseDevice() {
 }
 
 bool CSdlWavePlayer::DeviceLost() {
-    return m_device != 0 && SDL_GetAudioDeviceStatus(m_device) == SDL_AUDIO_STOPPED;
+    return m_device != 0 && CSdlAudio::Get()->GetAudioDeviceStatus(m_device) == SDL_AUDIO_STOPPED;
 }
 
 void CSdlWavePlayer::StartPendingSound() {

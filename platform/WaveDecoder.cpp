@@ -1,5 +1,7 @@
 #include "WaveDecoder.h"
 
+#include "SdlAudio.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -26,11 +28,12 @@ std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path) 
 
 std::optional<std::vector<std::uint8_t>> ConvertSamples(const SDL_AudioSpec& source,
                                                         const Uint8* samples, Uint32 length,
-                                                        const SDL_AudioSpec& target) {
+                                                        const SDL_AudioSpec& target,
+                                                        const CSdlAudio& sdl) {
     if (samples == nullptr || length == 0)
         return std::vector<std::uint8_t>();
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, source.format, source.channels, source.freq, target.format,
+    if (sdl.BuildAudioCVT(&cvt, source.format, source.channels, source.freq, target.format,
                           target.channels, target.freq) < 0)
         return std::nullopt;
     if (length > static_cast<Uint32>(INT32_MAX / std::max(1, cvt.len_mult)))
@@ -39,7 +42,7 @@ std::optional<std::vector<std::uint8_t>> ConvertSamples(const SDL_AudioSpec& sou
     std::memcpy(buffer.data(), samples, length);
     cvt.buf = buffer.data();
     cvt.len = static_cast<int>(length);
-    if (cvt.needed && SDL_ConvertAudio(&cvt) < 0)
+    if (cvt.needed && sdl.ConvertAudio(&cvt) < 0)
         return std::nullopt;
     buffer.resize(static_cast<std::size_t>(cvt.needed ? cvt.len_cvt : cvt.len));
     return buffer;
@@ -91,23 +94,25 @@ namespace {
 // stays mono.
 std::optional<DecodedSound> DecodeTo(const std::uint8_t* data, std::size_t size,
                                      const SDL_AudioSpec& target, bool bKeepMono) {
-    if (data == nullptr || size == 0 || size > static_cast<std::size_t>(INT32_MAX))
+    const CSdlAudio* sdl = CSdlAudio::Get();
+    if (sdl == nullptr || data == nullptr || size == 0 ||
+        size > static_cast<std::size_t>(INT32_MAX))
         return std::nullopt;
     std::vector<std::uint8_t> wave(data, data + size);
     ClampChunkSizes(wave);
-    SDL_RWops* source = SDL_RWFromConstMem(wave.data(), static_cast<int>(wave.size()));
+    SDL_RWops* source = sdl->RWFromConstMem(wave.data(), static_cast<int>(wave.size()));
     if (source == nullptr)
         return std::nullopt;
     SDL_AudioSpec spec{};
     Uint8* samples = nullptr;
     Uint32 length = 0;
-    if (SDL_LoadWAV_RW(source, 1, &spec, &samples, &length) == nullptr)
+    if (sdl->LoadWAV_RW(source, 1, &spec, &samples, &length) == nullptr)
         return std::nullopt;
     SDL_AudioSpec into = target;
     if (bKeepMono && spec.channels == 1)
         into.channels = 1;
-    auto converted = ConvertSamples(spec, samples, length, into);
-    SDL_FreeWAV(samples);
+    auto converted = ConvertSamples(spec, samples, length, into, *sdl);
+    sdl->FreeWAV(samples);
     if (!converted)
         return std::nullopt;
     return DecodedSound{std::move(*converted), into.channels};
