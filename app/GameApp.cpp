@@ -7,7 +7,6 @@
 #include "WallClock.h"
 #include "WorkingDirectory.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QTimer>
 #include <QMessageBox>
@@ -39,15 +38,19 @@ void CGameApp::SetQuestionFile(const QString& path) {
     m_strGivenFile = QFileInfo(path).absoluteFilePath();
 }
 
-std::optional<QString> CGameApp::ChooseQuestionFile() {
-    if (m_strGivenFile) {
+std::optional<QString> CGameApp::ChooseQuestionFile(CBoardDlg& board) {
+    auto warmUp = [this, &board] {
         if (m_warmUp)
             m_warmUp();
+        board.PrepareImages();
+    };
+    if (m_strGivenFile) {
+        warmUp();
         return m_strGivenFile;
     }
-    // Shortly after the chooser has drawn itself, while the host reads it.
-    if (m_warmUp)
-        QTimer::singleShot(WARM_UP_DELAY_MS, qApp, m_warmUp);
+    // Shortly after the chooser has drawn itself, while the host reads it;
+    // never once the board is gone.
+    QTimer::singleShot(WARM_UP_DELAY_MS, &board, warmUp);
     return m_chooseFile();
 }
 
@@ -63,7 +66,7 @@ std::uint32_t CGameApp::Seed() const {
 bool CGameApp::InitInstance() {
     CBoardDlg board;
     const std::string startDirectory = WorkingDirectory::Current();
-    const std::optional<QString> chosen = ChooseQuestionFile();
+    const std::optional<QString> chosen = ChooseQuestionFile(board);
     // Sounds are found beside the start directory, wherever the host browsed.
     WorkingDirectory::Set(startDirectory);
     if (!chosen) {

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class CBoardDlg;
+
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -34,7 +36,7 @@ public:
     void SetWarmUp(std::function<void()> warmUp);
 
 private:
-    std::optional<QString> ChooseQuestionFile();
+    std::optional<QString> ChooseQuestionFile(CBoardDlg& board);
     std::uint32_t Seed() const;
 
     FileChooser m_chooseFile;

@@ -48,14 +48,16 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Quizmora"));
     QApplication::setApplicationVersion(QStringLiteral(QUIZMORA_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("quizmora"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/icon32.png")));
 
     const CSoundLocator soundLocator(
         CSoundLocator::InstalledRootBeside(QApplication::applicationDirPath().toStdString()));
     CSdlWavePlayer wavePlayer;
     // The device opens and the sounds are decoded while the host is still in
-    // the chooser, so no cue waits for either; the fonts are looked up then too.
+    // the chooser, so no cue waits for either; the fonts and the icon are
+    // looked up then too.
     theApp.SetWarmUp([&wavePlayer, &soundLocator] {
+        // The chooser takes the icon up when it is set.
+        QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/icon32.png")));
         std::vector<std::string> soundPaths;
         for (const CueFile& file : AllCueFiles())
             soundPaths.push_back(soundLocator.Locate(file.path));

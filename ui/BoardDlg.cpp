@@ -31,8 +31,6 @@ CBoardDlg::CBoardDlg(QWidget* parent) : CScreenDlg(parent, Qt::Window) {
     setObjectName(QStringLiteral("BoardDlg"));
     setWindowTitle(QStringLiteral("Quizmora"));
     setFont(ScreenFonts::BoardFont());
-    m_hIcon.addFile(QStringLiteral(":/images/icon32.png"), QSize(32, 32));
-    m_hIcon.addFile(QStringLiteral(":/images/icon16.png"), QSize(16, 16));
     CreateControls();
 }
 
@@ -50,6 +48,7 @@ void CBoardDlg::CreateControls() {
 }
 
 void CBoardDlg::OnInitDialog() {
+    PrepareImages();
     setWindowIcon(m_hIcon);
     ResetGameState(m_played);
     PlayCue(SoundCue::BoardOpening);
@@ -62,6 +61,18 @@ void CBoardDlg::OnFirstShow() {
     for (int column = 0; column < COLUMN_COUNT; ++column)
         LayoutColumn(column);
     LayoutScores();
+}
+
+void CBoardDlg::PrepareImages() {
+    LoadIcon();
+    LoadImages();
+}
+
+void CBoardDlg::LoadIcon() {
+    if (!m_hIcon.isNull())
+        return;
+    m_hIcon.addFile(QStringLiteral(":/images/icon32.png"), QSize(32, 32));
+    m_hIcon.addFile(QStringLiteral(":/images/icon16.png"), QSize(16, 16));
 }
 
 void CBoardDlg::LoadImages() {

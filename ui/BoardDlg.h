@@ -35,6 +35,9 @@ public:
     // Five equal columns: four categories and the scores.
     static int ColumnWidth(int screenWidth) { return screenWidth / 5; }
 
+    // Reads the window icon and the cell pictures, once. Done while the host
+    // is still in the chooser, so the board need not wait for them.
+    void PrepareImages();
     void LoadQuestionFile();
     void LayoutColumn(int column);
     void LayoutScores();
@@ -59,6 +62,7 @@ protected:
 private:
     void CreateControls();
     void LoadImages();
+    void LoadIcon();
     void RunResultScreen();
     void ExitWithMessage(const QString& text);
     const QPixmap* ImageOfCell(int cell) const;
