@@ -17,6 +17,9 @@ CScreenDlg::CScreenDlg(QWidget* parent, Qt::WindowFlags flags)
 
 int CScreenDlg::exec() {
     OnInitDialog();
+    // Placed before the window exists, it is made at its full size and in
+    // its full-screen state, with nothing to change once it is up.
+    PlaceFullScreen();
     return QDialog::exec();
 }
 
