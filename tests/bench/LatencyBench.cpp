@@ -1,8 +1,9 @@
 // How fast the game answers the host, against a plain Qt Widgets program
 // running the same flow, in one interleaved run on a private X server with
-// XTEST input and the screen polled through shared memory. Prints medians of
-// five runs, each beside the baseline's, once with no sound device and once
-// with a PulseAudio server. Not a test: it measures and prints.
+// XTEST input and the screen polled through shared memory. Prints medians
+// over nine runs (of three clues each for the clue steps), each beside the
+// baseline's, once with no sound device and once with a PulseAudio server.
+// Not a test: it measures and prints.
 #include "PulseServer.h"
 #include "X11Session.h"
 #include "GameScreens.h"
@@ -26,19 +27,28 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
-constexpr int DEFAULT_RUNS = 5;
+constexpr int DEFAULT_RUNS = 9;
+// The cells opened in each run, one per column but the first.
+constexpr int CELLS_PER_RUN[] = {4, 9, 14};
 constexpr int WIDTH = 1024;
 constexpr int HEIGHT = 768;
 
 using namespace GameScreens;
 
+// Milliseconds, one entry a time the step was taken.
 struct Steps {
-    double chooser = -1;
-    double board = -1;
-    double clue = -1;
-    double response = -1;
-    double back = -1;
-    long rssKb = -1;
+    std::vector<double> chooser;
+    std::vector<double> board;
+    std::vector<double> clue;
+    std::vector<double> response;
+    std::vector<double> back;
+    std::vector<double> rssKb;
+
+    void Add(const Steps& run) {
+        for (auto field : {&Steps::chooser, &Steps::board, &Steps::clue, &Steps::response,
+                           &Steps::back, &Steps::rssKb})
+            (this->*field).insert((this->*field).end(), (run.*field).begin(), (run.*field).end());
+    }
 };
 
 double Ms(Clock::duration duration) {
@@ -75,31 +85,33 @@ public:
         const auto chooser = m_screen.WaitFor(IsChooser, 15s);
         if (!chooser || !m_session.FocusWindowNamed(QStringLiteral("^Open Question File$")))
             return Fail(process, "no chooser");
-        steps.chooser = Ms(*chooser - started);
+        steps.chooser.push_back(Ms(*chooser - started));
         QThread::msleep(300);
         m_session.Type(m_strBoard);
         QThread::msleep(200);
 
-        auto step = [&](auto&& act, auto&& test, double& into) {
+        auto step = [&](auto&& act, auto&& test, std::vector<double>& into) {
             const auto before = Clock::now();
             act();
             const auto seen = m_screen.WaitFor(test, 15s);
             if (!seen)
                 return false;
-            into = Ms(*seen - before);
+            into.push_back(Ms(*seen - before));
             // Let the screen settle before the next step.
             QThread::msleep(400);
             return true;
         };
         if (!step([&] { m_screen.Key("Return"); }, IsBoard, steps.board))
             return Fail(process, "no board");
-        steps.rssKb = ResidentKb(process.processId());
-        if (!step([&] { m_screen.Click(CellX(m_screen, 4), CellY(4)); }, IsClue, steps.clue))
-            return Fail(process, "no clue");
-        if (!step([&] { m_screen.Key("5"); }, ResponseShown, steps.response))
-            return Fail(process, "no response");
-        if (!step([&] { m_screen.Key("Return"); }, IsBoard, steps.back))
-            return Fail(process, "no board after the clue");
+        steps.rssKb.push_back(static_cast<double>(ResidentKb(process.processId())));
+        for (const int cell : CELLS_PER_RUN) {
+            if (!step([&] { m_screen.Click(CellX(m_screen, cell), CellY(cell)); }, IsClue, steps.clue))
+                return Fail(process, "no clue");
+            if (!step([&] { m_screen.Key("5"); }, ResponseShown, steps.response))
+                return Fail(process, "no response");
+            if (!step([&] { m_screen.Key("Return"); }, IsBoard, steps.back))
+                return Fail(process, "no board after the clue");
+        }
         m_screen.Key("Escape");
         if (!process.waitForFinished(10000))
             return Fail(process, "did not end");
@@ -127,16 +139,10 @@ double Median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-void Report(const char* what, const std::vector<Steps>& game, const std::vector<Steps>& baseline,
-            double Steps::*field) {
-    std::vector<double> a;
-    std::vector<double> b;
-    for (const Steps& steps : game)
-        a.push_back(steps.*field);
-    for (const Steps& steps : baseline)
-        b.push_back(steps.*field);
-    const double mine = Median(a);
-    const double theirs = Median(b);
+void Report(const char* what, const Steps& game, const Steps& baseline,
+            std::vector<double> Steps::*field) {
+    const double mine = Median(game.*field);
+    const double theirs = Median(baseline.*field);
     std::printf("  %-34s quizmora %7.1f ms   baseline %7.1f ms   ratio %.2f\n", what, mine, theirs,
                 theirs > 0 ? mine / theirs : 0.0);
 }
@@ -148,36 +154,33 @@ void RunSetting(const char* name, int runs, CX11Session& session,
         std::printf("%s: the screen cannot be read\n", name);
         return;
     }
-    std::vector<Steps> game;
-    std::vector<Steps> baseline;
+    Steps game;
+    Steps baseline;
     for (int run = 0; run < runs; ++run) {
         if (auto steps = bench.Run(QStringLiteral(QUIZMORA_BINARY), environment))
-            game.push_back(*steps);
+            game.Add(*steps);
         if (auto steps = bench.Run(QStringLiteral(BASELINE_BINARY), environment))
-            baseline.push_back(*steps);
+            baseline.Add(*steps);
     }
-    std::printf("%s (%zu and %zu runs of %d):\n", name, game.size(), baseline.size(), runs);
+    std::printf("%s (%zu and %zu runs of %d):\n", name, game.chooser.size(), baseline.chooser.size(),
+                runs);
     Report("process start to chooser", game, baseline, &Steps::chooser);
     Report("Return in the chooser to the board", game, baseline, &Steps::board);
     Report("click to clue", game, baseline, &Steps::clue);
     Report("key 5 to the response", game, baseline, &Steps::response);
     Report("Enter to the board", game, baseline, &Steps::back);
-    std::vector<double> a;
-    std::vector<double> b;
-    for (const Steps& steps : game)
-        a.push_back(static_cast<double>(steps.rssKb));
-    for (const Steps& steps : baseline)
-        b.push_back(static_cast<double>(steps.rssKb));
+    const double mine = Median(game.rssKb);
+    const double theirs = Median(baseline.rssKb);
     std::printf("  %-34s quizmora %7.1f MB   baseline %7.1f MB   ratio %.2f\n",
-                "resident memory on the board", Median(a) / 1024, Median(b) / 1024,
-                Median(b) > 0 ? Median(a) / Median(b) : 0.0);
+                "resident memory on the board", mine / 1024, theirs / 1024,
+                theirs > 0 ? mine / theirs : 0.0);
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
-    // --runs N measures more runs where the default five are too noisy.
+    // --runs N measures more runs where the default nine are too noisy.
     const QStringList arguments = QCoreApplication::arguments();
     const qsizetype runsAt = arguments.indexOf(QStringLiteral("--runs"));
     const int runs = runsAt > 0 ? std::max(1, arguments.value(runsAt + 1).toInt()) : DEFAULT_RUNS;
