@@ -33,9 +33,12 @@ bool CScreenDlg::OnKeyRelease(QKeyEvent&) {
 
 void CScreenDlg::PlaceFullScreen() {
     // Window managers may refuse a plain move; the full-screen state covers
-    // panels too, and the geometry serves where no manager runs.
-    setWindowState(windowState() | Qt::WindowFullScreen);
+    // panels too, and the geometry serves where no manager runs. The state
+    // goes last: a geometry set on a full-screen window makes Qt ask the X
+    // server for the window's frame when it is shown.
     setGeometry(ScreenMetrics::PrimaryScreenRect());
+    setWindowState(windowState() | Qt::WindowFullScreen);
+    m_bPlaced = true;
 }
 
 bool CScreenDlg::CloseOnEnterOrEscape(QKeyEvent& event) {
@@ -72,7 +75,10 @@ void CScreenDlg::showEvent(QShowEvent* event) {
     if (event->spontaneous() || m_bShown)
         return;
     m_bShown = true;
-    PlaceFullScreen();
+    // Placed once; placing a window that is up costs round trips to the
+    // display server before its first frame.
+    if (!m_bPlaced)
+        PlaceFullScreen();
     OnFirstShow();
 }
 

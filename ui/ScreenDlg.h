@@ -43,5 +43,6 @@ private:
     void WatchWindowKeys();
 
     bool m_bShown = false;
+    bool m_bPlaced = false;
     bool m_bWatchingKeys = false;
 };
