@@ -3,10 +3,15 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QSettings>
+#include <QTimer>
 
 namespace QuestionFileChooser {
 
 namespace {
+
+// Taking the chooser down (its folder model and the thread that reads
+// folders) takes milliseconds; it waits until the next screen is up.
+constexpr int DISPOSAL_DELAY_MS = 300;
 
 // The game writes no file. Qt's dialog keeps its history in a settings file
 // of the user's; this points that file where nothing can be written.
@@ -20,17 +25,19 @@ void KeepNoChooserHistory() {
 
 std::optional<QString> Run() {
     KeepNoChooserHistory();
-    QFileDialog dialog(nullptr, QStringLiteral("Open Question File"));
-    dialog.setObjectName(QStringLiteral("QuestionFileChooser"));
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDefaultSuffix(QLatin1String(DEFAULT_SUFFIX));
-    dialog.setNameFilter(QLatin1String(FILTER));
+    auto* dialog = new QFileDialog(nullptr, QStringLiteral("Open Question File"));
+    dialog->setObjectName(QStringLiteral("QuestionFileChooser"));
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->setDefaultSuffix(QLatin1String(DEFAULT_SUFFIX));
+    dialog->setNameFilter(QLatin1String(FILTER));
     // Qt's own dialog behaves the same on every desktop.
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    if (dialog.exec() != QDialog::Accepted)
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    const bool bAccepted = dialog->exec() == QDialog::Accepted;
+    const QStringList files = bAccepted ? dialog->selectedFiles() : QStringList();
+    QTimer::singleShot(DISPOSAL_DELAY_MS, dialog, &QObject::deleteLater);
+    if (!bAccepted)
         return std::nullopt;
-    const QStringList files = dialog.selectedFiles();
     if (files.isEmpty() || files.first().isEmpty())
         return std::nullopt;
     return QFileInfo(files.first()).absoluteFilePath();
