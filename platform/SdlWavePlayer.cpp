@@ -118,8 +118,13 @@ bool CSdlWavePlayer::OpenDevice() {
     desired.callback = &CSdlWavePlayer::AudioCallback;
     desired.userdata = this;
     SDL_AudioSpec obtained{};
+    // Any rate, encoding or channel count the device likes, but always the
+    // buffer asked for: SDL 2.26 hands the callback a device's own buffer
+    // length with a buffer of the asked-for size when it may change that too.
+    constexpr int ALLOWED_CHANGES = SDL_AUDIO_ALLOW_FREQUENCY_CHANGE |
+                                    SDL_AUDIO_ALLOW_FORMAT_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE;
     const SDL_AudioDeviceID device =
-        sdl->OpenAudioDevice(nullptr, 0, &desired, &obtained, SDL_AUDIO_ALLOW_ANY_CHANGE);
+        sdl->OpenAudioDevice(nullptr, 0, &desired, &obtained, ALLOWED_CHANGES);
     if (device == 0) {
         sdl->QuitSubSystem(SDL_INIT_AUDIO);
         return false;

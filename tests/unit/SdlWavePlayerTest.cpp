@@ -62,6 +62,22 @@ TEST_F(SdlWavePlayerTest, WaitingPlayLastsAtLeastTheSound) {
     EXPECT_FALSE(m_player.IsPlaying());
 }
 
+// The dummy device rounds a buffer to a power of two; SDL must still hand
+// the player buffers of the size it asked for, or it writes past them.
+TEST(SdlWavePlayerBufferTest, BufferSizesADeviceRoundsPlayWhole) {
+    for (const int frames : {384, 640, 1000}) {
+        SCOPED_TRACE(frames);
+        CTempDir dir;
+        const std::string path =
+            dir.WriteFile("tone.wav", WaveBytes::Make(Encoding::Pcm16, 44100, 1, 0.3)).string();
+        CSdlWavePlayer player(frames);
+        ASSERT_TRUE(player.HasDevice());
+        const auto took = TimeOf([&] { player.PlayWave(path, true); });
+        EXPECT_GE(took, 300ms);
+        EXPECT_FALSE(player.IsPlaying());
+    }
+}
+
 TEST_F(SdlWavePlayerTest, NonWaitingPlayReturnsAtOnceAndPlaysOn) {
     const std::string path = Wave("long.wav", 2.0);
     const auto took = TimeOf([&] { m_player.PlayWave(path, false); });
