@@ -24,8 +24,10 @@ public:
     using Clock = std::chrono::steady_clock;
 
     // The device buffer, in frames: small enough to start a sound within a
-    // few milliseconds, large enough to play on a busy machine.
-    static constexpr int DEFAULT_BUFFER_FRAMES = 512;
+    // few milliseconds, large enough to play on a busy machine. Through
+    // PulseAudio with every core busy, 512 frames ran dry about once every
+    // three cues and 640 not once.
+    static constexpr int DEFAULT_BUFFER_FRAMES = 640;
 
     explicit CSdlWavePlayer(int bufferFrames = DEFAULT_BUFFER_FRAMES);
     ~CSdlWavePlayer() override;

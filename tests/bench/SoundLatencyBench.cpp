@@ -169,17 +169,19 @@ std::vector<double> MeasureFloor(int bufferFrames, const QProcessEnvironment& en
     return figures;
 }
 
-// Thirty-two cues through the game's own player.
+// Thirty-two cues through the game's own player. Counted once the stream
+// runs, and before it ends: its start and its end are no underruns.
 int UnderrunsOverCues(int bufferFrames, const std::string& log) {
+    CSdlWavePlayer player(bufferFrames);
+    player.Prepare({JINGLE});
+    if (!player.HasDevice())
+        return -1;
+    player.PlayWave(JINGLE, true);
     const int before = UnderrunsIn(log);
-    {
-        CSdlWavePlayer player(bufferFrames);
-        player.Prepare({JINGLE});
-        if (player.HasDevice()) {
-            for (int cue = 0; cue < 32; ++cue)
-                player.PlayWave(JINGLE, true);
-        }
-    }
+    for (int cue = 0; cue < 32; ++cue)
+        player.PlayWave(JINGLE, true);
+    // The server writes its log line a moment after the stream ran dry.
+    std::this_thread::sleep_for(300ms);
     return UnderrunsIn(log) - before;
 }
 
@@ -251,7 +253,7 @@ int main(int argc, char** argv) {
 
     if (bBuffers) {
         std::printf("buffer sizes:\n");
-        for (const int frames : {128, 256, 512, 1024}) {
+        for (const int frames : {384, 512, 576, 640, 768, 1024}) {
             const auto bareAt = MeasureFloor(frames, environment, monitor);
             std::printf("  %4d frames: bare SDL median %5.1f ms, underruns over 32 cues %d\n",
                         frames, Median(bareAt), UnderrunsOverCues(frames, log));
