@@ -146,24 +146,33 @@ private:
     std::string m_strLog;
 };
 
-// The bare SDL program, started by a byte on its stdin.
-std::vector<double> MeasureFloor(int bufferFrames, const QProcessEnvironment& environment,
-                                 CSinkMonitor& monitor) {
-    std::vector<double> figures;
+struct FloorFigures {
+    std::vector<double> heard;
+    int underruns = 0;
+};
+
+// The bare SDL program, started by a byte on its stdin. Its underruns count
+// from its first cue to its last, as the game's do.
+FloorFigures MeasureFloor(int bufferFrames, const QProcessEnvironment& environment,
+                          CSinkMonitor& monitor, const std::string& log) {
+    FloorFigures figures;
     QProcess floor;
     floor.setProcessEnvironment(environment);
     floor.start(QStringLiteral(SDL_FLOOR_BINARY), {QString::number(bufferFrames), JINGLE});
     if (!floor.waitForReadyRead(10000))
         return figures;
     floor.readAll();
+    const int underrunsBefore = UnderrunsIn(log);
     for (int run = 0; run < RUNS; ++run) {
         monitor.WaitForSilence(300ms, 10s);
         const auto written = Clock::now();
         floor.write("\n");
         floor.waitForBytesWritten(1000);
         if (const auto heard = monitor.FirstSoundAfter(written, 5s))
-            figures.push_back(Ms(*heard - written));
+            figures.heard.push_back(Ms(*heard - written));
     }
+    monitor.WaitForSilence(300ms, 10s);
+    figures.underruns = UnderrunsIn(log) - underrunsBefore;
     floor.write("q");
     floor.waitForFinished(5000);
     return figures;
@@ -225,10 +234,13 @@ int main(int argc, char** argv) {
     CGameRun run(session, screen, monitor, log);
     GameFigures figures;
     std::vector<double> floor;
+    int floorUnderruns = 0;
     for (int game = 0; game < RUNS; ++game) {
         run.Play(environment, start.path(), 1, figures);
-        const auto some = MeasureFloor(CSdlWavePlayer::DEFAULT_BUFFER_FRAMES, environment, monitor);
-        floor.insert(floor.end(), some.begin(), some.end());
+        const auto some =
+            MeasureFloor(CSdlWavePlayer::DEFAULT_BUFFER_FRAMES, environment, monitor, log);
+        floor.insert(floor.end(), some.heard.begin(), some.heard.end());
+        floorUnderruns += some.underruns;
     }
     // A whole game of sixteen clues, whose cues count with the others.
     GameFigures whole;
@@ -250,13 +262,15 @@ int main(int argc, char** argv) {
         std::printf("  underruns over a game of 16 clues: %d\n", whole.underruns);
     else
         std::printf("  underruns over a game of 16 clues: the game did not run through\n");
+    std::printf("  underruns of the bare SDL program over its %zu cues: %d\n", floor.size(),
+                floorUnderruns);
 
     if (bBuffers) {
         std::printf("buffer sizes:\n");
         for (const int frames : {384, 512, 576, 640, 768, 1024}) {
-            const auto bareAt = MeasureFloor(frames, environment, monitor);
+            const auto bareAt = MeasureFloor(frames, environment, monitor, log);
             std::printf("  %4d frames: bare SDL median %5.1f ms, underruns over 32 cues %d\n",
-                        frames, Median(bareAt), UnderrunsOverCues(frames, log));
+                        frames, Median(bareAt.heard), UnderrunsOverCues(frames, log));
         }
     }
     return 0;
