@@ -1,6 +1,7 @@
 #include "GameApp.h"
 
 #include "BoardDlg.h"
+#include "FirstFrameTrigger.h"
 #include "IdleInhibitor.h"
 #include "QuestionFileChooser.h"
 #include "RandomGenerator.h"
@@ -8,7 +9,6 @@
 #include "WorkingDirectory.h"
 
 #include <QFileInfo>
-#include <QTimer>
 #include <QMessageBox>
 
 #include <cstdlib>
@@ -50,7 +50,7 @@ std::optional<QString> CGameApp::ChooseQuestionFile(CBoardDlg& board) {
     }
     // Shortly after the chooser has drawn itself, while the host reads it;
     // never once the board is gone.
-    QTimer::singleShot(WARM_UP_DELAY_MS, &board, warmUp);
+    new CFirstFrameTrigger(WARM_UP_DELAY_MS, warmUp, &board);
     return m_chooseFile();
 }
 
