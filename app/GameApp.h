@@ -2,11 +2,11 @@
 
 #include <QString>
 
-class CBoardDlg;
-
 #include <cstdint>
 #include <functional>
 #include <optional>
+
+class CBoardDlg;
 
 // The application: asks the host for a question file, then runs the board,
 // inside which the whole game is played.

@@ -6,6 +6,7 @@
 // Not a test: it measures and prints.
 #include "PulseServer.h"
 #include "X11Session.h"
+#include "BenchFigures.h"
 #include "GameScreens.h"
 #include "XScreen.h"
 
@@ -33,6 +34,7 @@ constexpr int CELLS_PER_RUN[] = {4, 9, 14};
 constexpr int WIDTH = 1024;
 constexpr int HEIGHT = 768;
 
+using namespace BenchFigures;
 using namespace GameScreens;
 
 // Milliseconds, one entry a time the step was taken.
@@ -50,10 +52,6 @@ struct Steps {
             (this->*field).insert((this->*field).end(), (run.*field).begin(), (run.*field).end());
     }
 };
-
-double Ms(Clock::duration duration) {
-    return std::chrono::duration<double, std::milli>(duration).count();
-}
 
 long ResidentKb(qint64 pid) {
     QFile status(QStringLiteral("/proc/%1/status").arg(pid));
@@ -131,13 +129,6 @@ private:
     QString m_strStart;
     QString m_strBoard;
 };
-
-double Median(std::vector<double> values) {
-    if (values.empty())
-        return -1;
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 void Report(const char* what, const Steps& game, const Steps& baseline,
             std::vector<double> Steps::*field) {

@@ -6,6 +6,7 @@
 // game's wave player at several buffer sizes and prints the underruns of each;
 // run it so while the machine is busy (a parallel build, say), to choose the
 // buffer. Not a test: it measures and prints.
+#include "BenchFigures.h"
 #include "GameScreens.h"
 #include "PulseServer.h"
 #include "SdlWavePlayer.h"
@@ -30,23 +31,13 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
+using namespace BenchFigures;
 using namespace GameScreens;
 
 constexpr int RUNS = 5;
 // The screen is only waited for here, not timed: poll it gently.
 constexpr auto POLL_PAUSE = 20ms;
 const char* const JINGLE = QUIZMORA_SOURCE_DIR "/Sounds/woohoo_short.wav";
-
-double Ms(Clock::duration duration) {
-    return std::chrono::duration<double, std::milli>(duration).count();
-}
-
-double Median(std::vector<double> values) {
-    if (values.empty())
-        return -1;
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 void Print(const char* what, const std::vector<double>& values) {
     std::printf("  %-40s median %6.1f ms over %zu\n", what, Median(values), values.size());
