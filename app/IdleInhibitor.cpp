@@ -58,8 +58,7 @@ void CIdleInhibitor::Inhibit(const QString& reason) {
         m_service = Service::Portal;
         call = QDBusMessage::createMethodCall(PORTAL_SERVICE, PORTAL_PATH, PORTAL_INHIBIT,
                                               QStringLiteral("Inhibit"));
-        call << QString() << PORTAL_FLAG_IDLE
-             << QVariantMap{{QStringLiteral("reason"), reason}};
+        call << QString() << PORTAL_FLAG_IDLE << QVariantMap{{QStringLiteral("reason"), reason}};
     } else {
         m_service = Service::ScreenSaver;
         call = QDBusMessage::createMethodCall(SCREEN_SAVER_SERVICE, SCREEN_SAVER_PATH,

@@ -2,8 +2,8 @@
 #include "CuePlayer.h"
 #include "GameApp.h"
 #include "RandomGenerator.h"
-#include "SdlWavePlayer.h"
 #include "ScreenFonts.h"
+#include "SdlWavePlayer.h"
 #include "SoundLocator.h"
 
 #include <QApplication>

@@ -68,8 +68,9 @@ CQuestionFileChecker::Outcome CQuestionFileChecker::Check(const std::string& pat
         PrintBoard(path, diagnosis);
 
     const auto count = [&](Severity severity) {
-        return static_cast<int>(std::count_if(findings.begin(), findings.end(),
-                                              [&](const Finding& f) { return f.severity == severity; }));
+        return static_cast<int>(
+            std::count_if(findings.begin(), findings.end(),
+                          [&](const Finding& f) { return f.severity == severity; }));
     };
     const int warnings = count(Severity::Warning);
     PrintSummary(path, warnings, count(Severity::Note));
@@ -96,18 +97,18 @@ CQuestionFileChecker::FitFindings(const Diagnosis& diagnosis) const {
             findings.push_back(
                 {Severity::Warning, line.number,
                  line.role + " is " + std::to_string(fit.nTextWidth) + " px wide, its box " +
-                     std::to_string(fit.nBoxWidth) + " px on a " +
-                     std::to_string(screen.width()) + "x" + std::to_string(screen.height()) +
-                     " screen: the room sees only \"" + fit.shown.toStdString() + "\""});
+                     std::to_string(fit.nBoxWidth) + " px on a " + std::to_string(screen.width()) +
+                     "x" + std::to_string(screen.height()) + " screen: the room sees only \"" +
+                     fit.shown.toStdString() + "\""});
         }
     }
     return findings;
 }
 
 void CQuestionFileChecker::PrintFinding(const std::string& path, const Finding& finding) const {
-    const std::string where =
-        finding.line > 0 ? PrintableText(path) + ":" + std::to_string(finding.line)
-                         : PrintableText(path);
+    const std::string where = finding.line > 0
+                                  ? PrintableText(path) + ":" + std::to_string(finding.line)
+                                  : PrintableText(path);
     std::fprintf(m_pOut, "%s: %s: %s\n", where.c_str(), Diagnosis::SeverityName(finding.severity),
                  PrintableText(finding.text).c_str());
 }

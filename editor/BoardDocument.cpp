@@ -114,9 +114,8 @@ void CBoardDocument::NoteChangesOfLoad(const Diagnosis& diagnosis) {
     if (!afterNul.empty())
         m_loadChanges << QStringLiteral("The text after the NUL byte in %1 is left out.")
                              .arg(LineList(afterNul));
-    const int read = static_cast<int>(std::count_if(lines.begin(), lines.end(), [](const auto& l) {
-        return l.number <= LINE_COUNT;
-    }));
+    const int read = static_cast<int>(std::count_if(
+        lines.begin(), lines.end(), [](const auto& l) { return l.number <= LINE_COUNT; }));
     if (read < LINE_COUNT)
         m_loadChanges << QStringLiteral("Lines %1 to 36, missing from the file, are written empty.")
                              .arg(read + 1);
@@ -130,8 +129,8 @@ void CBoardDocument::SetLine(int line, const QString& text) {
 
 QByteArray CBoardDocument::EntryBytes(const QString& text, std::size_t limit) {
     const QByteArray utf8 = text.toUtf8();
-    const std::string_view cut =
-        DisplayText::CutUtf8(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())), limit);
+    const std::string_view cut = DisplayText::CutUtf8(
+        std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())), limit);
     return QByteArray(cut.data(), static_cast<qsizetype>(cut.size()));
 }
 

@@ -14,7 +14,8 @@ CBoardField::CBoardField(int line, const QString& placeholder, QWidget* parent)
     m_pEdit->setPlaceholderText(placeholder);
     m_pEdit->setAccessibleName(placeholder);
     m_pCounter->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_pCounter->setMinimumWidth(m_pCounter->fontMetrics().horizontalAdvance(QStringLiteral("000/255")));
+    m_pCounter->setMinimumWidth(
+        m_pCounter->fontMetrics().horizontalAdvance(QStringLiteral("000/255")));
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_pEdit, 1);
@@ -71,12 +72,13 @@ QString CBoardField::FindProblem() const {
 
 void CBoardField::UpdateCounter() {
     const auto bytes = m_pEdit->text().toUtf8().size();
-    m_pCounter->setText(QStringLiteral("%1/%2").arg(bytes).arg(CBoardDocument::LimitOfLine(m_nLine)));
+    m_pCounter->setText(
+        QStringLiteral("%1/%2").arg(bytes).arg(CBoardDocument::LimitOfLine(m_nLine)));
     m_strProblem = FindProblem();
     QPalette palette = m_pCounter->palette();
-    palette.setColor(QPalette::WindowText,
-                     m_strProblem.isEmpty() ? QWidget::palette().color(QPalette::WindowText)
-                                            : WarningColour());
+    palette.setColor(QPalette::WindowText, m_strProblem.isEmpty()
+                                               ? QWidget::palette().color(QPalette::WindowText)
+                                               : WarningColour());
     m_pCounter->setPalette(palette);
     m_pCounter->setToolTip(m_strProblem);
 }

@@ -127,8 +127,9 @@ std::size_t CQuestionFileDiagnosis::LimitOfLine(int line) {
 }
 
 int CQuestionFileDiagnosis::Count(Severity severity) const {
-    return static_cast<int>(std::count_if(m_findings.begin(), m_findings.end(),
-                                          [&](const Finding& f) { return f.severity == severity; }));
+    return static_cast<int>(
+        std::count_if(m_findings.begin(), m_findings.end(),
+                      [&](const Finding& f) { return f.severity == severity; }));
 }
 
 void CQuestionFileDiagnosis::ReadLines(CTextModeStream& text) {
@@ -155,7 +156,8 @@ void CQuestionFileDiagnosis::FillBoard() {
     // Exactly what the game's reader stores: each entry cut to its capacity.
     m_board = BoardText{};
     for (const Line& line : m_lines) {
-        const QuestionReader::EntryRef entry = QuestionReader::EntryForLine(m_board, line.number - 1);
+        const QuestionReader::EntryRef entry =
+            QuestionReader::EntryForLine(m_board, line.number - 1);
         const std::size_t kept = std::min(line.bytes.size(), entry.capacity - 1);
         std::memcpy(entry.text, line.bytes.data(), kept);
         entry.text[kept] = '\0';
@@ -192,10 +194,9 @@ void CQuestionFileDiagnosis::CheckLineEndMix(const Line& line, const Line& previ
                        LineEndName(line.end) + " in a row make an extra empty line here";
     if (line.number < LINE_COUNT) {
         text += ": what was written as lines " + std::to_string(line.number) + " to " +
-                std::to_string(LINE_COUNT - 1) + " fills lines " +
-                std::to_string(line.number + 1) + " to " + std::to_string(LINE_COUNT) +
-                " instead, and the line meant as " + std::to_string(LINE_COUNT) +
-                " is ignored";
+                std::to_string(LINE_COUNT - 1) + " fills lines " + std::to_string(line.number + 1) +
+                " to " + std::to_string(LINE_COUNT) + " instead, and the line meant as " +
+                std::to_string(LINE_COUNT) + " is ignored";
     }
     Add(Severity::Warning, line.number, text);
 }
@@ -210,17 +211,16 @@ void CQuestionFileDiagnosis::CheckShownText(const Line& line) {
     }
     if (shown.empty() && line.length == 0) {
         const bool bCategory = line.number <= CATEGORY_LINES;
-        Add(Severity::Note, line.number,
-            line.role + (bCategory ? " has no name" : " is empty"));
+        Add(Severity::Note, line.number, line.role + (bCategory ? " has no name" : " is empty"));
         return;
     }
     const std::size_t invalid = DisplayText::FirstInvalidUtf8(shown);
     if (invalid != std::string_view::npos) {
         Add(Severity::Note, line.number,
-            line.role + " is not valid UTF-8 (first at byte " + std::to_string(invalid + 1) +
-                ": " + HexByte(static_cast<unsigned char>(shown[invalid])) +
-                "): the game shows it as Windows-1252: \"" +
-                DisplayText::Windows1252ToUtf8(shown) + "\"");
+            line.role + " is not valid UTF-8 (first at byte " + std::to_string(invalid + 1) + ": " +
+                HexByte(static_cast<unsigned char>(shown[invalid])) +
+                "): the game shows it as Windows-1252: \"" + DisplayText::Windows1252ToUtf8(shown) +
+                "\"");
     }
     if (!shown.empty() && IsBlank(shown.front()))
         Add(Severity::Note, line.number, line.role + " starts with a space, which is shown");
@@ -259,8 +259,8 @@ void CQuestionFileDiagnosis::CheckEnding(const CTextModeStream& text) {
         message = "the file ends here, ";
     message += "after " + Plural(fullLines, "line end", "line ends") + " of 36";
     const std::string missing = MissingEntries(read);
-    const bool bOneEntry = missing.find(", ") == std::string::npos &&
-                           missing.find(" to $") == std::string::npos;
+    const bool bOneEntry =
+        missing.find(", ") == std::string::npos && missing.find(" to $") == std::string::npos;
     if (!missing.empty())
         message += ": " + missing + (bOneEntry ? " comes" : " come") + " up empty";
     Add(Severity::Warning, at, message);
@@ -275,7 +275,8 @@ std::string CQuestionFileDiagnosis::MissingEntries(int firstMissing) const {
         auto closeRun = [&](int endRow) {
             if (runStart < 0)
                 return;
-            std::string part = CategoryName(m_board, column) + " $" + std::to_string(100 * (runStart + 1));
+            std::string part =
+                CategoryName(m_board, column) + " $" + std::to_string(100 * (runStart + 1));
             if (endRow > runStart)
                 part += " to $" + std::to_string(100 * (endRow + 1));
             parts.push_back(part);
@@ -309,9 +310,10 @@ void CQuestionFileDiagnosis::CheckForBinary() {
     std::size_t controls = 0;
     for (const Line& line : m_lines) {
         bytes += line.bytes.size();
-        controls += static_cast<std::size_t>(std::count_if(
-            line.bytes.begin(), line.bytes.end(),
-            [](char byte) { return IsControlByte(static_cast<unsigned char>(byte)); }));
+        controls += static_cast<std::size_t>(
+            std::count_if(line.bytes.begin(), line.bytes.end(), [](char byte) {
+                return IsControlByte(static_cast<unsigned char>(byte));
+            }));
     }
     if (controls >= 8 && controls * 20 > bytes) {
         Add(Severity::Warning, 0,

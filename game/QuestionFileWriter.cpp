@@ -11,9 +11,9 @@ namespace {
 
 void AppendEntry(std::string& out, const char* entry, std::size_t capacity) {
     const void* nul = std::memchr(entry, '\0', capacity);
-    const std::size_t length =
-        nul != nullptr ? static_cast<std::size_t>(static_cast<const char*>(nul) - entry)
-                       : capacity - 1;
+    const std::size_t length = nul != nullptr
+                                   ? static_cast<std::size_t>(static_cast<const char*>(nul) - entry)
+                                   : capacity - 1;
     for (std::size_t i = 0; i < length; ++i) {
         const char byte = entry[i];
         const bool bBreaksTheFile = QuestionReader::IsLineEnd(static_cast<unsigned char>(byte)) ||

@@ -16,8 +16,7 @@ constexpr bool IsLineEnd(int byte) {
 // Hands every byte before the next line end (LF or CR) to take, in order, and
 // swallows the line end. Returns false when the data ended first. The game,
 // the checker and the editor all split lines here.
-template <typename Take>
-bool SplitLine(IByteStream& stream, Take&& take) {
+template <typename Take> bool SplitLine(IByteStream& stream, Take&& take) {
     for (;;) {
         const int byte = stream.ReadByte();
         if (byte == IByteStream::END_OF_DATA)

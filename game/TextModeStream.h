@@ -2,7 +2,6 @@
 
 #include "ByteStream.h"
 
-
 // The text-mode translation of the original platform, over a stream of raw
 // file bytes: CR LF becomes LF, a lone CR stays CR, Ctrl-Z ends the data and
 // every other byte (NUL included) passes unchanged. It also tells how the

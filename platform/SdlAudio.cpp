@@ -7,8 +7,7 @@ namespace {
 // The name every SDL 2 release installs its library under.
 constexpr const char* SDL_LIBRARY = "libSDL2-2.0.so.0";
 
-template <typename Function>
-bool Resolve(void* library, const char* name, Function& into) {
+template <typename Function> bool Resolve(void* library, const char* name, Function& into) {
     into = reinterpret_cast<Function>(::dlsym(library, name));
     return into != nullptr;
 }
@@ -16,7 +15,7 @@ bool Resolve(void* library, const char* name, Function& into) {
 } // namespace
 
 const CSdlAudio* CSdlAudio::Get() {
-    static const CSdlAudio* const loaded = [] () -> const CSdlAudio* {
+    static const CSdlAudio* const loaded = []() -> const CSdlAudio* {
         static CSdlAudio audio;
         return audio.Load() ? &audio : nullptr;
     }();

@@ -71,7 +71,8 @@ void CSdlWavePlayer::WorkerLoop() {
             m_lastOpenAttempt = Clock::now();
             // A machine that never had a device is looked at less and less often.
             if (!m_bEverOpened)
-                neverOpenedWait = std::min<Clock::duration>(neverOpenedWait * 2, NEVER_OPENED_LONGEST_WAIT);
+                neverOpenedWait =
+                    std::min<Clock::duration>(neverOpenedWait * 2, NEVER_OPENED_LONGEST_WAIT);
             nextOpen = m_lastOpenAttempt + (m_bEverOpened ? REOPEN_INTERVAL : neverOpenedWait);
             m_stateChanged.notify_all();
             if (bOpened) {

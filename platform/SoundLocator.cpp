@@ -28,7 +28,8 @@ std::string CSoundLocator::Locate(std::string_view relativePath) const {
     const std::filesystem::path inStartFolder(relativePath);
     if (IsFile(inStartFolder) || m_strInstalledRoot.empty())
         return std::string(relativePath);
-    const std::filesystem::path installed = std::filesystem::path(m_strInstalledRoot) / inStartFolder;
+    const std::filesystem::path installed =
+        std::filesystem::path(m_strInstalledRoot) / inStartFolder;
     if (IsFile(installed))
         return installed.string();
     return std::string(relativePath);

@@ -128,8 +128,6 @@ std::optional<std::vector<std::uint8_t>> Decode(const std::uint8_t* data, std::s
     return std::move(sound->bytes);
 }
 
-
-
 std::optional<DecodedSound> DecodeFile(const std::string& path, const SDL_AudioSpec& target) {
     const auto bytes = ReadWholeFile(path);
     if (!bytes)

@@ -1,7 +1,7 @@
 // Draws the board images and the icon into the folder given as argument:
 // four 150 x 150 dollar cells, the blank played cell, the window icon in
-// 32 x 32 and 16 x 16, and the desktop's icons in icons/quizmora-N.png. Text is drawn without antialiasing so the cells hold only
-// their blue and yellow.
+// 32 x 32 and 16 x 16, and the desktop's icons in icons/quizmora-N.png. Text is drawn without
+// antialiasing so the cells hold only their blue and yellow.
 #include <QDir>
 #include <QFont>
 #include <QFontMetrics>
@@ -91,7 +91,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     const QString folder = QString::fromLocal8Bit(argv[1]);
-    bool bOk = SaveDesktopIcons(folder) && Save(Cell(QStringLiteral("$100")), folder, "cell100.png") &&
+    bool bOk = SaveDesktopIcons(folder) &&
+               Save(Cell(QStringLiteral("$100")), folder, "cell100.png") &&
                Save(Cell(QStringLiteral("$200")), folder, "cell200.png") &&
                Save(Cell(QStringLiteral("$300")), folder, "cell300.png") &&
                Save(Cell(QStringLiteral("$400")), folder, "cell400.png") &&

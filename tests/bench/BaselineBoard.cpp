@@ -48,8 +48,8 @@ public:
         Label(clue, this, 48, {0, 100, screen.width(), middle - 100});
         m_pResponse = Label(response, this, 48, {0, middle, screen.width(), middle - 100});
         m_pResponse->hide();
-        m_pCount = Label(QStringLiteral("15"), this, 48,
-                         {0, screen.height() - 100, screen.width(), 100});
+        m_pCount =
+            Label(QStringLiteral("15"), this, 48, {0, screen.height() - 100, screen.width(), 100});
         connect(&m_timer, &QTimer::timeout, this, [this] {
             m_pCount->setText(QString::number(--m_nLeft));
             if (m_nLeft == 0) {
@@ -113,7 +113,8 @@ int main(int, char** argv) {
             const int cell = 4 * c + row;
             auto* button = new QPushButton(&board);
             button->setFlat(true);
-            button->setIcon(QIcon(QStringLiteral(QUIZMORA_SOURCE_DIR "/res/cell%1.png").arg(100 * (row + 1))));
+            button->setIcon(
+                QIcon(QStringLiteral(QUIZMORA_SOURCE_DIR "/res/cell%1.png").arg(100 * (row + 1))));
             button->setIconSize({150, 150});
             button->setGeometry(c * column + (column - 150) / 2, 100 + 150 * row, 150, 150);
             QObject::connect(button, &QPushButton::clicked, &board, [&, button, cell] {

@@ -16,8 +16,8 @@ constexpr std::uint32_t BLACK = 0x000000;
 inline bool Covers(const CXScreen& s) {
     const int w = s.Width();
     const int h = s.Height();
-    return s.Pixel(0, 0) == GROUND && s.Pixel(w - 1, h - 1) == GROUND && s.Pixel(w - 1, 0) == GROUND &&
-           s.Pixel(0, h - 1) == GROUND;
+    return s.Pixel(0, 0) == GROUND && s.Pixel(w - 1, h - 1) == GROUND &&
+           s.Pixel(w - 1, 0) == GROUND && s.Pixel(0, h - 1) == GROUND;
 }
 // Any window at all on the black root: the file chooser.
 inline bool IsChooser(const CXScreen& s) {

@@ -4,10 +4,10 @@
 // over nine runs (of three clues each for the clue steps), each beside the
 // baseline's, once with no sound device and once with a PulseAudio server.
 // Not a test: it measures and prints.
-#include "PulseServer.h"
-#include "X11Session.h"
 #include "BenchFigures.h"
 #include "GameScreens.h"
+#include "PulseServer.h"
+#include "X11Session.h"
 #include "XScreen.h"
 
 #include <QCoreApplication>
@@ -103,7 +103,8 @@ public:
             return Fail(process, "no board");
         steps.rssKb.push_back(static_cast<double>(ResidentKb(process.processId())));
         for (const int cell : CELLS_PER_RUN) {
-            if (!step([&] { m_screen.Click(CellX(m_screen, cell), CellY(cell)); }, IsClue, steps.clue))
+            if (!step([&] { m_screen.Click(CellX(m_screen, cell), CellY(cell)); }, IsClue,
+                      steps.clue))
                 return Fail(process, "no clue");
             if (!step([&] { m_screen.Key("5"); }, ResponseShown, steps.response))
                 return Fail(process, "no response");
@@ -139,7 +140,8 @@ void Report(const char* what, const Steps& game, const Steps& baseline,
 }
 
 void RunSetting(const char* name, int runs, CX11Session& session,
-                const QProcessEnvironment& environment, const QString& start, const QString& board) {
+                const QProcessEnvironment& environment, const QString& start,
+                const QString& board) {
     CBench bench(session, start, board);
     if (!bench.Ready()) {
         std::printf("%s: the screen cannot be read\n", name);
@@ -153,8 +155,8 @@ void RunSetting(const char* name, int runs, CX11Session& session,
         if (auto steps = bench.Run(QStringLiteral(BASELINE_BINARY), environment))
             baseline.Add(*steps);
     }
-    std::printf("%s (%zu and %zu runs of %d):\n", name, game.chooser.size(), baseline.chooser.size(),
-                runs);
+    std::printf("%s (%zu and %zu runs of %d):\n", name, game.chooser.size(),
+                baseline.chooser.size(), runs);
     Report("process start to chooser", game, baseline, &Steps::chooser);
     Report("Return in the chooser to the board", game, baseline, &Steps::board);
     Report("click to clue", game, baseline, &Steps::clue);
@@ -183,7 +185,8 @@ int main(int argc, char** argv) {
     QTemporaryDir start;
     QTemporaryDir home;
     QTemporaryDir runtime;
-    QFile::link(QStringLiteral(QUIZMORA_SOURCE_DIR "/Sounds"), start.filePath(QStringLiteral("Sounds")));
+    QFile::link(QStringLiteral(QUIZMORA_SOURCE_DIR "/Sounds"),
+                start.filePath(QStringLiteral("Sounds")));
     const QString board = QStringLiteral(QUIZMORA_SOURCE_DIR "/questions/capitals.qzm");
 
     QProcessEnvironment quiet = session.Environment();

@@ -27,8 +27,8 @@ CSinkMonitor::CSinkMonitor(const std::string& server, const std::string& source)
     posix_spawn_file_actions_addclose(&actions, fds[0]);
     std::string serverArgument = "--server=" + server;
     std::string deviceArgument = "--device=" + source;
-    std::vector<std::string> arguments = {"parec",          "--raw",           "--format=s16le",
-                                          "--channels=2",   "--rate=44100",    "--latency-msec=2",
+    std::vector<std::string> arguments = {"parec",        "--raw",        "--format=s16le",
+                                          "--channels=2", "--rate=44100", "--latency-msec=2",
                                           serverArgument, deviceArgument};
     std::vector<char*> argv;
     for (auto& argument : arguments)

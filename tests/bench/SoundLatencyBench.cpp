@@ -215,7 +215,8 @@ int main(int argc, char** argv) {
     }
     QTemporaryDir start;
     QTemporaryDir home;
-    QFile::link(QStringLiteral(QUIZMORA_SOURCE_DIR "/Sounds"), start.filePath(QStringLiteral("Sounds")));
+    QFile::link(QStringLiteral(QUIZMORA_SOURCE_DIR "/Sounds"),
+                start.filePath(QStringLiteral("Sounds")));
     QProcessEnvironment environment = session.Environment();
     environment.insert(QStringLiteral("HOME"), home.path());
     environment.insert(QStringLiteral("PULSE_SERVER"), QString::fromStdString(server.Address()));
@@ -239,7 +240,8 @@ int main(int argc, char** argv) {
     figures.jingle.insert(figures.jingle.end(), whole.jingle.begin(), whole.jingle.end());
     figures.wrong.insert(figures.wrong.end(), whole.wrong.begin(), whole.wrong.end());
 
-    std::printf("through PulseAudio, device buffer %d frames:\n", CSdlWavePlayer::DEFAULT_BUFFER_FRAMES);
+    std::printf("through PulseAudio, device buffer %d frames:\n",
+                CSdlWavePlayer::DEFAULT_BUFFER_FRAMES);
     Print("Return in the chooser to the opening tune", figures.opening);
     Print("key 1 on a clue to the jingle", figures.jingle);
     Print("key Q on a clue to the wrong sound", figures.wrong);

@@ -26,14 +26,15 @@ CXScreen::CXScreen(const std::string& display) : m_x(std::make_unique<Connection
     const int screen = DefaultScreen(m_pDisplay);
     m_nWidth = DisplayWidth(m_pDisplay, screen);
     m_nHeight = DisplayHeight(m_pDisplay, screen);
-    XImage* image = XShmCreateImage(m_pDisplay, DefaultVisual(m_pDisplay, screen),
-                                    static_cast<unsigned>(DefaultDepth(m_pDisplay, screen)),
-                                    ZPixmap, nullptr, &m_shm, static_cast<unsigned>(m_nWidth),
-                                    static_cast<unsigned>(m_nHeight));
+    XImage* image =
+        XShmCreateImage(m_pDisplay, DefaultVisual(m_pDisplay, screen),
+                        static_cast<unsigned>(DefaultDepth(m_pDisplay, screen)), ZPixmap, nullptr,
+                        &m_shm, static_cast<unsigned>(m_nWidth), static_cast<unsigned>(m_nHeight));
     if (image == nullptr)
         return;
-    m_shm.shmid = shmget(IPC_PRIVATE, static_cast<std::size_t>(image->bytes_per_line) * image->height,
-                         IPC_CREAT | 0600);
+    m_shm.shmid =
+        shmget(IPC_PRIVATE, static_cast<std::size_t>(image->bytes_per_line) * image->height,
+               IPC_CREAT | 0600);
     m_shm.shmaddr = image->data = static_cast<char*>(shmat(m_shm.shmid, nullptr, 0));
     m_shm.readOnly = False;
     XShmAttach(m_pDisplay, &m_shm);

@@ -34,9 +34,9 @@ public:
     // Grabs until the test holds; the time of the grab that saw it, or none.
     // Grabs as fast as it can, or with a pause between grabs so as to leave
     // the processors to the program under measurement.
-    std::optional<Clock::time_point> WaitFor(const std::function<bool(const CXScreen&)>& test,
-                                             std::chrono::milliseconds timeout,
-                                             std::chrono::microseconds pause = std::chrono::microseconds(300));
+    std::optional<Clock::time_point>
+    WaitFor(const std::function<bool(const CXScreen&)>& test, std::chrono::milliseconds timeout,
+            std::chrono::microseconds pause = std::chrono::microseconds(300));
 
     // A key pressed and let go (a keysym name: "Return", "5", "q").
     void Key(const char* name);

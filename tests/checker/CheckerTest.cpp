@@ -42,9 +42,10 @@ protected:
 
     void TearDown() override {
         // The checker writes nothing: no file beside the fixtures, none at home.
-        EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot |
-                                               QDir::Hidden | QDir::System),
-                  m_written);
+        EXPECT_EQ(
+            QDir(m_dir.path())
+                .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+            m_written);
         EXPECT_TRUE(
             QDir(m_home.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
     }
@@ -91,21 +92,20 @@ TEST_F(Checker, ABoardThatPlaysAsWrittenExitsZero) {
 }
 
 TEST_F(Checker, WarningsNameTheFileAndLineAndExitOne) {
-    const QString board =
-        Fixture("short.qzm", Board({{6, std::string(260, 'r')}, {3, ""}}, 34));
+    const QString board = Fixture("short.qzm", Board({{6, std::string(260, 'r')}, {3, ""}}, 34));
     const CheckRun run = Check({board});
     EXPECT_EQ(run.status, 1);
     // The long response is also too wide for the screen; that is another test's.
     QStringList lines = run.out;
     lines.removeIf([](const QString& line) { return line.contains(QStringLiteral(" px wide")); });
     EXPECT_EQ(lines, (QStringList{
-                           board + ":3: note: category 3 has no name",
-                           board + ":6: warning: Capitals $100 response is 260 bytes, over the "
-                                   "limit of 255: the game shows only the first 255",
-                           board + ":34: warning: the file ends here, after 34 line ends of 36: "
-                                   "Planets $400 comes up empty",
-                           board + ": 3 warnings, 1 note: does not play as written",
-                       }))
+                         board + ":3: note: category 3 has no name",
+                         board + ":6: warning: Capitals $100 response is 260 bytes, over the "
+                                 "limit of 255: the game shows only the first 255",
+                         board + ":34: warning: the file ends here, after 34 line ends of 36: "
+                                 "Planets $400 comes up empty",
+                         board + ": 3 warnings, 1 note: does not play as written",
+                     }))
         << qPrintable(run.out.join('\n'));
 }
 
@@ -115,7 +115,7 @@ TEST_F(Checker, FitIsCheckedOnEveryScreenGiven) {
     const std::string wider(60, 'W');
     const QString board = Fixture("fit.qzm", Board({{5, wide}, {7, wider}}));
     const CheckRun run = Check({QStringLiteral("--screen"), QStringLiteral("1024x768"),
-                           QStringLiteral("--screen=1920x1080"), board});
+                                QStringLiteral("--screen=1920x1080"), board});
     EXPECT_EQ(run.status, 1);
     const QStringList line5 = run.out.filter(board + ":5: warning:");
     ASSERT_EQ(line5.size(), 1) << qPrintable(run.out.join('\n'));
@@ -158,8 +158,8 @@ TEST_F(Checker, AFileNobodyMayReadIsNamedSo) {
     // Root reads every file, so the check runs as nobody then.
     if (::geteuid() == 0) {
         QFile::setPermissions(m_dir.path(), QFileDevice::Permissions(0x7755));
-        arguments = QStringList{"--reuid=65534", "--regid=65534", "--clear-groups", program} +
-                    arguments;
+        arguments =
+            QStringList{"--reuid=65534", "--regid=65534", "--clear-groups", program} + arguments;
         program = QStringLiteral("setpriv");
     }
     QProcess checker;
@@ -190,8 +190,9 @@ TEST_F(Checker, OddFileNamesAreReadAndShownSafely) {
     environment.insert(QStringLiteral("HOME"), m_home.path());
     checker.setProcessEnvironment(environment);
     // Through a shell, so the argument keeps its raw byte.
-    checker.start(QStringLiteral("/bin/sh"),
-                  {QStringLiteral("-c"), QStringLiteral(QUIZMORA_CHECK " \"$(printf 'caf\\351.qzm')\"")});
+    checker.start(
+        QStringLiteral("/bin/sh"),
+        {QStringLiteral("-c"), QStringLiteral(QUIZMORA_CHECK " \"$(printf 'caf\\351.qzm')\"")});
     ASSERT_TRUE(checker.waitForFinished(60000));
     EXPECT_EQ(checker.exitCode(), 0);
     EXPECT_EQ(checker.readAllStandardOutput(), QByteArray("caf\\xE9.qzm: plays as written\n"));
@@ -206,7 +207,9 @@ TEST_F(Checker, TerminalControlsInAFileArePrintedAsEscapes) {
 }
 
 TEST_F(Checker, BinaryAndHugeFilesGetAClearWarning) {
-    std::string binary("\x7F" "ELF\x02\x01\x01", 7);
+    std::string binary("\x7F"
+                       "ELF\x02\x01\x01",
+                       7);
     binary += std::string(200, '\0') + "\n" + std::string(100, '\x01');
     const QString elf = Fixture("program.qzm", binary);
     CheckRun run = Check({elf});
@@ -250,7 +253,8 @@ TEST_F(Checker, BadArgumentsExitTwoWithAUsageLine) {
     for (const QStringList& arguments : cases) {
         const CheckRun run = Check(arguments);
         EXPECT_EQ(run.status, 2) << qPrintable(arguments.join(' '));
-        EXPECT_TRUE(run.err.contains(QStringLiteral("usage: quizmora-check"))) << qPrintable(run.err);
+        EXPECT_TRUE(run.err.contains(QStringLiteral("usage: quizmora-check")))
+            << qPrintable(run.err);
         EXPECT_TRUE(run.out.isEmpty());
     }
     const CheckRun help = Check({QStringLiteral("--help")});

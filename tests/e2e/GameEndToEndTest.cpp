@@ -81,8 +81,8 @@ protected:
     void StartSessionBus(const QString& service) {
         m_bus.reset();
         QFile::remove(InhibitLog());
-        m_bus = std::make_unique<CSessionBus>(QStringLiteral(INHIBIT_RECORDER), service,
-                                              InhibitLog());
+        m_bus =
+            std::make_unique<CSessionBus>(QStringLiteral(INHIBIT_RECORDER), service, InhibitLog());
         ASSERT_TRUE(m_bus->IsUp()) << qPrintable(m_bus->Problem());
     }
 
@@ -293,7 +293,8 @@ TEST_F(GameEndToEnd, ThePortalIsAskedWhereOneRuns) {
     ASSERT_TRUE(s_session->Key(QStringLiteral("Escape")));
     EXPECT_EQ(WaitForExit(), 0);
     const QString handle = inhibits[0].section(QLatin1Char(' '), 1, 1);
-    EXPECT_EQ(InhibitCalls(QStringLiteral("Close")), QStringList{QStringLiteral("Close ") + handle});
+    EXPECT_EQ(InhibitCalls(QStringLiteral("Close")),
+              QStringList{QStringLiteral("Close ") + handle});
     m_bus.reset();
 }
 

@@ -37,7 +37,9 @@ public:
             const QString handle =
                 QStringLiteral("/org/freedesktop/portal/desktop/request/1/q%1").arg(++m_nCookie);
             answer << QVariant::fromValue(QDBusObjectPath(handle));
-            line += QStringLiteral(" %1 flags=%2").arg(handle).arg(message.arguments().value(1).toUInt());
+            line += QStringLiteral(" %1 flags=%2")
+                        .arg(handle)
+                        .arg(message.arguments().value(1).toUInt());
         } else if (member == QLatin1String("Close")) {
             line += QLatin1Char(' ') + message.path();
         } else {

@@ -117,8 +117,7 @@ TEST_F(BoardDlgTest, PlayingACellBlanksItAndAddsTheAward) {
     WhenRunning([&] {
         AnswerNextClue({Qt::Key_Q, Qt::Key_2});
         ClickCell(6); // Instruments, $300
-        EXPECT_EQ(m_seenClues,
-                  QStringList{QStringLiteral("It records earthquakes")});
+        EXPECT_EQ(m_seenClues, QStringList{QStringLiteral("It records earthquakes")});
         EXPECT_EQ(m_board.m_btnCell[6]->Image(), &m_board.m_bmpPlayed);
         EXPECT_EQ(m_board.m_played[1][2], 1);
         EXPECT_EQ(g_teamScores, (TeamScores{-300, 300, 0, 0}));

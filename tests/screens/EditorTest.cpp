@@ -99,9 +99,9 @@ protected:
 
 TEST_F(Editor, LoadsWhatTheGameWouldShowAndListsTheFindings) {
     std::vector<std::string> lines = SampleLines();
-    lines[5] = "caf\xE9";                  // Windows-1252
-    lines[6] = std::string(300, 'k');      // over the limit
-    lines.resize(30);                      // short
+    lines[5] = "caf\xE9";             // Windows-1252
+    lines[6] = std::string(300, 'k'); // over the limit
+    lines.resize(30);                 // short
     const QString path = Write(QStringLiteral("odd.qzm"), "\xEF\xBB\xBF" + Join(lines, "\n"));
     ASSERT_TRUE(m_window.OpenFile(path));
 
@@ -123,8 +123,11 @@ TEST_F(Editor, LoadsWhatTheGameWouldShowAndListsTheFindings) {
         "Line 7: warning: Capitals $200 clue is 300 bytes, over the limit of 255: the game shows "
         "only the first 255")));
     EXPECT_EQ(findings.filter(QStringLiteral("Line 30: warning: the file ends here")).size(), 1);
-    EXPECT_EQ(findings.filter(QStringLiteral("Line 6: note: Capitals $100 response is not valid "
-                                             "UTF-8")).size(), 1);
+    EXPECT_EQ(findings
+                  .filter(QStringLiteral("Line 6: note: Capitals $100 response is not valid "
+                                         "UTF-8"))
+                  .size(),
+              1);
 }
 
 TEST_F(Editor, FocusStartsInTheFirstCategoryAndTabsGoInFileOrder) {
@@ -156,8 +159,7 @@ TEST_F(Editor, CountersCountUtf8BytesAndWarnPastTheLimitOrTheScreen) {
     TypeInto(4, wide);
     EXPECT_EQ(Field(4)->Counter()->palette().color(QPalette::WindowText),
               CBoardField::WarningColour());
-    EXPECT_TRUE(m_window.StatusText().startsWith(
-        QStringLiteral("Line 5, Capitals $100 clue: ")))
+    EXPECT_TRUE(m_window.StatusText().startsWith(QStringLiteral("Line 5, Capitals $100 clue: ")))
         << qPrintable(m_window.StatusText());
     EXPECT_TRUE(m_window.StatusText().contains(QStringLiteral("on a 1024x768 screen")));
 
@@ -176,7 +178,8 @@ TEST_F(Editor, SaveAndSaveAsWriteTheExactBytes) {
     ASSERT_TRUE(m_window.SaveAs());
     EXPECT_TRUE(m_bLastChooserSaved);
     EXPECT_EQ(m_window.CurrentPath(), m_dir.filePath(QStringLiteral("copy.qzm")));
-    EXPECT_EQ(Read(m_dir.filePath(QStringLiteral("copy.qzm"))), QByteArray::fromStdString(original));
+    EXPECT_EQ(Read(m_dir.filePath(QStringLiteral("copy.qzm"))),
+              QByteArray::fromStdString(original));
 
     TypeInto(8, QStringLiteral("Tokyo is its capital \u00FC"));
     ASSERT_TRUE(m_window.Save());
@@ -277,7 +280,8 @@ TEST_F(Editor, PreviewDrawsTheClueScreenAndMarksTheCut) {
     QImage screen = preview.RenderScreen();
     ASSERT_EQ(screen.size(), QSize(1024, 768));
     EXPECT_TRUE(AllColour(screen, QRect(0, 0, 1024, 100), BACKGROUND_BLUE)) << "the top band";
-    const auto [clueLeft, clueRight] = ColumnsWithColour(screen, QRect(0, 100, 1024, 284), TEXT_YELLOW);
+    const auto [clueLeft, clueRight] =
+        ColumnsWithColour(screen, QRect(0, 100, 1024, 284), TEXT_YELLOW);
     EXPECT_GT(clueLeft, 100);
     EXPECT_LT(clueRight, 924) << "a clue that fits is centred";
     EXPECT_NEAR((clueLeft + clueRight) / 2, 512, 6);
@@ -287,7 +291,8 @@ TEST_F(Editor, PreviewDrawsTheClueScreenAndMarksTheCut) {
 
     preview.SetCell(QStringLiteral("Wider than a small screen, not a big one"), QString());
     screen = preview.RenderScreen();
-    const auto [wideLeft, wideRight] = ColumnsWithColour(screen, QRect(0, 100, 1018, 284), TEXT_YELLOW);
+    const auto [wideLeft, wideRight] =
+        ColumnsWithColour(screen, QRect(0, 100, 1018, 284), TEXT_YELLOW);
     EXPECT_LE(wideLeft, 6) << "a clue too wide shows from its start";
     EXPECT_GT(CountColour(screen, QRect(1018, 100, 6, 284), CBoardPreview::CutColour()), 100);
 

@@ -20,7 +20,8 @@ TEST(FirstFrameTriggerTest, RunsOnlyAfterTheFirstWindowIsOnTheScreen) {
     QElapsedTimer clock;
     std::optional<qint64> ranAt;
     clock.start();
-    new CFirstFrameTrigger(DELAY_MS, [&] { ranAt = clock.elapsed(); }, &owner);
+    new CFirstFrameTrigger(
+        DELAY_MS, [&] { ranAt = clock.elapsed(); }, &owner);
     // A window built slowly: nothing may run before it shows.
     QTest::qWait(120);
     EXPECT_FALSE(ranAt) << "ran before any window was shown";
@@ -36,7 +37,8 @@ TEST(FirstFrameTriggerTest, RunsOnlyAfterTheFirstWindowIsOnTheScreen) {
 TEST(FirstFrameTriggerTest, RunsAnywayWhereNoWindowEverShows) {
     QObject owner;
     bool bRan = false;
-    new CFirstFrameTrigger(DELAY_MS, [&] { bRan = true; }, &owner);
+    new CFirstFrameTrigger(
+        DELAY_MS, [&] { bRan = true; }, &owner);
     EXPECT_TRUE(QTest::qWaitFor([&] { return bRan; }, 2000));
 }
 
@@ -44,7 +46,8 @@ TEST(FirstFrameTriggerTest, NeverRunsOnceItsOwnerIsGone) {
     bool bRan = false;
     {
         QObject owner;
-        new CFirstFrameTrigger(DELAY_MS, [&] { bRan = true; }, &owner);
+        new CFirstFrameTrigger(
+            DELAY_MS, [&] { bRan = true; }, &owner);
         QWidget window;
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));

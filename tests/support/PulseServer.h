@@ -49,13 +49,20 @@ public:
         std::filesystem::create_directories(m_runtimeDir);
         std::filesystem::permissions(m_runtimeDir, std::filesystem::perms::owner_all);
         const std::string sink = std::string("module-null-sink sink_name=") + SINK + " rate=44100";
-        std::vector<std::string> arguments = {
-            "pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=false",
-            "-L", sink, "-L", "module-native-protocol-unix"};
+        std::vector<std::string> arguments = {"pulseaudio",
+                                              "-n",
+                                              "--daemonize=no",
+                                              "--exit-idle-time=-1",
+                                              "--use-pid-file=false",
+                                              "-L",
+                                              sink,
+                                              "-L",
+                                              "module-native-protocol-unix"};
         if (m_strLog.empty()) {
             arguments.insert(arguments.end(), {"--log-target=stderr", "--log-level=error"});
         } else {
-            arguments.insert(arguments.end(), {"--log-target=file:" + m_strLog, "--log-level=debug"});
+            arguments.insert(arguments.end(),
+                             {"--log-target=file:" + m_strLog, "--log-level=debug"});
         }
         std::vector<std::string> environment = {"XDG_RUNTIME_DIR=" + m_runtimeDir.string(),
                                                 "HOME=" + m_runtimeDir.string(),

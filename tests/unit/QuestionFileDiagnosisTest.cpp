@@ -1,7 +1,7 @@
 // Explaining a question file: one small fixture per finding, each with the
 // findings it must give and no others of warning rank.
-#include "MemoryByteStream.h"
 #include "QuestionFileDiagnosis.h"
+#include "MemoryByteStream.h"
 #include "QuestionReader.h"
 #include "TextModeStream.h"
 
@@ -117,8 +117,9 @@ std::vector<DiagnosisCase> Cases() {
          {{Severity::Note, 37, "the file goes on after line 36; the game reads no further"}}},
         {"ByteOrderMark",
          "\xEF\xBB\xBF" + Join(sample),
-         {{Severity::Note, 1, "byte-order mark (EF BB BF): it becomes part of the name of "
-                              "category 1"}}},
+         {{Severity::Note, 1,
+           "byte-order mark (EF BB BF): it becomes part of the name of "
+           "category 1"}}},
         {"NotUtf8",
          Join(With(sample, 5, "caf\xE9")),
          {{Severity::Note, 6,
@@ -134,7 +135,10 @@ std::vector<DiagnosisCase> Cases() {
          {{Severity::Note, 8, "Capitals $200 response starts with a space"},
           {Severity::Note, 8, "Capitals $200 response ends with a space"}}},
         {"BinaryFile",
-         std::string("\x7F" "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x03\0>\0\x01\0\0\0", 24) + "\n",
+         std::string("\x7F"
+                     "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x03\0>\0\x01\0\0\0",
+                     24) +
+             "\n",
          {{Severity::Warning, 0, "this looks like a binary file, not a question file"},
           {Severity::Warning, 1, "category 1 has a NUL byte at byte 8"},
           {Severity::Warning, 1, "after 1 line end of 36"}}},
@@ -156,9 +160,9 @@ TEST_P(Diagnosis, GivesTheFindingsOfItsFixture) {
         EXPECT_TRUE(bFound) << "missing at line " << expected.line << ": " << expected.says;
     }
     // Nothing of warning rank beyond what the fixture expects.
-    const auto expectedWarnings = std::count_if(
-        testCase.expected.begin(), testCase.expected.end(),
-        [](const Expected& e) { return e.severity != Severity::Note; });
+    const auto expectedWarnings =
+        std::count_if(testCase.expected.begin(), testCase.expected.end(),
+                      [](const Expected& e) { return e.severity != Severity::Note; });
     EXPECT_EQ(diagnosis.Count(Severity::Warning), expectedWarnings);
     if (testCase.expected.empty()) {
         for (const auto& finding : diagnosis.Findings())
@@ -176,8 +180,9 @@ TEST_P(Diagnosis, ShowsTheBoardTheGameReads) {
     BoardText game;
     QuestionReader::ReadBoardText(text, game);
     for (int line = 0; line < QuestionReader::LINE_COUNT; ++line) {
-        EXPECT_STREQ(QuestionReader::EntryForLine(const_cast<BoardText&>(diagnosis.Board()), line).text,
-                     QuestionReader::EntryForLine(game, line).text)
+        EXPECT_STREQ(
+            QuestionReader::EntryForLine(const_cast<BoardText&>(diagnosis.Board()), line).text,
+            QuestionReader::EntryForLine(game, line).text)
             << "line " << line + 1;
     }
 }

@@ -1,6 +1,6 @@
+#include "QuestionFileWriter.h"
 #include "MemoryByteStream.h"
 #include "QuestionFileDiagnosis.h"
-#include "QuestionFileWriter.h"
 #include "QuestionReader.h"
 #include "TextModeStream.h"
 
@@ -57,7 +57,8 @@ TEST(QuestionFileWriter, WritesThirtySixCrLfLines) {
     EXPECT_EQ(bytes.substr(0, 10), "Capitals\r\n");
     EXPECT_EQ(bytes.substr(bytes.size() - 22), "The largest planet\r\n\r\n");
     std::size_t lineEnds = 0;
-    for (std::size_t at = bytes.find("\r\n"); at != std::string::npos; at = bytes.find("\r\n", at + 2))
+    for (std::size_t at = bytes.find("\r\n"); at != std::string::npos;
+         at = bytes.find("\r\n", at + 2))
         ++lineEnds;
     EXPECT_EQ(lineEnds, 36u);
 }
@@ -92,7 +93,8 @@ TEST(QuestionFileWriter, NormalFormFilesWriteOutByteForByte) {
 
 TEST(QuestionFileWriter, BytesThatWouldBreakTheFileBecomeSpaces) {
     BoardText board;
-    std::strcpy(board.clues[0], "one\ntwo\rthree\x1A" "four");
+    std::strcpy(board.clues[0], "one\ntwo\rthree\x1A"
+                                "four");
     const std::string bytes = QuestionFileWriter::ToBytes(board);
     EXPECT_NE(bytes.find("one two three four\r\n"), std::string::npos);
     EXPECT_STREQ(ReadBack(bytes).clues[0], "one two three four");

@@ -22,7 +22,8 @@ TEST(SdlWavePlayerDisk, AMonoSoundIsHeardWholeOnBothChannels) {
     ::setenv("SDL_AUDIODRIVER", "disk", 1);
     ::setenv("SDL_DISKAUDIOFILE", played.c_str(), 1);
     const std::string wave =
-        dir.WriteFile("tone.wav", WaveBytes::Make(WaveBytes::Encoding::Pcm16, 44100, 1, 0.5)).string();
+        dir.WriteFile("tone.wav", WaveBytes::Make(WaveBytes::Encoding::Pcm16, 44100, 1, 0.5))
+            .string();
     {
         CSdlWavePlayer player;
         player.Prepare({wave});
@@ -39,13 +40,15 @@ TEST(SdlWavePlayerDisk, AMonoSoundIsHeardWholeOnBothChannels) {
         ASSERT_EQ(samples[frame], samples[frame + 1]) << "frame " << frame / 2;
         left.push_back(samples[frame]);
     }
-    const auto first = std::find_if(left.begin(), left.end(), [](std::int16_t v) { return v != 0; });
+    const auto first =
+        std::find_if(left.begin(), left.end(), [](std::int16_t v) { return v != 0; });
     ASSERT_NE(first, left.end()) << "nothing was played";
     // The 440 Hz tone of the file, sample for sample.
     const auto start = static_cast<std::size_t>(first - left.begin()) - 1;
     int heard = 0;
     for (int i = 0; i < 22050 && start + static_cast<std::size_t>(i) < left.size(); ++i) {
-        const auto expected = static_cast<std::int16_t>(0.3 * std::sin(2 * M_PI * 440.0 * i / 44100) * 32767);
+        const auto expected =
+            static_cast<std::int16_t>(0.3 * std::sin(2 * M_PI * 440.0 * i / 44100) * 32767);
         ASSERT_EQ(left[start + static_cast<std::size_t>(i)], expected) << "sample " << i;
         ++heard;
     }

@@ -1,9 +1,9 @@
 // The wave player on SDL's dummy driver, which takes samples in real time
 // without a sound card.
 #include "SdlWavePlayer.h"
-#include "WaveDecoder.h"
 #include "TempDir.h"
 #include "WaveBytes.h"
+#include "WaveDecoder.h"
 
 #include <gtest/gtest.h>
 

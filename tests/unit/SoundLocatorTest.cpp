@@ -1,5 +1,5 @@
-#include "CuePlayer.h"
 #include "SoundLocator.h"
+#include "CuePlayer.h"
 #include "TempDir.h"
 #include "WaveRecorder.h"
 #include "WorkingDirectory.h"
@@ -61,8 +61,8 @@ TEST_F(SoundLocatorTest, CuePlayerPlaysWhatTheLocatorFinds) {
     Place(m_installed, "buzzer2.wav");
     const CSoundLocator locator(m_installed.Path().string());
     CWaveRecorder wave;
-    CCuePlayer player(wave, [] { return 0; },
-                      [&](std::string_view path) { return locator.Locate(path); });
+    CCuePlayer player(
+        wave, [] { return 0; }, [&](std::string_view path) { return locator.Locate(path); });
     player.PlayCue(SoundCue::TimeOut);
     ASSERT_EQ(wave.m_played.size(), 1u);
     EXPECT_EQ(wave.m_played[0].path, (m_installed.Path() / "Sounds/buzzer2.wav").string());
