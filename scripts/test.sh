@@ -8,6 +8,11 @@ source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 install_packages "${QUIZMORA_PACKAGES[@]}" "${QUIZMORA_TEST_PACKAGES[@]}"
 jobs="$(nproc)"
 
+echo "== format"
+# Every C++ file in the checkout keeps the project's .clang-format.
+(cd "$QUIZMORA_ROOT" && git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror)
+echo "every C++ file is formatted"
+
 echo "== build and test"
 build_quizmora "$QUIZMORA_ROOT/build"
 (cd "$QUIZMORA_ROOT/build" && ctest --output-on-failure --parallel "$jobs")
