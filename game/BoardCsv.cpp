@@ -1,0 +1,344 @@
+#include "BoardCsv.h"
+
+#include "CsvFormat.h"
+#include "DisplayText.h"
+
+#include <algorithm>
+#include <cctype>
+#include <optional>
+
+namespace BoardCsv {
+
+namespace {
+
+constexpr int CATEGORY_COUNT = static_cast<int>(BoardText::CATEGORY_COUNT);
+constexpr int ROW_COUNT = 4;
+const char UTF8_BOM[] = "\xEF\xBB\xBF";
+const std::array<const char*, 4> COLUMN_NAMES = {"Category", "Value", "Clue", "Response"};
+enum Column { CATEGORY, VALUE, CLUE, RESPONSE };
+
+int ClueLine(int column, int row) {
+    return CATEGORY_COUNT + 2 * (ROW_COUNT * column + row);
+}
+
+std::string Trimmed(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+        return {};
+    const std::size_t last = text.find_last_not_of(" \t");
+    return std::string(text.substr(first, last - first + 1));
+}
+
+bool SameName(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+std::string Quoted(std::string_view text) {
+    return "\"" + std::string(text) + "\"";
+}
+
+std::string ShownCategory(const BoardText& board, int column) {
+    std::string_view bytes = board.categories[column];
+    // The mark is no part of the name: the editor leaves it out too.
+    if (column == 0 && bytes.substr(0, 3) == UTF8_BOM)
+        bytes.remove_prefix(3);
+    return DisplayText::BoardBytesToUtf8(bytes);
+}
+
+// "$100", "100", "$100.00", "100 $": the row's value, or nothing.
+std::optional<int> ParseValue(std::string_view field) {
+    std::string text = Trimmed(field);
+    if (!text.empty() && text.front() == '$')
+        text = Trimmed(std::string_view(text).substr(1));
+    else if (!text.empty() && text.back() == '$')
+        text = Trimmed(std::string_view(text).substr(0, text.size() - 1));
+    const std::size_t point = text.find_first_of(".,");
+    if (point != std::string::npos) {
+        const std::string_view cents = std::string_view(text).substr(point + 1);
+        if (cents.empty() || cents.find_first_not_of('0') != std::string_view::npos)
+            return std::nullopt;
+        text.resize(point);
+    }
+    if (text.empty() || text.size() > 3 ||
+        text.find_first_not_of("0123456789") != std::string::npos)
+        return std::nullopt;
+    const int value = std::stoi(text);
+    if (value < 100 || value > 400 || value % 100 != 0)
+        return std::nullopt;
+    return value;
+}
+
+void AppendUtf8(std::string& out, char32_t code) {
+    if (code < 0x80) {
+        out += static_cast<char>(code);
+    } else if (code < 0x800) {
+        out += static_cast<char>(0xC0 | (code >> 6));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+        out += static_cast<char>(0xE0 | (code >> 12));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (code >> 18));
+        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    }
+}
+
+// Spreadsheets' "Unicode text" is UTF-16 with a mark; an unpaired surrogate
+// becomes U+FFFD.
+std::string Utf16ToUtf8(std::string_view bytes, bool bLittleEndian) {
+    std::string out;
+    const auto unit = [&](std::size_t i) -> char32_t {
+        const auto a = static_cast<unsigned char>(bytes[i]);
+        const auto b = static_cast<unsigned char>(bytes[i + 1]);
+        return bLittleEndian ? (b << 8 | a) : (a << 8 | b);
+    };
+    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+        char32_t code = unit(i);
+        if (code >= 0xD800 && code < 0xDC00 && i + 3 < bytes.size()) {
+            const char32_t low = unit(i + 2);
+            if (low >= 0xDC00 && low < 0xE000) {
+                code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
+                i += 2;
+            }
+        }
+        if (code >= 0xD800 && code < 0xE000)
+            code = 0xFFFD;
+        AppendUtf8(out, code);
+    }
+    return out;
+}
+
+// The 1-based line on which byte at stands; CR LF counts as one line end.
+int LineOfByte(std::string_view text, std::size_t at) {
+    int line = 1;
+    for (std::size_t i = 0; i < at && i < text.size(); ++i) {
+        const bool bCrOfPair = text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n';
+        if ((text[i] == '\n' || text[i] == '\r') && !bCrOfPair)
+            ++line;
+    }
+    return line;
+}
+
+// Places the rows of one table, finding by finding.
+class CPlacer final {
+public:
+    Placed Run(std::string_view bytes) {
+        const std::string text = Decode(bytes);
+        const CsvFormat::Table table = CsvFormat::Split(text, CsvFormat::FindSeparator(text));
+        if (table.unclosedQuoteLine > 0) {
+            Error(table.unclosedQuoteLine,
+                  "a quoted field opens on this line and never closes: the rows from here on "
+                  "cannot be read");
+        } else if (table.records.empty()) {
+            Error(1, "the file is empty: it needs the header Category,Value,Clue,Response and "
+                     "sixteen rows");
+        } else if (ReadHeader(table.records.front())) {
+            for (std::size_t i = 1; i < table.records.size(); ++i)
+                PlaceRow(table.records[i]);
+            CheckEveryCellPlaced(table.records.back().line);
+        }
+        std::stable_sort(m_placed.findings.begin(), m_placed.findings.end(),
+                         [](const Finding& a, const Finding& b) { return a.line < b.line; });
+        return std::move(m_placed);
+    }
+
+private:
+    struct Category {
+        std::string key;
+        int firstLine;
+    };
+
+    std::string Decode(std::string_view bytes) {
+        if (bytes.substr(0, 3) == UTF8_BOM)
+            bytes.remove_prefix(3);
+        else if (bytes.substr(0, 2) == "\xFF\xFE" || bytes.substr(0, 2) == "\xFE\xFF")
+            return Utf16ToUtf8(bytes.substr(2), bytes[0] == '\xFF');
+        const std::size_t invalid = DisplayText::FirstInvalidUtf8(bytes);
+        if (invalid == std::string_view::npos)
+            return std::string(bytes);
+        m_placed.findings.push_back(
+            {Severity::Warning, LineOfByte(bytes, invalid),
+             "the file is not UTF-8 (the first stray byte is on this line): it is read as "
+             "Windows-1252"});
+        return DisplayText::Windows1252ToUtf8(bytes);
+    }
+
+    bool ReadHeader(const CsvFormat::Record& header) {
+        std::string missing;
+        for (std::size_t column = 0; column < COLUMN_NAMES.size(); ++column) {
+            const auto found =
+                std::find_if(header.fields.begin(), header.fields.end(), [&](const std::string& f) {
+                    return SameName(Trimmed(f), COLUMN_NAMES[column]);
+                });
+            if (found == header.fields.end())
+                missing += std::string(missing.empty() ? "" : ", ") + COLUMN_NAMES[column];
+            else
+                m_columns[column] = static_cast<std::size_t>(found - header.fields.begin());
+        }
+        if (missing.empty())
+            return true;
+        Error(header.line, "the first row is no header Category,Value,Clue,Response: it has no "
+                           "column " +
+                               missing);
+        return false;
+    }
+
+    static bool IsBlank(const CsvFormat::Record& record) {
+        return std::all_of(record.fields.begin(), record.fields.end(),
+                           [](const std::string& f) { return Trimmed(f).empty(); });
+    }
+
+    std::string FieldOf(const CsvFormat::Record& record, Column column) const {
+        const std::size_t at = m_columns[column];
+        return at < record.fields.size() ? record.fields[at] : std::string();
+    }
+
+    void PlaceRow(const CsvFormat::Record& record) {
+        if (IsBlank(record))
+            return;
+        const std::string category = FieldOf(record, CATEGORY);
+        const std::string valueText = FieldOf(record, VALUE);
+        bool bPlaceable = true;
+        if (Trimmed(category).empty()) {
+            Error(record.line, "the row has no category");
+            bPlaceable = false;
+        }
+        std::optional<int> value;
+        if (Trimmed(valueText).empty()) {
+            Error(record.line, "the row has no value");
+            bPlaceable = false;
+        } else if (!(value = ParseValue(valueText))) {
+            Error(record.line, "the value " + Quoted(valueText) + " is not 100, 200, 300 or 400");
+            bPlaceable = false;
+        }
+        if (!bPlaceable)
+            return;
+        const int column = ColumnOf(category, record.line);
+        if (column < 0)
+            return;
+        const int row = *value / 100 - 1;
+        const int line = ClueLine(column, row);
+        if (m_placed.tableLines[line] > 0) {
+            Error(record.line, "a second row for " + Trimmed(category) + " $" +
+                                   std::to_string(*value) + " (the first is on line " +
+                                   std::to_string(m_placed.tableLines[line]) + ")");
+            return;
+        }
+        m_placed.texts[line] = FieldOf(record, CLUE);
+        m_placed.texts[line + 1] = FieldOf(record, RESPONSE);
+        m_placed.tableLines[line] = record.line;
+        m_placed.tableLines[line + 1] = record.line;
+    }
+
+    // The board column of a category, new ones left to right as they first
+    // come; -1 for a fifth.
+    int ColumnOf(const std::string& category, int line) {
+        const std::string key = Trimmed(category);
+        for (std::size_t i = 0; i < m_categories.size(); ++i) {
+            if (m_categories[i].key == key)
+                return static_cast<int>(i);
+        }
+        if (m_categories.size() == BoardText::CATEGORY_COUNT) {
+            if (std::find(m_extra.begin(), m_extra.end(), key) == m_extra.end()) {
+                m_extra.push_back(key);
+                Error(line, "a fifth category, " + Quoted(key) + ": a board has four (" +
+                                KnownCategories() + ")");
+            }
+            return -1;
+        }
+        const int column = static_cast<int>(m_categories.size());
+        m_categories.push_back({key, line});
+        m_placed.texts[column] = category;
+        m_placed.tableLines[column] = line;
+        return column;
+    }
+
+    std::string KnownCategories() const {
+        std::string names;
+        for (const Category& category : m_categories)
+            names += (names.empty() ? "" : ", ") + category.key;
+        return names;
+    }
+
+    void CheckEveryCellPlaced(int lastLine) {
+        const int found = static_cast<int>(m_categories.size());
+        if (found < CATEGORY_COUNT) {
+            Error(lastLine, "the rows name " + std::to_string(found) +
+                                (found == 1 ? " category" : " categories") + ": a board has four");
+        }
+        for (int column = 0; column < found; ++column) {
+            for (int row = 0; row < ROW_COUNT; ++row) {
+                if (m_placed.tableLines[ClueLine(column, row)] == 0) {
+                    Error(m_categories[column].firstLine, m_categories[column].key +
+                                                              " has no row for $" +
+                                                              std::to_string(100 * (row + 1)));
+                }
+            }
+        }
+    }
+
+    void Error(int line, std::string text) {
+        m_placed.findings.push_back({Severity::Error, line, std::move(text)});
+    }
+
+    Placed m_placed;
+    std::array<std::size_t, 4> m_columns{};
+    std::vector<Category> m_categories;
+    std::vector<std::string> m_extra;
+};
+
+} // namespace
+
+std::string ToCsv(const BoardText& board) {
+    std::string out = CsvFormat::Row({COLUMN_NAMES.begin(), COLUMN_NAMES.end()});
+    for (int column = 0; column < CATEGORY_COUNT; ++column) {
+        const std::string category = ShownCategory(board, column);
+        for (int row = 0; row < ROW_COUNT; ++row) {
+            const int cell = ROW_COUNT * column + row;
+            out += CsvFormat::Row({category, std::to_string(100 * (row + 1)),
+                                   DisplayText::BoardBytesToUtf8(board.clues[cell]),
+                                   DisplayText::BoardBytesToUtf8(board.responses[cell])});
+        }
+    }
+    return out;
+}
+
+std::vector<Finding> ToCsvProblems(const BoardText& board) {
+    std::vector<Finding> problems;
+    for (int column = 0; column < CATEGORY_COUNT; ++column) {
+        const std::string key = Trimmed(ShownCategory(board, column));
+        const std::string name = "category " + std::to_string(column + 1);
+        if (key.empty()) {
+            problems.push_back({Severity::Warning, column + 1,
+                                name + " has no name: its rows cannot be read back"});
+            continue;
+        }
+        for (int earlier = 0; earlier < column; ++earlier) {
+            if (Trimmed(ShownCategory(board, earlier)) == key) {
+                problems.push_back({Severity::Warning, column + 1,
+                                    name + " has the name of category " +
+                                        std::to_string(earlier + 1) + ", " + Quoted(key) +
+                                        ": their rows cannot be told apart when read back"});
+                break;
+            }
+        }
+    }
+    return problems;
+}
+
+bool Placed::Refused() const {
+    return std::any_of(findings.begin(), findings.end(),
+                       [](const Finding& f) { return f.severity == Severity::Error; });
+}
+
+Placed FromCsv(std::string_view bytes) {
+    return CPlacer().Run(bytes);
+}
+
+} // namespace BoardCsv

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "BoardText.h"
+#include "QuestionFileDiagnosis.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A board as a table of comma-separated values, one row per cell:
+// Category,Value,Clue,Response. What a spreadsheet can write and a host can
+// share with co-hosts, read back into the 36 lines of a question file.
+namespace BoardCsv {
+
+using Finding = CQuestionFileDiagnosis::Finding;
+using Severity = CQuestionFileDiagnosis::Severity;
+
+constexpr int LINE_COUNT = 36;
+
+// The header, then the sixteen cells in the order of their index, values as
+// plain numbers; UTF-8 with CR LF line ends, no byte-order mark.
+std::string ToCsv(const BoardText& board);
+
+// What keeps a board from coming back whole from its own table: a category
+// with no name, or two of the same name. Lines are the question file's.
+std::vector<Finding> ToCsvProblems(const BoardText& board);
+
+struct Placed {
+    // The text of each of the question file's 36 lines, UTF-8, exactly as in
+    // its field.
+    std::array<std::string, LINE_COUNT> texts;
+    // The line of the table each text came from; 0 where none did.
+    std::array<int, LINE_COUNT> tableLines{};
+    // Errors and warnings, by line of the table.
+    std::vector<Finding> findings;
+
+    bool Refused() const;
+};
+
+// Places every row of a table by its category and value. Refuses, with one
+// error per reason, a table that does not make exactly one board.
+Placed FromCsv(std::string_view bytes);
+
+} // namespace BoardCsv

@@ -1,0 +1,148 @@
+#include "CsvFormat.h"
+
+#include <array>
+
+namespace CsvFormat {
+
+namespace {
+
+constexpr char QUOTE = '"';
+
+bool IsLineBreak(char c) {
+    return c == '\n' || c == '\r';
+}
+
+// Reads one text into records, one character at a time.
+class CSplitter final {
+public:
+    CSplitter(std::string_view text, char separator) : m_text(text), m_cSeparator(separator) {}
+
+    Table Run() {
+        while (m_nAt < m_text.size() && m_table.unclosedQuoteLine == 0)
+            ReadRecord();
+        return std::move(m_table);
+    }
+
+private:
+    void ReadRecord() {
+        Record record;
+        record.line = m_nLine;
+        for (;;) {
+            std::string field;
+            if (!ReadField(field))
+                return; // a quote never closed: the rest is no record
+            record.fields.push_back(std::move(field));
+            if (m_nAt >= m_text.size())
+                break;
+            const char c = m_text[m_nAt++];
+            if (c == m_cSeparator)
+                continue;
+            EndLine(c);
+            break;
+        }
+        m_table.records.push_back(std::move(record));
+    }
+
+    // Stops on the separator or line break after the field, or at the end.
+    bool ReadField(std::string& field) {
+        if (m_nAt < m_text.size() && m_text[m_nAt] == QUOTE) {
+            const int opened = m_nLine;
+            ++m_nAt;
+            if (!ReadQuoted(field)) {
+                m_table.unclosedQuoteLine = opened;
+                return false;
+            }
+        }
+        // Whatever follows a closing quote, or a field without one, is taken
+        // as it stands: a stray quote inside is kept.
+        while (m_nAt < m_text.size() && m_text[m_nAt] != m_cSeparator &&
+               !IsLineBreak(m_text[m_nAt]))
+            field += m_text[m_nAt++];
+        return true;
+    }
+
+    bool ReadQuoted(std::string& field) {
+        while (m_nAt < m_text.size()) {
+            const char c = m_text[m_nAt++];
+            if (c == QUOTE) {
+                if (m_nAt < m_text.size() && m_text[m_nAt] == QUOTE) {
+                    field += QUOTE;
+                    ++m_nAt;
+                    continue;
+                }
+                return true;
+            }
+            if (IsLineBreak(c)) {
+                EndLine(c);
+                field += '\n';
+                continue;
+            }
+            field += c;
+        }
+        return false;
+    }
+
+    // Counts a line end of which c is the first character, taking the LF of a
+    // CR LF with it.
+    void EndLine(char c) {
+        if (c == '\r' && m_nAt < m_text.size() && m_text[m_nAt] == '\n')
+            ++m_nAt;
+        ++m_nLine;
+    }
+
+    std::string_view m_text;
+    char m_cSeparator;
+    std::size_t m_nAt = 0;
+    int m_nLine = 1;
+    Table m_table;
+};
+
+} // namespace
+
+char FindSeparator(std::string_view text) {
+    constexpr std::array<char, 3> CANDIDATES = {',', ';', '\t'};
+    std::array<int, 3> counts{};
+    bool bQuoted = false;
+    for (char c : text) {
+        if (c == QUOTE) {
+            bQuoted = !bQuoted;
+            continue;
+        }
+        if (!bQuoted && IsLineBreak(c))
+            break;
+        for (std::size_t i = 0; i < CANDIDATES.size(); ++i)
+            counts[i] += !bQuoted && c == CANDIDATES[i] ? 1 : 0;
+    }
+    std::size_t best = 0;
+    for (std::size_t i = 1; i < CANDIDATES.size(); ++i)
+        best = counts[i] > counts[best] ? i : best;
+    return CANDIDATES[best];
+}
+
+Table Split(std::string_view text, char separator) {
+    return CSplitter(text, separator).Run();
+}
+
+std::string Field(std::string_view text) {
+    const bool bQuote = text.find_first_of(",\"\r\n;\t") != std::string_view::npos ||
+                        (!text.empty() && (text.front() == ' ' || text.back() == ' '));
+    if (!bQuote)
+        return std::string(text);
+    std::string out(1, QUOTE);
+    for (char c : text) {
+        if (c == QUOTE)
+            out += QUOTE;
+        out += c;
+    }
+    out += QUOTE;
+    return out;
+}
+
+std::string Row(const std::vector<std::string>& fields) {
+    std::string out;
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        out += (i == 0 ? "" : ",") + Field(fields[i]);
+    return out + "\r\n";
+}
+
+} // namespace CsvFormat

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Comma-separated values as spreadsheets write them: RFC 4180 out; in, any of
+// the three usual separators, CR LF, LF or CR line ends, and quoted fields
+// that hold separators, doubled quotes and line breaks.
+namespace CsvFormat {
+
+struct Record {
+    // 1-based line of the text on which the record starts.
+    int line = 0;
+    std::vector<std::string> fields;
+};
+
+struct Table {
+    std::vector<Record> records;
+    // The line on which a quoted field opens that never closes, else 0. The
+    // records stop before it.
+    int unclosedQuoteLine = 0;
+};
+
+// The separator of a text whose first record is a header: whichever of comma,
+// semicolon and tab stands most often outside quotes in its first line; comma
+// when none does.
+char FindSeparator(std::string_view text);
+
+Table Split(std::string_view text, char separator);
+
+// One field as RFC 4180 writes it: quoted when it holds a comma, a quote or
+// a line break, and also a semicolon, a tab or a space at either end, so
+// that a spreadsheet that guesses another separator or trims still reads it
+// whole.
+std::string Field(std::string_view text);
+// One record with its CR LF.
+std::string Row(const std::vector<std::string>& fields);
+
+} // namespace CsvFormat
