@@ -4,9 +4,9 @@
 #include "QuestionFileWriter.h"
 #include "QuestionReader.h"
 #include "RawFileStream.h"
+#include "WholeFileWriter.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cstring>
@@ -169,12 +169,12 @@ QStringList CBoardDocument::ChangesOnSave() const {
 }
 
 QString CBoardDocument::Save(const QString& path) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
     const QByteArray bytes = ToFileBytes();
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        return file.errorString();
+    const CWholeFileWriter::Result result = CWholeFileWriter().Write(
+        QFile::encodeName(path).toStdString(),
+        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    if (!result.Written())
+        return QString::fromStdString(result.Reason());
     m_loadChanges.clear();
     return {};
 }

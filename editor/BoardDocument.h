@@ -27,8 +27,8 @@ public:
     void Clear();
     // Loads what the game would show of the file.
     LoadResult Load(const QString& path);
-    // Writes through a temporary file renamed over the old one, so that a
-    // crash never leaves half a file. Returns an empty text, or the problem.
+    // Writes the whole file or leaves the old one as it was. Returns an empty
+    // text, or the system's reason ("No space left on device").
     QString Save(const QString& path);
 
     const QString& Line(int line) const { return m_lines[static_cast<std::size_t>(line)]; }

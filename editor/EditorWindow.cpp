@@ -351,7 +351,9 @@ bool CEditorWindow::SaveTo(const QString& path) {
     if (!problem.isEmpty()) {
         QMessageBox box(
             QMessageBox::Warning, QStringLiteral("Cannot Save"),
-            QStringLiteral("%1 cannot be saved: %2").arg(QDir::toNativeSeparators(path), problem),
+            QStringLiteral("%1 cannot be saved: %2.\n\nThe file is as it was before; the board "
+                           "in the editor keeps your changes.")
+                .arg(QDir::toNativeSeparators(path), problem),
             QMessageBox::Ok, this);
         box.setObjectName(QStringLiteral("SaveProblem"));
         box.setTextFormat(Qt::PlainText);

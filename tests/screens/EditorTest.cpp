@@ -5,6 +5,7 @@
 #include "BoardPreview.h"
 #include "Colors.h"
 #include "EditorWindow.h"
+#include "PrivateTmpfs.h"
 #include "ScreenTestSupport.h"
 
 #include <QFile>
@@ -324,6 +325,69 @@ TEST_F(Editor, AFileNamedThatDoesNotExistYetSavesThere) {
     ASSERT_TRUE(m_window.Save());
     EXPECT_TRUE(Read(path + QStringLiteral(".qzm")).startsWith("Fresh\r\n"));
     EXPECT_EQ(m_nChooserCalls, 0);
+}
+
+// The editor on a small disk of its own, for saves that cannot go through.
+class EditorOnSmallDisk : public Editor {
+protected:
+    void SetUp() override {
+        Editor::SetUp();
+        ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("disk")));
+        const std::string problem = m_tmpfs.Mount(
+            QFile::encodeName(m_dir.filePath(QStringLiteral("disk"))).toStdString(), 64);
+        if (!problem.empty())
+            GTEST_SKIP() << problem;
+        m_strPath = Write(QStringLiteral("disk/b.qzm"), m_original);
+        ASSERT_TRUE(m_window.OpenFile(m_strPath));
+        TypeInto(0, QStringLiteral("Cities"));
+    }
+
+    // Saves, which must fail with reason, and checks that nothing was lost.
+    void ExpectSaveFailsWith(const QString& reason) {
+        QString text;
+        AnswerBox(QStringLiteral("SaveProblem"), QMessageBox::Ok, &text);
+        EXPECT_FALSE(m_window.Save());
+        EXPECT_EQ(text.section(QLatin1Char('\n'), 0, 0),
+                  QStringLiteral("%1 cannot be saved: %2.")
+                      .arg(QDir::toNativeSeparators(m_strPath), reason));
+        EXPECT_EQ(Read(m_strPath), QByteArray::fromStdString(m_original))
+            << "the file is as it was";
+        EXPECT_EQ(Field(0)->Text(), QStringLiteral("Cities")) << "the board keeps the change";
+        EXPECT_TRUE(m_window.isWindowModified());
+        AnswerBox(QStringLiteral("UnsavedChanges"), QMessageBox::Cancel);
+        EXPECT_FALSE(m_window.close()) << "quitting asks";
+    }
+
+    CPrivateTmpfs m_tmpfs;
+    std::string m_original = Join(SampleLines());
+    QString m_strPath;
+};
+
+TEST_F(EditorOnSmallDisk, AFullDiskLeavesTheFileAndKeepsTheChanges) {
+    m_tmpfs.Fill();
+    ExpectSaveFailsWith(QStringLiteral("No space left on device"));
+
+    ASSERT_TRUE(QFile::remove(m_dir.filePath(QStringLiteral("disk/filler"))));
+    ASSERT_TRUE(m_window.Save()) << "with room again, the save goes through";
+    EXPECT_TRUE(Read(m_strPath).startsWith("Cities\r\nInstruments\r\n"));
+    EXPECT_FALSE(m_window.isWindowModified());
+}
+
+TEST_F(EditorOnSmallDisk, ADiskMadeReadOnlyAfterOpeningLeavesTheFile) {
+    ASSERT_TRUE(m_tmpfs.RemountReadOnly());
+    ExpectSaveFailsWith(QStringLiteral("Read-only file system"));
+}
+
+TEST_F(Editor, AFileDeletedFromUnderTheEditorIsWrittenAgain) {
+    const QString path = Write(QStringLiteral("b.qzm"), Join(SampleLines()));
+    ASSERT_TRUE(m_window.OpenFile(path));
+    TypeInto(0, QStringLiteral("Cities"));
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(m_window.Save());
+    std::vector<std::string> expected = SampleLines();
+    expected[0] = "Cities";
+    EXPECT_EQ(Read(path), QByteArray::fromStdString(Join(expected)));
+    EXPECT_FALSE(m_window.isWindowModified());
 }
 
 TEST_F(Editor, AFolderCannotBeOpened) {

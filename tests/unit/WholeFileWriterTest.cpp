@@ -1,0 +1,270 @@
+// The whole-file writer against real files: new and replaced files, a full
+// tmpfs, a read-only file system, a folder that went away, and each system
+// call failing in turn. The old file must come through every failure intact.
+#include "WholeFileWriter.h"
+#include "PrivateTmpfs.h"
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <grp.h>
+#include <iterator>
+#include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Step = CWholeFileWriter::Step;
+
+std::string ReadAll(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+int FilesIn(const fs::path& folder) {
+    return static_cast<int>(std::distance(fs::directory_iterator(folder), {}));
+}
+
+mode_t ModeOf(const fs::path& path) {
+    struct stat status {};
+    ::stat(path.c_str(), &status);
+    return status.st_mode & 07777;
+}
+
+const std::string OLD_BYTES = "Capitals\r\nInstruments\r\n";
+const std::string NEW_BYTES = std::string(5000, 'n') + "\r\n";
+
+TEST(WholeFileWriter, WritesANewFileWithTheUsualMode) {
+    CTempDir dir;
+    const fs::path path = dir.Path() / "new.qzm";
+    const auto result = CWholeFileWriter().Write(path.string(), NEW_BYTES);
+    ASSERT_TRUE(result.Written()) << result.Reason();
+    EXPECT_EQ(ReadAll(path), NEW_BYTES);
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    EXPECT_EQ(ModeOf(path), 0666 & ~mask);
+    EXPECT_EQ(FilesIn(dir.Path()), 1) << "no temporary file is left";
+}
+
+TEST(WholeFileWriter, ReplacesAFileAndKeepsItsMode) {
+    CTempDir dir;
+    const fs::path path = dir.WriteFile("b.qzm", OLD_BYTES);
+    ::chmod(path.c_str(), 0640);
+    ASSERT_TRUE(CWholeFileWriter().Write(path.string(), NEW_BYTES).Written());
+    EXPECT_EQ(ReadAll(path), NEW_BYTES);
+    EXPECT_EQ(ModeOf(path), 0640u);
+    EXPECT_EQ(FilesIn(dir.Path()), 1);
+}
+
+TEST(WholeFileWriter, ALinkStaysALinkAndItsTargetIsWritten) {
+    CTempDir dir;
+    const fs::path target = dir.WriteFile("real.qzm", OLD_BYTES);
+    const fs::path link = dir.Path() / "link.qzm";
+    fs::create_symlink(target, link);
+    ASSERT_TRUE(CWholeFileWriter().Write(link.string(), NEW_BYTES).Written());
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(ReadAll(target), NEW_BYTES);
+}
+
+TEST(WholeFileWriter, AFolderThatWentAwayIsNamed) {
+    CTempDir dir;
+    const fs::path folder = dir.Path() / "gone";
+    fs::create_directory(folder);
+    fs::remove(folder);
+    const auto result = CWholeFileWriter().Write((folder / "b.qzm").string(), NEW_BYTES);
+    EXPECT_EQ(result.failedStep, Step::CreateTemporary);
+    EXPECT_EQ(result.Reason(), "No such file or directory");
+}
+
+TEST(WholeFileWriter, AFolderInThePlaceOfTheFileIsRefused) {
+    CTempDir dir;
+    const fs::path folder = dir.Path() / "b.qzm";
+    fs::create_directory(folder);
+    const auto result = CWholeFileWriter().Write(folder.string(), NEW_BYTES);
+    EXPECT_EQ(result.failedStep, Step::Check);
+    EXPECT_EQ(result.Reason(), "Is a directory");
+    EXPECT_TRUE(fs::is_directory(folder));
+}
+
+// Root writes wherever it likes, so a test of permissions runs the save as
+// nobody, in a child process, and hands back what the writer said.
+CWholeFileWriter::Result WriteAsNobody(const fs::path& folder, const fs::path& path) {
+    if (::geteuid() != 0)
+        return CWholeFileWriter().Write(path.string(), NEW_BYTES);
+    const uid_t NOBODY = 65534;
+    EXPECT_EQ(::chown(folder.c_str(), NOBODY, NOBODY), 0);
+    EXPECT_EQ(::chown(path.c_str(), NOBODY, NOBODY), 0);
+    int channel[2];
+    EXPECT_EQ(::pipe(channel), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        CWholeFileWriter::Result result{Step::Check, EPERM};
+        if (::setgroups(0, nullptr) == 0 && ::setgid(NOBODY) == 0 && ::setuid(NOBODY) == 0)
+            result = CWholeFileWriter().Write(path.string(), NEW_BYTES);
+        const ssize_t sent = ::write(channel[1], &result, sizeof result);
+        ::_exit(sent == sizeof result ? 0 : 1);
+    }
+    ::close(channel[1]);
+    CWholeFileWriter::Result result{};
+    EXPECT_EQ(::read(channel[0], &result, sizeof result), static_cast<ssize_t>(sizeof result));
+    ::close(channel[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return result;
+}
+
+TEST(WholeFileWriter, AFolderMadeReadOnlyLeavesTheFileAndSaysSo) {
+    CTempDir dir;
+    const fs::path folder = dir.Path() / "board";
+    fs::create_directory(folder);
+    const fs::path path = folder / "b.qzm";
+    { std::ofstream(path, std::ios::binary) << OLD_BYTES; }
+    ::chmod(folder.c_str(), 0555);
+    const auto result = WriteAsNobody(folder, path);
+    ::chmod(folder.c_str(), 0755);
+    EXPECT_EQ(result.failedStep, Step::CreateTemporary);
+    EXPECT_EQ(result.Reason(), "Permission denied");
+    EXPECT_EQ(ReadAll(path), OLD_BYTES);
+    EXPECT_EQ(FilesIn(folder), 1);
+}
+
+TEST(WholeFileWriter, AReadOnlyFileIsNotReplaced) {
+    CTempDir dir;
+    const fs::path folder = dir.Path() / "board";
+    fs::create_directory(folder);
+    const fs::path path = folder / "b.qzm";
+    { std::ofstream(path, std::ios::binary) << OLD_BYTES; }
+    ::chmod(path.c_str(), 0444);
+    const auto result = WriteAsNobody(folder, path);
+    EXPECT_EQ(result.failedStep, Step::Check);
+    EXPECT_EQ(result.Reason(), "Permission denied");
+    EXPECT_EQ(ReadAll(path), OLD_BYTES);
+    EXPECT_EQ(ModeOf(path), 0444u);
+}
+
+// Each system call of a save fails in turn, as a sick disk or a full quota
+// makes it fail; the old bytes stay and no temporary file is left behind.
+struct InjectedFault {
+    const char* name;
+    Step step;
+    int nError;
+};
+
+int g_nFaultError = 0;
+Step g_faultStep = Step::None;
+int g_nWrites = 0;
+
+ssize_t FaultyWrite(int fd, const void* data, size_t size) {
+    if (g_faultStep == Step::Write && g_nFaultError == 0)
+        return 0; // a write that takes nothing
+    if (g_faultStep == Step::Write && ++g_nWrites > 1) {
+        errno = g_nFaultError;
+        return -1;
+    }
+    // The first write goes through short, as writes near a full disk do.
+    const size_t part = g_faultStep == Step::Write ? size / 2 : size;
+    return ::write(fd, data, part);
+}
+int FaultySync(int fd) {
+    if (g_faultStep != Step::Sync)
+        return ::fsync(fd);
+    errno = g_nFaultError;
+    return -1;
+}
+int FaultyClose(int fd) {
+    const int closed = ::close(fd);
+    if (g_faultStep != Step::Close)
+        return closed;
+    errno = g_nFaultError;
+    return -1;
+}
+int FaultyRename(const char* from, const char* to) {
+    if (g_faultStep != Step::Replace)
+        return ::rename(from, to);
+    errno = g_nFaultError;
+    return -1;
+}
+
+class WholeFileWriterFault : public testing::TestWithParam<InjectedFault> {};
+
+TEST_P(WholeFileWriterFault, LeavesTheOldFileAsItWas) {
+    const InjectedFault fault = GetParam();
+    g_faultStep = fault.step;
+    g_nFaultError = fault.nError;
+    g_nWrites = 0;
+    CTempDir dir;
+    const fs::path path = dir.WriteFile("b.qzm", OLD_BYTES);
+    const CWholeFileWriter writer({&FaultyWrite, &FaultySync, &FaultyClose, &FaultyRename});
+    const auto result = writer.Write(path.string(), NEW_BYTES);
+    g_faultStep = Step::None;
+    EXPECT_FALSE(result.Written());
+    EXPECT_EQ(result.failedStep, fault.step);
+    EXPECT_EQ(result.nError, fault.nError == 0 ? ENOSPC : fault.nError);
+    EXPECT_EQ(ReadAll(path), OLD_BYTES);
+    EXPECT_EQ(FilesIn(dir.Path()), 1) << "the temporary file is removed";
+}
+
+INSTANTIATE_TEST_SUITE_P(EachStep, WholeFileWriterFault,
+                         testing::Values(InjectedFault{"WriteNoSpace", Step::Write, ENOSPC},
+                                         InjectedFault{"WriteQuota", Step::Write, EDQUOT},
+                                         InjectedFault{"WriteIo", Step::Write, EIO},
+                                         InjectedFault{"WriteTakesNothing", Step::Write, 0},
+                                         InjectedFault{"SyncIo", Step::Sync, EIO},
+                                         InjectedFault{"SyncNoSpace", Step::Sync, ENOSPC},
+                                         InjectedFault{"CloseIo", Step::Close, EIO},
+                                         InjectedFault{"RenameCrossDevice", Step::Replace, EXDEV}),
+                         [](const testing::TestParamInfo<InjectedFault>& info) {
+                             return info.param.name;
+                         });
+
+class SmallTmpfs : public testing::Test {
+protected:
+    void SetUp() override {
+        m_mount = m_dir.Path() / "disk";
+        fs::create_directory(m_mount);
+        const std::string problem = m_tmpfs.Mount(m_mount.string(), 64);
+        if (!problem.empty())
+            GTEST_SKIP() << problem;
+    }
+
+    CTempDir m_dir;
+    fs::path m_mount;
+    CPrivateTmpfs m_tmpfs;
+};
+
+TEST_F(SmallTmpfs, AFullDiskLeavesTheOldFileAndSaysSo) {
+    const fs::path path = m_mount / "b.qzm";
+    { std::ofstream(path, std::ios::binary) << OLD_BYTES; }
+    m_tmpfs.Fill();
+    const int before = FilesIn(m_mount);
+    const auto result = CWholeFileWriter().Write(path.string(), NEW_BYTES);
+    EXPECT_FALSE(result.Written());
+    EXPECT_EQ(result.failedStep, Step::Write);
+    EXPECT_EQ(result.Reason(), "No space left on device");
+    EXPECT_EQ(ReadAll(path), OLD_BYTES);
+    EXPECT_EQ(FilesIn(m_mount), before) << "the temporary file is removed";
+
+    fs::remove(m_mount / "filler");
+    const auto retried = CWholeFileWriter().Write(path.string(), NEW_BYTES);
+    EXPECT_TRUE(retried.Written()) << retried.Reason();
+    EXPECT_EQ(ReadAll(path), NEW_BYTES) << "with room again, the same save goes through";
+}
+
+TEST_F(SmallTmpfs, AFileSystemMadeReadOnlyLeavesTheFileAndSaysSo) {
+    const fs::path path = m_mount / "b.qzm";
+    { std::ofstream(path, std::ios::binary) << OLD_BYTES; }
+    ASSERT_TRUE(m_tmpfs.RemountReadOnly()) << std::strerror(errno);
+    const auto result = CWholeFileWriter().Write(path.string(), NEW_BYTES);
+    EXPECT_FALSE(result.Written());
+    EXPECT_EQ(result.Reason(), "Read-only file system");
+    EXPECT_EQ(ReadAll(path), OLD_BYTES);
+}
+
+} // namespace
