@@ -9,41 +9,16 @@
 #include <QApplication>
 #include <QIcon>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
-namespace {
-
-// Answers what the command line asked for when that is not a game; returns
-// the exit status then, or -1 to play.
-int AnswerCommandLine(const CommandLine& commandLine) {
-    switch (commandLine.action) {
-    case CommandLine::Action::ShowHelp:
-        std::fputs(CommandLine::HelpText(), stdout);
-        return 0;
-    case CommandLine::Action::ShowVersion:
-        std::printf("quizmora %s\n", QUIZMORA_VERSION);
-        return 0;
-    case CommandLine::Action::BadUsage:
-        std::fprintf(stderr, "quizmora: %s\n%s\n", commandLine.problem.c_str(),
-                     CommandLine::UsageLine());
-        return 2;
-    case CommandLine::Action::Play:
-        break;
-    }
-    return -1;
-}
-
-} // namespace
-
 int main(int argc, char** argv) {
     const CommandLine commandLine = CommandLine::Parse(argc, argv);
-    if (const int status = AnswerCommandLine(commandLine); status >= 0)
-        return status;
+    if (const auto status = CCommandLineParser::Answer(commandLine.action, commandLine.problem,
+                                                       CommandLine::Texts()))
+        return *status;
 
-    // The toolkit is shown no arguments: none of its options change the game.
-    int toolkitArgc = argc > 0 ? 1 : 0;
+    int toolkitArgc = CCommandLineParser::ToolkitArgc(argc);
     QApplication application(toolkitArgc, argv);
     QApplication::setApplicationName(QStringLiteral("Quizmora"));
     QApplication::setApplicationVersion(QStringLiteral(QUIZMORA_VERSION));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CommandLineParser.h"
+
 #include <QSize>
 
 #include <string>
@@ -7,9 +9,9 @@
 
 // What quizmora-check was asked to do.
 struct CheckerCommandLine {
-    enum class Action { Check, ShowHelp, ShowVersion, BadUsage };
+    using Action = CCommandLineParser::Action;
 
-    Action action = Action::Check;
+    Action action = Action::Run;
     std::vector<std::string> files;
     // Screens to check the fit on; 1024x768 when none is given.
     std::vector<QSize> screens;
@@ -17,6 +19,5 @@ struct CheckerCommandLine {
     std::string problem;
 
     static CheckerCommandLine Parse(int argc, const char* const* argv);
-    static const char* UsageLine();
-    static const char* HelpText();
+    static CCommandLineParser::Texts Texts();
 };

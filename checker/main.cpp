@@ -31,25 +31,14 @@ void KeepToolkitQuiet(QtMsgType type, const QMessageLogContext&, const QString& 
 
 int main(int argc, char** argv) {
     const CheckerCommandLine commandLine = CheckerCommandLine::Parse(argc, argv);
-    switch (commandLine.action) {
-    case CheckerCommandLine::Action::ShowHelp:
-        std::fputs(CheckerCommandLine::HelpText(), stdout);
-        return 0;
-    case CheckerCommandLine::Action::ShowVersion:
-        std::printf("quizmora-check %s\n", QUIZMORA_VERSION);
-        return 0;
-    case CheckerCommandLine::Action::BadUsage:
-        std::fprintf(stderr, "quizmora-check: %s\n%s\n", commandLine.problem.c_str(),
-                     CheckerCommandLine::UsageLine());
-        return 2;
-    case CheckerCommandLine::Action::Check:
-        break;
-    }
+    if (const auto status = CCommandLineParser::Answer(commandLine.action, commandLine.problem,
+                                                       CheckerCommandLine::Texts()))
+        return *status;
 
     // Fonts are measured without a display, and no window ever opens.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(&KeepToolkitQuiet);
-    int toolkitArgc = 1;
+    int toolkitArgc = CCommandLineParser::ToolkitArgc(argc);
     QGuiApplication application(toolkitArgc, argv);
 
     CQuestionFileChecker checker(commandLine.screens, commandLine.bShowBoard, stdout);

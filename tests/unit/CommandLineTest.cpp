@@ -1,51 +1,219 @@
 #include "CommandLine.h"
+#include "CheckerCommandLine.h"
+#include "CommandLineParser.h"
+#include "EditorCommandLine.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
 #include <vector>
 
 namespace {
 
-using Action = CommandLine::Action;
+using Action = CCommandLineParser::Action;
 
-struct ArgumentCase {
-    std::vector<const char*> arguments;
+// What one program made of one command line, in the same terms for all three.
+struct Parsed {
     Action action;
-    const char* file; // nullptr: no file
+    std::vector<std::string> files;
+    std::string problem;
 };
 
-TEST(CommandLine, ArgumentsDecideWhatTheProgramDoes) {
+enum class Program { Game, Checker, Editor };
+
+Parsed ParseFor(Program program, const std::vector<const char*>& arguments) {
+    std::vector<const char*> argv = {"program"};
+    argv.insert(argv.end(), arguments.begin(), arguments.end());
+    argv.push_back(nullptr);
+    const int argc = static_cast<int>(argv.size()) - 1;
+    switch (program) {
+    case Program::Game: {
+        const CommandLine line = CommandLine::Parse(argc, argv.data());
+        std::vector<std::string> files;
+        if (line.questionFile)
+            files.push_back(*line.questionFile);
+        return {line.action, files, line.problem};
+    }
+    case Program::Checker: {
+        const CheckerCommandLine line = CheckerCommandLine::Parse(argc, argv.data());
+        return {line.action, line.files, line.problem};
+    }
+    case Program::Editor: {
+        const EditorCommandLine line = EditorCommandLine::Parse(argc, argv.data());
+        std::vector<std::string> files;
+        if (line.file)
+            files.push_back(*line.file);
+        return {line.action, files, line.problem};
+    }
+    }
+    return {};
+}
+
+const char* NameOf(Program program) {
+    switch (program) {
+    case Program::Game:
+        return "quizmora";
+    case Program::Checker:
+        return "quizmora-check";
+    case Program::Editor:
+        break;
+    }
+    return "quizmora-editor";
+}
+
+struct ArgumentCase {
+    Program program;
+    std::vector<const char*> arguments;
+    Action action;
+    std::vector<std::string> files;
+    // A part of the problem, for BadUsage.
+    const char* problem = "";
+};
+
+TEST(CommandLine, ArgumentsDecideWhatEachProgramDoes) {
     const ArgumentCase cases[] = {
-        {{}, Action::Play, nullptr},
-        {{"board.qzm"}, Action::Play, "board.qzm"},
-        {{"/tmp/with space/ö.qzm"}, Action::Play, "/tmp/with space/ö.qzm"},
-        {{"-"}, Action::Play, "-"},
-        {{"--", "-odd-name.qzm"}, Action::Play, "-odd-name.qzm"},
-        {{"a.qzm", "b.qzm"}, Action::BadUsage, nullptr},
-        {{"--", "a.qzm", "b.qzm"}, Action::BadUsage, nullptr},
-        {{"--fullscreen"}, Action::BadUsage, nullptr},
-        {{"-platform", "xcb"}, Action::BadUsage, nullptr},
-        {{"board.qzm", "--bogus"}, Action::BadUsage, nullptr},
-        {{"--help"}, Action::ShowHelp, nullptr},
-        {{"-h"}, Action::ShowHelp, nullptr},
-        {{"board.qzm", "--help"}, Action::ShowHelp, nullptr},
-        {{"--version"}, Action::ShowVersion, nullptr},
+        // The game: no file or one.
+        {Program::Game, {}, Action::Run, {}},
+        {Program::Game, {"board.qzm"}, Action::Run, {"board.qzm"}},
+        {Program::Game, {"/tmp/with space/ö.qzm"}, Action::Run, {"/tmp/with space/ö.qzm"}},
+        {Program::Game, {"-"}, Action::Run, {"-"}},
+        {Program::Game, {"--", "-odd-name.qzm"}, Action::Run, {"-odd-name.qzm"}},
+        {Program::Game, {"--", "--help"}, Action::Run, {"--help"}},
+        {Program::Game, {"a.qzm", "b.qzm"}, Action::BadUsage, {}, "only one question file"},
+        {Program::Game, {"--", "a.qzm", "b.qzm"}, Action::BadUsage, {}, "only one"},
+        {Program::Game, {"a.qzm", "b.qzm", "--help"}, Action::BadUsage, {}, "only one"},
+        {Program::Game, {"--fullscreen"}, Action::BadUsage, {}, "unknown option '--fullscreen'"},
+        {Program::Game, {"-platform", "xcb"}, Action::BadUsage, {}, "unknown option '-platform'"},
+        {Program::Game, {"board.qzm", "--bogus"}, Action::BadUsage, {}, "'--bogus'"},
+        {Program::Game, {"--board"}, Action::BadUsage, {}, "unknown option '--board'"},
+        {Program::Game, {"--screen", "1"}, Action::BadUsage, {}, "unknown option '--screen'"},
+        {Program::Game, {"--help"}, Action::ShowHelp, {}},
+        {Program::Game, {"-h"}, Action::ShowHelp, {}},
+        {Program::Game, {"board.qzm", "--help"}, Action::ShowHelp, {}},
+        {Program::Game, {"--version"}, Action::ShowVersion, {}},
+        {Program::Game, {"--version", "--bogus"}, Action::ShowVersion, {}},
+        {Program::Game, {"--bogus", "--version"}, Action::BadUsage, {}, "'--bogus'"},
+        // The checker: one file or more, and its own options.
+        {Program::Checker, {"a.qzm"}, Action::Run, {"a.qzm"}},
+        {Program::Checker, {"a.qzm", "b.qzm", "-"}, Action::Run, {"a.qzm", "b.qzm", "-"}},
+        {Program::Checker, {"--board", "a.qzm"}, Action::Run, {"a.qzm"}},
+        {Program::Checker, {"a.qzm", "--", "--board"}, Action::Run, {"a.qzm", "--board"}},
+        {Program::Checker, {"--screen", "800x600", "a.qzm"}, Action::Run, {"a.qzm"}},
+        {Program::Checker, {"--screen=800x600", "a.qzm"}, Action::Run, {"a.qzm"}},
+        {Program::Checker, {}, Action::BadUsage, {}, "no question file given"},
+        {Program::Checker, {"--board"}, Action::BadUsage, {}, "no question file given"},
+        {Program::Checker, {"--", "--"}, Action::Run, {"--"}},
+        {Program::Checker, {"--screen"}, Action::BadUsage, {}, "--screen needs a size"},
+        {Program::Checker, {"--screen", "big", "a.qzm"}, Action::BadUsage, {}, "'big' is no"},
+        {Program::Checker, {"--screen=0x768", "a.qzm"}, Action::BadUsage, {}, "'0x768' is no"},
+        {Program::Checker, {"--screen=", "a.qzm"}, Action::BadUsage, {}, "'' is no screen"},
+        {Program::Checker, {"--screenx", "a.qzm"}, Action::BadUsage, {}, "unknown option"},
+        {Program::Checker, {"--boards", "a.qzm"}, Action::BadUsage, {}, "unknown option"},
+        {Program::Checker, {"a.qzm", "--bogus"}, Action::BadUsage, {}, "'--bogus'"},
+        {Program::Checker, {"--help"}, Action::ShowHelp, {}},
+        {Program::Checker, {"a.qzm", "-h"}, Action::ShowHelp, {}},
+        {Program::Checker, {"--version"}, Action::ShowVersion, {}},
+        // The editor: no file or one.
+        {Program::Editor, {}, Action::Run, {}},
+        {Program::Editor, {"new.qzm"}, Action::Run, {"new.qzm"}},
+        {Program::Editor, {"--", "-x.qzm"}, Action::Run, {"-x.qzm"}},
+        {Program::Editor, {"a.qzm", "b.qzm"}, Action::BadUsage, {}, "one file at a time"},
+        {Program::Editor, {"--board", "a.qzm"}, Action::BadUsage, {}, "unknown option"},
+        {Program::Editor, {"-h"}, Action::ShowHelp, {}},
+        {Program::Editor, {"--version"}, Action::ShowVersion, {}},
     };
     for (const auto& testCase : cases) {
-        std::vector<const char*> argv = {"quizmora"};
-        argv.insert(argv.end(), testCase.arguments.begin(), testCase.arguments.end());
-        const CommandLine parsed = CommandLine::Parse(static_cast<int>(argv.size()), argv.data());
-        const std::string what = testCase.arguments.empty() ? "(none)" : testCase.arguments[0];
+        std::string what = NameOf(testCase.program);
+        for (const char* argument : testCase.arguments)
+            what += std::string(" ") + argument;
+        const Parsed parsed = ParseFor(testCase.program, testCase.arguments);
         EXPECT_EQ(parsed.action, testCase.action) << what;
-        if (testCase.action == Action::Play) {
-            ASSERT_EQ(parsed.questionFile.has_value(), testCase.file != nullptr) << what;
-            if (testCase.file != nullptr) {
-                EXPECT_EQ(*parsed.questionFile, testCase.file);
-            }
+        if (testCase.action == Action::Run) {
+            EXPECT_EQ(parsed.files, testCase.files) << what;
         }
         if (testCase.action == Action::BadUsage) {
-            EXPECT_FALSE(parsed.problem.empty()) << what;
+            EXPECT_NE(parsed.problem.find(testCase.problem), std::string::npos)
+                << what << ": " << parsed.problem;
         }
+    }
+}
+
+TEST(CommandLine, CheckerTakesEveryScreenInOrderAndBoardAnywhere) {
+    const char* const argv[] = {"quizmora-check", "--screen",           "800x600", "a.qzm",
+                                "--board",        "--screen=1920x1080", nullptr};
+    const CheckerCommandLine line = CheckerCommandLine::Parse(6, argv);
+    ASSERT_EQ(line.action, Action::Run);
+    EXPECT_TRUE(line.bShowBoard);
+    EXPECT_EQ(line.screens, (std::vector<QSize>{{800, 600}, {1920, 1080}}));
+
+    const char* const plain[] = {"quizmora-check", "a.qzm", nullptr};
+    const CheckerCommandLine byDefault = CheckerCommandLine::Parse(2, plain);
+    EXPECT_FALSE(byDefault.bShowBoard);
+    EXPECT_EQ(byDefault.screens, std::vector<QSize>{QSize(1024, 768)});
+}
+
+TEST(CommandLine, NoArgumentsAtAllIsNoArgumentBesidesTheName) {
+    const char* const argv[] = {nullptr};
+    EXPECT_EQ(CommandLine::Parse(0, argv).action, Action::Run);
+    EXPECT_FALSE(CommandLine::Parse(0, argv).questionFile);
+    EXPECT_EQ(EditorCommandLine::Parse(0, argv).action, Action::Run);
+    EXPECT_EQ(CheckerCommandLine::Parse(0, argv).action, Action::BadUsage);
+    // Qt reads argv[0] whenever argc says there is one.
+    const std::pair<int, int> toolkit[] = {{0, 0}, {1, 1}, {2, 1}, {7, 1}};
+    for (const auto& [argc, shown] : toolkit)
+        EXPECT_EQ(CCommandLineParser::ToolkitArgc(argc), shown) << argc;
+}
+
+std::string ReadBack(std::FILE* file) {
+    std::rewind(file);
+    std::string text;
+    for (int byte = std::fgetc(file); byte != EOF; byte = std::fgetc(file))
+        text += static_cast<char>(byte);
+    return text;
+}
+
+struct AnswerCase {
+    Action action;
+    int status; // -1: the program runs
+    const char* out;
+    const char* err;
+};
+
+TEST(CommandLine, AnswersHelpVersionAndUsageErrorsWithoutRunning) {
+    const CCommandLineParser::Texts texts{"prog", "9.8.7", "usage: prog [FILE]", "the help\n"};
+    const AnswerCase cases[] = {
+        {Action::ShowHelp, 0, "the help\n", ""},
+        {Action::ShowVersion, 0, "prog 9.8.7\n", ""},
+        {Action::BadUsage, 2, "", "prog: what went wrong\nusage: prog [FILE]\n"},
+        {Action::Run, -1, "", ""},
+    };
+    for (const auto& testCase : cases) {
+        std::FILE* out = std::tmpfile();
+        std::FILE* err = std::tmpfile();
+        ASSERT_NE(out, nullptr);
+        ASSERT_NE(err, nullptr);
+        const auto status =
+            CCommandLineParser::Answer(testCase.action, "what went wrong", texts, out, err);
+        EXPECT_EQ(status.value_or(-1), testCase.status) << testCase.out;
+        EXPECT_EQ(ReadBack(out), testCase.out);
+        EXPECT_EQ(ReadBack(err), testCase.err);
+        std::fclose(out);
+        std::fclose(err);
+    }
+}
+
+TEST(CommandLine, EachProgramNamesItselfInItsTexts) {
+    const std::pair<CCommandLineParser::Texts, std::string> programs[] = {
+        {CommandLine::Texts(), "quizmora"},
+        {CheckerCommandLine::Texts(), "quizmora-check"},
+        {EditorCommandLine::Texts(), "quizmora-editor"},
+    };
+    for (const auto& [texts, name] : programs) {
+        EXPECT_EQ(texts.program, name);
+        EXPECT_EQ(std::string(texts.usage).rfind("usage: " + name + " [", 0), 0u) << name;
+        // The help opens with the usage line.
+        EXPECT_EQ(std::string(texts.help).rfind(std::string(texts.usage) + "\n", 0), 0u) << name;
     }
 }
 
