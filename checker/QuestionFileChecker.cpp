@@ -1,8 +1,8 @@
 #include "QuestionFileChecker.h"
 
+#include "BoardLines.h"
 #include "DisplayText.h"
 #include "PrintableText.h"
-#include "QuestionReader.h"
 #include "RawFileStream.h"
 #include "ScreenFit.h"
 
@@ -35,7 +35,7 @@ std::string Plural(int count, const char* one, const char* many) {
     return std::to_string(count) + " " + (count == 1 ? one : many);
 }
 
-std::string ShownText(const char* entry) {
+std::string ShownText(std::string_view entry) {
     return DisplayText::BoardBytesToUtf8(entry);
 }
 
@@ -80,13 +80,12 @@ CQuestionFileChecker::Outcome CQuestionFileChecker::Check(const std::string& pat
 std::vector<CQuestionFileChecker::Finding>
 CQuestionFileChecker::FitFindings(const Diagnosis& diagnosis) const {
     std::vector<Finding> findings;
-    BoardText board = diagnosis.Board();
     for (const auto& line : diagnosis.Lines()) {
         const int index = line.number - 1;
-        if (index >= QuestionReader::LINE_COUNT)
+        if (index >= BoardLines::LINE_COUNT)
             continue;
         const QString text =
-            QString::fromStdString(ShownText(QuestionReader::EntryForLine(board, index).text));
+            QString::fromStdString(ShownText(BoardLines::TextOfLine(diagnosis.Board(), index)));
         if (text.isEmpty())
             continue;
         const ScreenFit::Box box = ScreenFit::BoxOfLine(index);
@@ -116,12 +115,12 @@ void CQuestionFileChecker::PrintFinding(const std::string& path, const Finding& 
 void CQuestionFileChecker::PrintBoard(const std::string& path, const Diagnosis& diagnosis) const {
     const BoardText& board = diagnosis.Board();
     std::fprintf(m_pOut, "%s: the board as the game shows it\n", PrintableText(path).c_str());
-    for (int column = 0; column < 4; ++column) {
+    for (int column = 0; column < COLUMN_COUNT; ++column) {
         std::fprintf(m_pOut, "  [%d] %s\n", column + 1,
                      PrintableText(ShownText(board.categories[column])).c_str());
-        for (int row = 0; row < 4; ++row) {
-            const int cell = column * 4 + row;
-            std::fprintf(m_pOut, "      $%d  clue:     %s\n", 100 * (row + 1),
+        for (int row = 0; row < ROW_COUNT; ++row) {
+            const int cell = CellOf(column, row);
+            std::fprintf(m_pOut, "      $%d  clue:     %s\n", RowValue(row),
                          PrintableText(ShownText(board.clues[cell])).c_str());
             std::fprintf(m_pOut, "            response: %s\n",
                          PrintableText(ShownText(board.responses[cell])).c_str());

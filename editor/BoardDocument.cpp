@@ -2,7 +2,6 @@
 
 #include "DisplayText.h"
 #include "QuestionFileWriter.h"
-#include "QuestionReader.h"
 #include "RawFileStream.h"
 #include "WholeFileWriter.h"
 
@@ -15,6 +14,8 @@ namespace {
 
 using Diagnosis = CQuestionFileDiagnosis;
 using LineEnd = CTextModeStream::LineEnd;
+using BoardLines::LimitOfLine;
+using BoardLines::LINE_COUNT;
 
 const char UTF8_BOM[] = "\xEF\xBB\xBF";
 
@@ -51,10 +52,6 @@ void CBoardDocument::Clear() {
     m_loadChanges.clear();
 }
 
-std::size_t CBoardDocument::LimitOfLine(int line) {
-    return Diagnosis::LimitOfLine(line);
-}
-
 CBoardDocument::LoadResult CBoardDocument::Load(const QString& path) {
     LoadResult result;
     CRawFileStream file;
@@ -67,9 +64,8 @@ CBoardDocument::LoadResult CBoardDocument::Load(const QString& path) {
     const Diagnosis diagnosis = Diagnosis::Diagnose(file);
     file.Close();
     Clear();
-    BoardText board = diagnosis.Board();
     for (int line = 0; line < LINE_COUNT; ++line) {
-        std::string_view bytes = QuestionReader::EntryForLine(board, line).text;
+        std::string_view bytes = BoardLines::TextOfLine(diagnosis.Board(), line);
         // The mark is invisible on the screen and no part of the name.
         if (line == 0 && bytes.substr(0, 3) == UTF8_BOM)
             bytes.remove_prefix(3);
@@ -137,7 +133,7 @@ QByteArray CBoardDocument::EntryBytes(const QString& text, std::size_t limit) {
 QByteArray CBoardDocument::ToFileBytes() const {
     BoardText board;
     for (int line = 0; line < LINE_COUNT; ++line) {
-        const QuestionReader::EntryRef entry = QuestionReader::EntryForLine(board, line);
+        const BoardLines::Entry entry = BoardLines::EntryOfLine(board, line);
         const QByteArray bytes = EntryBytes(Line(line), entry.capacity - 1);
         std::memcpy(entry.text, bytes.constData(), static_cast<std::size_t>(bytes.size()));
         entry.text[bytes.size()] = '\0';

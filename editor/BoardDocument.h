@@ -14,8 +14,6 @@
 // form: UTF-8, 36 lines each ended by CR LF, every line within its limit.
 class CBoardDocument final {
 public:
-    static constexpr int LINE_COUNT = 36;
-
     struct LoadResult {
         bool bOpened = false;
         // Why not, when not.
@@ -42,11 +40,10 @@ public:
 
     // A line's text as UTF-8, cut to limit bytes without splitting a character.
     static QByteArray EntryBytes(const QString& text, std::size_t limit);
-    static std::size_t LimitOfLine(int line);
 
 private:
     void NoteChangesOfLoad(const CQuestionFileDiagnosis& diagnosis);
 
-    std::array<QString, LINE_COUNT> m_lines;
+    std::array<QString, BoardLines::LINE_COUNT> m_lines;
     QStringList m_loadChanges;
 };

@@ -51,7 +51,7 @@ void CBoardField::SetScreen(QSize screen) {
 
 QString CBoardField::FindProblem() const {
     const QString text = m_pEdit->text();
-    const std::size_t limit = CBoardDocument::LimitOfLine(m_nLine);
+    const std::size_t limit = BoardLines::LimitOfLine(m_nLine);
     const auto bytes = static_cast<std::size_t>(text.toUtf8().size());
     if (bytes > limit)
         return QStringLiteral("%1 bytes, over the limit of %2").arg(bytes).arg(limit);
@@ -72,8 +72,7 @@ QString CBoardField::FindProblem() const {
 
 void CBoardField::UpdateCounter() {
     const auto bytes = m_pEdit->text().toUtf8().size();
-    m_pCounter->setText(
-        QStringLiteral("%1/%2").arg(bytes).arg(CBoardDocument::LimitOfLine(m_nLine)));
+    m_pCounter->setText(QStringLiteral("%1/%2").arg(bytes).arg(BoardLines::LimitOfLine(m_nLine)));
     m_strProblem = FindProblem();
     QPalette palette = m_pCounter->palette();
     palette.setColor(QPalette::WindowText, m_strProblem.isEmpty()

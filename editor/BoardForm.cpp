@@ -1,40 +1,34 @@
 #include "BoardForm.h"
 
-#include "BoardText.h"
+#include "BoardLines.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QVBoxLayout>
 
-namespace {
-
-constexpr int CATEGORY_LINES = static_cast<int>(BoardText::CATEGORY_COUNT);
-
-int ClueLine(int column, int row) {
-    return CATEGORY_LINES + 2 * (4 * column + row);
-}
-
-} // namespace
+using BoardLines::LINE_COUNT;
 
 CBoardForm::CBoardForm(QWidget* parent) : QWidget(parent) {
     auto* grid = new QGridLayout(this);
-    for (int column = 0; column < 4; ++column) {
-        auto* category =
-            new CBoardField(column, QStringLiteral("Category %1").arg(column + 1), this);
-        m_fields[static_cast<std::size_t>(column)] = category;
+    for (int column = 0; column < COLUMN_COUNT; ++column) {
+        auto* category = new CBoardField(BoardLines::CategoryLine(column),
+                                         QStringLiteral("Category %1").arg(column + 1), this);
+        m_fields[static_cast<std::size_t>(BoardLines::CategoryLine(column))] = category;
         grid->addWidget(category, 0, column);
-        for (int row = 0; row < 4; ++row) {
-            auto* cell = new QGroupBox(QStringLiteral("$%1").arg(100 * (row + 1)), this);
-            cell->setObjectName(QStringLiteral("cell%1").arg(4 * column + row));
+        for (int row = 0; row < ROW_COUNT; ++row) {
+            const int index = CellOf(column, row);
+            auto* cell = new QGroupBox(QStringLiteral("$%1").arg(RowValue(row)), this);
+            cell->setObjectName(QStringLiteral("cell%1").arg(index));
             auto* stack = new QVBoxLayout(cell);
-            const int clue = ClueLine(column, row);
+            const int clue = BoardLines::ClueLine(index);
+            const int response = BoardLines::ResponseLine(index);
             auto* clueField = new CBoardField(clue, QStringLiteral("Clue"), cell);
-            auto* responseField = new CBoardField(clue + 1, QStringLiteral("Response"), cell);
+            auto* responseField = new CBoardField(response, QStringLiteral("Response"), cell);
             stack->addWidget(clueField);
             stack->addWidget(responseField);
             m_fields[static_cast<std::size_t>(clue)] = clueField;
-            m_fields[static_cast<std::size_t>(clue + 1)] = responseField;
+            m_fields[static_cast<std::size_t>(response)] = responseField;
             grid->addWidget(cell, 1 + row, column);
         }
     }

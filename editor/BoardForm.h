@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BoardField.h"
+#include "BoardLines.h"
 
 #include <QSize>
 #include <QWidget>
@@ -14,8 +15,6 @@ class CBoardForm final : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr int LINE_COUNT = 36;
-
     explicit CBoardForm(QWidget* parent = nullptr);
 
     CBoardField* Field(int line) const { return m_fields[static_cast<std::size_t>(line)]; }
@@ -30,5 +29,5 @@ signals:
     void Focused(int line);
 
 private:
-    std::array<CBoardField*, LINE_COUNT> m_fields{};
+    std::array<CBoardField*, BoardLines::LINE_COUNT> m_fields{};
 };

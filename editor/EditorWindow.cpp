@@ -1,8 +1,8 @@
 #include "EditorWindow.h"
 
 #include "BoardForm.h"
+#include "BoardLines.h"
 #include "BoardPreview.h"
-#include "BoardText.h"
 #include "SoundLocator.h"
 
 #include <QAction>
@@ -26,7 +26,6 @@
 
 namespace {
 
-constexpr int CATEGORY_LINES = static_cast<int>(BoardText::CATEGORY_COUNT);
 const QString FILTER = QStringLiteral("Quizmora Files (*.qzm)");
 const QString SUFFIX = QStringLiteral("qzm");
 const QString RECENT_KEY = QStringLiteral("recentFiles");
@@ -40,10 +39,6 @@ QString WithSuffix(const QString& path) {
     if (path.endsWith(QStringLiteral(".qzm"), Qt::CaseInsensitive))
         return path;
     return path + QStringLiteral(".qzm");
-}
-
-int CellOfLine(int line) {
-    return (line - CATEGORY_LINES) / 2;
 }
 
 } // namespace
@@ -210,12 +205,12 @@ void CEditorWindow::StartWithFile(const QString& path) {
 }
 
 void CEditorWindow::LoadIntoForm() {
-    for (int line = 0; line < CBoardDocument::LINE_COUNT; ++line)
+    for (int line = 0; line < BoardLines::LINE_COUNT; ++line)
         m_pForm->Field(line)->Load(m_document.Line(line));
     m_pForm->SetScreen(m_screen);
-    for (int column = 0; column < 4; ++column)
-        m_pPreview->SetCategory(column, m_document.Line(column));
-    ShowLineInPreview(CATEGORY_LINES);
+    for (int column = 0; column < COLUMN_COUNT; ++column)
+        m_pPreview->SetCategory(column, m_document.Line(BoardLines::CategoryLine(column)));
+    ShowLineInPreview(BoardLines::ClueLine(0));
     m_pForm->FocusLine(0);
     UpdateStatus();
 }
@@ -237,37 +232,29 @@ void CEditorWindow::ShowFindings(const std::vector<CQuestionFileDiagnosis::Findi
 
 void CEditorWindow::OnEdited(int line) {
     m_document.SetLine(line, m_pForm->Field(line)->Text());
-    if (line < CATEGORY_LINES)
-        m_pPreview->SetCategory(line, m_document.Line(line));
+    if (BoardLines::KindOfLine(line) == BoardLines::Kind::Category)
+        m_pPreview->SetCategory(BoardLines::ColumnOfLine(line), m_document.Line(line));
     ShowLineInPreview(line);
     SetModified(true);
     UpdateStatus();
 }
 
 void CEditorWindow::ShowLineInPreview(int line) {
-    if (line < CATEGORY_LINES) {
+    const int cell = BoardLines::CellOfLine(line);
+    if (cell < 0) {
         m_pPreview->SetMode(CBoardPreview::Mode::Board);
         return;
     }
-    const int cell = CellOfLine(line);
-    const int clueLine = CATEGORY_LINES + 2 * cell;
-    m_pPreview->SetCell(m_document.Line(clueLine), m_document.Line(clueLine + 1));
+    m_pPreview->SetCell(m_document.Line(BoardLines::ClueLine(cell)),
+                        m_document.Line(BoardLines::ResponseLine(cell)));
     m_pPreview->SetMode(CBoardPreview::Mode::Clue);
 }
 
 QString CEditorWindow::RoleOf(int line) const {
-    if (line < CATEGORY_LINES)
-        return QStringLiteral("category %1").arg(line + 1);
-    const int cell = CellOfLine(line);
-    const int column = cell / 4;
-    QString name = m_document.Line(column).trimmed();
-    if (name.isEmpty())
-        name = QStringLiteral("category %1").arg(column + 1);
-    const bool bClue = (line - CATEGORY_LINES) % 2 == 0;
-    return QStringLiteral("%1 $%2 %3")
-        .arg(name)
-        .arg(100 * (cell % 4 + 1))
-        .arg(bClue ? QStringLiteral("clue") : QStringLiteral("response"));
+    const QByteArray category =
+        m_document.Line(BoardLines::CategoryLine(BoardLines::ColumnOfLine(line))).toUtf8();
+    return QString::fromStdString(BoardLines::RoleOfLine(
+        std::string_view(category.constData(), static_cast<std::size_t>(category.size())), line));
 }
 
 void CEditorWindow::UpdateStatus() {

@@ -63,7 +63,40 @@ std::size_t Utf8SequenceLength(std::string_view bytes, std::size_t at) {
     return length;
 }
 
+// Unicode's white space (Zs, Zl, Zp and the spacing controls) in UTF-8.
+constexpr std::string_view WHITE_SPACE[] = {
+    "\t",           "\n",           "\v",           "\f",           "\r",           " ",
+    "\xC2\x85",     "\xC2\xA0",     "\xE1\x9A\x80", "\xE2\x80\x80", "\xE2\x80\x81", "\xE2\x80\x82",
+    "\xE2\x80\x83", "\xE2\x80\x84", "\xE2\x80\x85", "\xE2\x80\x86", "\xE2\x80\x87", "\xE2\x80\x88",
+    "\xE2\x80\x89", "\xE2\x80\x8A", "\xE2\x80\xA8", "\xE2\x80\xA9", "\xE2\x80\xAF", "\xE2\x81\x9F",
+    "\xE3\x80\x80",
+};
+
+std::size_t WhiteSpaceAtStart(std::string_view text) {
+    for (std::string_view space : WHITE_SPACE) {
+        if (text.substr(0, space.size()) == space)
+            return space.size();
+    }
+    return 0;
+}
+
+std::size_t WhiteSpaceAtEnd(std::string_view text) {
+    for (std::string_view space : WHITE_SPACE) {
+        if (text.size() >= space.size() && text.substr(text.size() - space.size()) == space)
+            return space.size();
+    }
+    return 0;
+}
+
 } // namespace
+
+std::string_view TrimWhiteSpace(std::string_view utf8) {
+    while (const std::size_t space = WhiteSpaceAtStart(utf8))
+        utf8.remove_prefix(space);
+    while (const std::size_t space = WhiteSpaceAtEnd(utf8))
+        utf8.remove_suffix(space);
+    return utf8;
+}
 
 bool IsValidUtf8(std::string_view bytes) {
     return FirstInvalidUtf8(bytes) == std::string_view::npos;

@@ -16,5 +16,8 @@ std::size_t FirstInvalidUtf8(std::string_view bytes);
 std::string_view CutUtf8(std::string_view utf8, std::size_t maxBytes);
 std::string Windows1252ToUtf8(std::string_view bytes);
 std::string BoardBytesToUtf8(std::string_view bytes);
+// A UTF-8 text without the white space at either end, of every kind Unicode
+// counts (spaces, tabs, line breaks, no-break and ideographic spaces).
+std::string_view TrimWhiteSpace(std::string_view utf8);
 
 } // namespace DisplayText

@@ -1,16 +1,13 @@
 #pragma once
 
+#include "BoardLines.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
 
-// Cells are numbered 4 * column + row: column is the category (0..3, left to
-// right), row the value (0..3, top to bottom). Teams are 1..4 in texts and
-// 0..3 as indexes.
+// Teams are 1..4 in texts and 0..3 as indexes.
 constexpr int TEAM_COUNT = 4;
-constexpr int COLUMN_COUNT = 4;
-constexpr int ROW_COUNT = 4;
-constexpr int CELL_COUNT = COLUMN_COUNT * ROW_COUNT;
 constexpr int NO_TEAM = -1;
 
 using TeamScores = std::array<std::int32_t, TEAM_COUNT>;
@@ -20,15 +17,6 @@ using PlayedFlags = std::array<std::array<std::int32_t, ROW_COUNT>, COLUMN_COUNT
 // The four team scores of the one game a run plays.
 extern TeamScores g_teamScores;
 
-constexpr int CellColumn(int cell) {
-    return cell / ROW_COUNT;
-}
-constexpr int CellRow(int cell) {
-    return cell % ROW_COUNT;
-}
-constexpr int CellValue(int cell) {
-    return 100 * (CellRow(cell) + 1);
-}
 // Identifiers 1001..1011 belong to other controls, hence the gap after cell 0.
 constexpr int CellButtonId(int cell) {
     return cell == 0 ? 1000 : 1011 + cell;

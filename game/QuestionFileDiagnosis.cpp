@@ -11,8 +11,8 @@ namespace {
 
 using LineEnd = CTextModeStream::LineEnd;
 
-constexpr int LINE_COUNT = QuestionReader::LINE_COUNT;
-constexpr int CATEGORY_LINES = static_cast<int>(BoardText::CATEGORY_COUNT);
+using BoardLines::LimitOfLine;
+using BoardLines::LINE_COUNT;
 
 const char* LineEndName(LineEnd end) {
     switch (end) {
@@ -53,10 +53,8 @@ std::string_view ShownPart(const std::string& bytes, std::size_t limit) {
 }
 
 std::string CategoryName(const BoardText& board, int column) {
-    const std::string name = DisplayText::BoardBytesToUtf8(board.categories[column]);
-    if (name.find_first_not_of(" \t") == std::string::npos)
-        return "category " + std::to_string(column + 1);
-    return name;
+    return BoardLines::CategoryLabel(DisplayText::BoardBytesToUtf8(board.categories[column]),
+                                     column);
 }
 
 // Hands out a stream's bytes up to a limit, then reports the end of the data.
@@ -101,15 +99,6 @@ CQuestionFileDiagnosis CQuestionFileDiagnosis::Diagnose(IByteStream& raw) {
     return diagnosis;
 }
 
-std::string CQuestionFileDiagnosis::RoleOfLine(const BoardText& board, int line) {
-    if (line < CATEGORY_LINES)
-        return "category " + std::to_string(line + 1);
-    const int cell = (line - CATEGORY_LINES) / 2;
-    const bool bClue = (line - CATEGORY_LINES) % 2 == 0;
-    return CategoryName(board, cell / 4) + " $" + std::to_string(100 * (cell % 4 + 1)) +
-           (bClue ? " clue" : " response");
-}
-
 const char* CQuestionFileDiagnosis::SeverityName(Severity severity) {
     switch (severity) {
     case Severity::Error:
@@ -120,10 +109,6 @@ const char* CQuestionFileDiagnosis::SeverityName(Severity severity) {
         break;
     }
     return "note";
-}
-
-std::size_t CQuestionFileDiagnosis::LimitOfLine(int line) {
-    return QuestionReader::EntryCapacityOfLine(line) - 1;
 }
 
 int CQuestionFileDiagnosis::Count(Severity severity) const {
@@ -156,8 +141,7 @@ void CQuestionFileDiagnosis::FillBoard() {
     // Exactly what the game's reader stores: each entry cut to its capacity.
     m_board = BoardText{};
     for (const Line& line : m_lines) {
-        const QuestionReader::EntryRef entry =
-            QuestionReader::EntryForLine(m_board, line.number - 1);
+        const BoardLines::Entry entry = BoardLines::EntryOfLine(m_board, line.number - 1);
         const std::size_t kept = std::min(line.bytes.size(), entry.capacity - 1);
         std::memcpy(entry.text, line.bytes.data(), kept);
         entry.text[kept] = '\0';
@@ -166,7 +150,7 @@ void CQuestionFileDiagnosis::FillBoard() {
 
 void CQuestionFileDiagnosis::NameRoles() {
     for (Line& line : m_lines)
-        line.role = RoleOfLine(m_board, line.number - 1);
+        line.role = BoardLines::RoleOfLine(m_board, line.number - 1);
 }
 
 void CQuestionFileDiagnosis::CheckLine(const Line& line, const Line* previous) {
@@ -210,7 +194,8 @@ void CQuestionFileDiagnosis::CheckShownText(const Line& line) {
             "category 1");
     }
     if (shown.empty() && line.length == 0) {
-        const bool bCategory = line.number <= CATEGORY_LINES;
+        const bool bCategory =
+            BoardLines::KindOfLine(line.number - 1) == BoardLines::Kind::Category;
         Add(Severity::Note, line.number, line.role + (bCategory ? " has no name" : " is empty"));
         return;
     }
@@ -268,35 +253,33 @@ void CQuestionFileDiagnosis::CheckEnding(const CTextModeStream& text) {
 
 std::string CQuestionFileDiagnosis::MissingEntries(int firstMissing) const {
     std::vector<std::string> parts;
-    for (int line = firstMissing; line < CATEGORY_LINES; ++line)
+    for (int line = firstMissing; line < COLUMN_COUNT; ++line)
         parts.push_back("the name of category " + std::to_string(line + 1));
-    for (int column = 0; column < 4; ++column) {
+    for (int column = 0; column < COLUMN_COUNT; ++column) {
         int runStart = -1;
         auto closeRun = [&](int endRow) {
             if (runStart < 0)
                 return;
             std::string part =
-                CategoryName(m_board, column) + " $" + std::to_string(100 * (runStart + 1));
+                CategoryName(m_board, column) + " $" + std::to_string(RowValue(runStart));
             if (endRow > runStart)
-                part += " to $" + std::to_string(100 * (endRow + 1));
+                part += " to $" + std::to_string(RowValue(endRow));
             parts.push_back(part);
             runStart = -1;
         };
-        for (int row = 0; row < 4; ++row) {
-            const int cell = column * 4 + row;
-            const int clueLine = CATEGORY_LINES + 2 * cell;
+        for (int row = 0; row < ROW_COUNT; ++row) {
+            const int clueLine = BoardLines::ClueLine(CellOf(column, row));
             if (clueLine + 1 < firstMissing) {
                 continue;
             }
             if (clueLine < firstMissing) {
-                parts.push_back(CategoryName(m_board, column) + " $" +
-                                std::to_string(100 * (row + 1)) + " response");
+                parts.push_back(BoardLines::RoleOfLine(m_board, clueLine + 1));
                 continue;
             }
             if (runStart < 0)
                 runStart = row;
-            if (row == 3)
-                closeRun(3);
+            if (row == ROW_COUNT - 1)
+                closeRun(ROW_COUNT - 1);
         }
     }
     std::string joined;

@@ -38,18 +38,11 @@ public:
     static constexpr std::size_t KEPT_BYTES = 4096;
     // A file that has not reached its 36th line by then is read no further.
     static constexpr std::uint64_t MAX_SCANNED_BYTES = 64ull << 20;
-    static constexpr std::size_t CATEGORY_LIMIT = BoardText::CATEGORY_SIZE - 1;
-    static constexpr std::size_t CLUE_LIMIT = BoardText::CLUE_SIZE - 1;
 
     // Reads the file's raw bytes: its first 36 lines, and no further than
     // the first byte after them.
     static CQuestionFileDiagnosis Diagnose(IByteStream& raw);
 
-    // What the role of line (0-based, 0..35) is called, with the category
-    // names of board.
-    static std::string RoleOfLine(const BoardText& board, int line);
-    // The limit in bytes of the text of line (0-based).
-    static std::size_t LimitOfLine(int line);
     // "error", "warning" or "note", as compilers say them.
     static const char* SeverityName(Severity severity);
 

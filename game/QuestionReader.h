@@ -7,8 +7,6 @@
 
 namespace QuestionReader {
 
-constexpr int LINE_COUNT = 36;
-
 constexpr bool IsLineEnd(int byte) {
     return byte == '\n' || byte == '\r';
 }
@@ -26,16 +24,6 @@ template <typename Take> bool SplitLine(IByteStream& stream, Take&& take) {
         take(static_cast<char>(byte));
     }
 }
-
-// The capacity of the entry that line (0-based) fills, NUL included.
-std::size_t EntryCapacityOfLine(int line);
-
-// The entry that line (0-based) fills.
-struct EntryRef {
-    char* text;
-    std::size_t capacity;
-};
-EntryRef EntryForLine(BoardText& board, int line);
 
 // Reads one line into entry (capacity bytes, NUL included). A line ends at LF
 // or CR; bytes that do not fit are read and dropped up to the line end.

@@ -1,7 +1,7 @@
 #include "ScreenFit.h"
 
 #include "BoardDlg.h"
-#include "BoardText.h"
+#include "BoardLines.h"
 #include "ScreenFonts.h"
 
 #include <QFontMetrics>
@@ -10,8 +10,6 @@
 namespace ScreenFit {
 
 namespace {
-
-constexpr int CATEGORY_LINES = static_cast<int>(BoardText::CATEGORY_COUNT);
 
 QString ShownStart(const QString& text, const QFontMetrics& metrics, int width) {
     QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
@@ -27,9 +25,15 @@ QString ShownStart(const QString& text, const QFontMetrics& metrics, int width) 
 } // namespace
 
 Box BoxOfLine(int line) {
-    if (line < CATEGORY_LINES)
+    switch (BoardLines::KindOfLine(line)) {
+    case BoardLines::Kind::Category:
         return Box::Category;
-    return (line - CATEGORY_LINES) % 2 == 0 ? Box::Clue : Box::Response;
+    case BoardLines::Kind::Clue:
+        return Box::Clue;
+    case BoardLines::Kind::Response:
+        break;
+    }
+    return Box::Response;
 }
 
 QFont FontOf(Box box) {

@@ -32,10 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CTextModeStream text(again);
     BoardText game;
     QuestionReader::ReadBoardText(text, game);
-    BoardText shown = diagnosis.Board();
-    for (int line = 0; line < QuestionReader::LINE_COUNT; ++line) {
-        if (std::strcmp(QuestionReader::EntryForLine(shown, line).text,
-                        QuestionReader::EntryForLine(game, line).text) != 0)
+    for (int line = 0; line < BoardLines::LINE_COUNT; ++line) {
+        if (BoardLines::TextOfLine(diagnosis.Board(), line) != BoardLines::TextOfLine(game, line))
             std::abort();
     }
     for (const auto& finding : diagnosis.Findings()) {

@@ -179,10 +179,9 @@ TEST_P(Diagnosis, ShowsTheBoardTheGameReads) {
     CTextModeStream text(again);
     BoardText game;
     QuestionReader::ReadBoardText(text, game);
-    for (int line = 0; line < QuestionReader::LINE_COUNT; ++line) {
-        EXPECT_STREQ(
-            QuestionReader::EntryForLine(const_cast<BoardText&>(diagnosis.Board()), line).text,
-            QuestionReader::EntryForLine(game, line).text)
+    for (int line = 0; line < BoardLines::LINE_COUNT; ++line) {
+        EXPECT_EQ(BoardLines::TextOfLine(diagnosis.Board(), line),
+                  BoardLines::TextOfLine(game, line))
             << "line " << line + 1;
     }
 }

@@ -14,7 +14,7 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-Lines StandardLines(int count = QuestionReader::LINE_COUNT) {
+Lines StandardLines(int count = BoardLines::LINE_COUNT) {
     Lines lines;
     for (int i = 1; i <= count; ++i)
         lines.push_back("L" + std::to_string(i));

@@ -20,10 +20,9 @@ BoardText ReadBack(const std::string& bytes) {
     return board;
 }
 
-bool SameBoard(BoardText a, BoardText b) {
-    for (int line = 0; line < QuestionReader::LINE_COUNT; ++line) {
-        if (std::strcmp(QuestionReader::EntryForLine(a, line).text,
-                        QuestionReader::EntryForLine(b, line).text) != 0)
+bool SameBoard(const BoardText& a, const BoardText& b) {
+    for (int line = 0; line < BoardLines::LINE_COUNT; ++line) {
+        if (BoardLines::TextOfLine(a, line) != BoardLines::TextOfLine(b, line))
             return false;
     }
     return true;
@@ -33,8 +32,8 @@ bool SameBoard(BoardText a, BoardText b) {
 // at any length up to each entry's limit.
 BoardText RandomBoard(std::mt19937& random, bool bControlBytes = true) {
     BoardText board;
-    for (int line = 0; line < QuestionReader::LINE_COUNT; ++line) {
-        const QuestionReader::EntryRef entry = QuestionReader::EntryForLine(board, line);
+    for (int line = 0; line < BoardLines::LINE_COUNT; ++line) {
+        const BoardLines::Entry entry = BoardLines::EntryOfLine(board, line);
         std::uniform_int_distribution<std::size_t> length(0, entry.capacity - 1);
         std::uniform_int_distribution<int> byte(bControlBytes ? 1 : 32, 255);
         const std::size_t n = length(random);
