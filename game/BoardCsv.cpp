@@ -11,14 +11,13 @@ namespace BoardCsv {
 
 namespace {
 
-constexpr int CATEGORY_COUNT = static_cast<int>(BoardText::CATEGORY_COUNT);
-constexpr int ROW_COUNT = 4;
+constexpr int CATEGORY_COUNT = COLUMN_COUNT;
 const char UTF8_BOM[] = "\xEF\xBB\xBF";
 const std::array<const char*, 4> COLUMN_NAMES = {"Category", "Value", "Clue", "Response"};
 enum Column { CATEGORY, VALUE, CLUE, RESPONSE };
 
 int ClueLine(int column, int row) {
-    return CATEGORY_COUNT + 2 * (ROW_COUNT * column + row);
+    return BoardLines::ClueLine(CellOf(column, row));
 }
 
 std::string Trimmed(std::string_view text) {
@@ -277,7 +276,7 @@ private:
                 if (m_placed.tableLines[ClueLine(column, row)] == 0) {
                     Error(m_categories[column].firstLine, m_categories[column].key +
                                                               " has no row for $" +
-                                                              std::to_string(100 * (row + 1)));
+                                                              std::to_string(RowValue(row)));
                 }
             }
         }
@@ -300,8 +299,8 @@ std::string ToCsv(const BoardText& board) {
     for (int column = 0; column < CATEGORY_COUNT; ++column) {
         const std::string category = ShownCategory(board, column);
         for (int row = 0; row < ROW_COUNT; ++row) {
-            const int cell = ROW_COUNT * column + row;
-            out += CsvFormat::Row({category, std::to_string(100 * (row + 1)),
+            const int cell = CellOf(column, row);
+            out += CsvFormat::Row({category, std::to_string(RowValue(row)),
                                    DisplayText::BoardBytesToUtf8(board.clues[cell]),
                                    DisplayText::BoardBytesToUtf8(board.responses[cell])});
         }
