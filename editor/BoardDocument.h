@@ -1,5 +1,7 @@
 #pragma once
 
+#include "BoardLines.h"
+#include "NormalForm.h"
 #include "QuestionFileDiagnosis.h"
 
 #include <QByteArray>
@@ -25,25 +27,27 @@ public:
     void Clear();
     // Loads what the game would show of the file.
     LoadResult Load(const QString& path);
-    // Writes the whole file or leaves the old one as it was. Returns an empty
-    // text, or the system's reason ("No space left on device").
+    // Writes the whole file in the normal form or leaves the old one as it
+    // was. Returns an empty text, or the system's reason ("No space left on
+    // device"). Once saved, the lines hold what the file now holds.
     QString Save(const QString& path);
 
     const QString& Line(int line) const { return m_lines[static_cast<std::size_t>(line)]; }
     void SetLine(int line, const QString& text);
+    // Whether the lines differ from the file as loaded or last saved.
+    bool IsModified() const { return m_lines != m_savedLines; }
 
     // The bytes a save writes.
     QByteArray ToFileBytes() const;
-    // What saving will change against the file as it was opened, one
-    // sentence each; empty when the save writes the file as the user sees it.
+    // What saving will drop or change, against the file as it was opened and
+    // in the lines as typed, one sentence each; empty when the save writes
+    // the file as the host sees it.
     QStringList ChangesOnSave() const;
 
-    // A line's text as UTF-8, cut to limit bytes without splitting a character.
-    static QByteArray EntryBytes(const QString& text, std::size_t limit);
-
 private:
-    void NoteChangesOfLoad(const CQuestionFileDiagnosis& diagnosis);
+    NormalForm::Saved Normalised() const;
 
     std::array<QString, BoardLines::LINE_COUNT> m_lines;
+    std::array<QString, BoardLines::LINE_COUNT> m_savedLines;
     QStringList m_loadChanges;
 };

@@ -162,7 +162,7 @@ void CEditorWindow::NewBoard() {
     m_strPath.clear();
     LoadIntoForm();
     ShowFindings({});
-    SetModified(false);
+    UpdateTitle();
 }
 
 void CEditorWindow::Open() {
@@ -190,7 +190,7 @@ bool CEditorWindow::OpenFile(const QString& path) {
     m_strPath = QFileInfo(path).absoluteFilePath();
     LoadIntoForm();
     ShowFindings(result.findings);
-    SetModified(false);
+    UpdateTitle();
     RememberRecent(m_strPath);
     return true;
 }
@@ -215,6 +215,16 @@ void CEditorWindow::LoadIntoForm() {
     UpdateStatus();
 }
 
+// A save may cut a line to its limit; the field then shows what the file
+// holds. Fields that are unchanged keep their undo history.
+void CEditorWindow::ShowSavedLines() {
+    for (int line = 0; line < BoardLines::LINE_COUNT; ++line) {
+        if (m_pForm->Field(line)->Text() != m_document.Line(line))
+            m_pForm->Field(line)->Load(m_document.Line(line));
+    }
+    UpdateStatus();
+}
+
 void CEditorWindow::ShowFindings(const std::vector<CQuestionFileDiagnosis::Finding>& findings) {
     m_pFindings->clear();
     for (const auto& finding : findings) {
@@ -235,7 +245,7 @@ void CEditorWindow::OnEdited(int line) {
     if (BoardLines::KindOfLine(line) == BoardLines::Kind::Category)
         m_pPreview->SetCategory(BoardLines::ColumnOfLine(line), m_document.Line(line));
     ShowLineInPreview(line);
-    SetModified(true);
+    UpdateTitle();
     UpdateStatus();
 }
 
@@ -274,20 +284,15 @@ QString CEditorWindow::StatusText() const {
     return m_pStatus->text();
 }
 
-void CEditorWindow::SetModified(bool bModified) {
-    m_bModified = bModified;
-    UpdateTitle();
-}
-
 void CEditorWindow::UpdateTitle() {
     const QString name =
         m_strPath.isEmpty() ? QStringLiteral("Untitled") : QFileInfo(m_strPath).fileName();
     setWindowTitle(name + QStringLiteral("[*] - Quizmora Editor"));
-    setWindowModified(m_bModified);
+    setWindowModified(m_document.IsModified());
 }
 
 bool CEditorWindow::MaySetAsideChanges() {
-    if (!m_bModified)
+    if (!m_document.IsModified())
         return true;
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Unsaved Changes"),
                     QStringLiteral("The board has changes that are not saved. Save them?"),
@@ -348,13 +353,15 @@ bool CEditorWindow::SaveTo(const QString& path) {
         return false;
     }
     m_strPath = path;
-    SetModified(false);
+    ShowSavedLines();
+    UpdateTitle();
     RememberRecent(path);
     return true;
 }
 
 void CEditorWindow::Play() {
-    if ((m_bModified || m_strPath.isEmpty() || !QFileInfo::exists(m_strPath)) && !Save())
+    if ((m_document.IsModified() || m_strPath.isEmpty() || !QFileInfo::exists(m_strPath)) &&
+        !Save())
         return;
     const QString beside =
         QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("quizmora"));

@@ -70,7 +70,7 @@ private:
     void ShowLineInPreview(int line);
     void UpdateStatus();
     void UpdateTitle();
-    void SetModified(bool bModified);
+    void ShowSavedLines();
     QString RoleOf(int line) const;
     void RememberRecent(const QString& path);
     void RebuildRecentMenu();
@@ -78,7 +78,6 @@ private:
 
     CBoardDocument m_document;
     QString m_strPath;
-    bool m_bModified = false;
     QSize m_screen{1024, 768};
     FileChooser m_chooseFile;
 

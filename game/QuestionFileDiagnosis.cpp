@@ -80,11 +80,15 @@ private:
 
 } // namespace
 
-CQuestionFileDiagnosis CQuestionFileDiagnosis::Diagnose(IByteStream& raw) {
+CQuestionFileDiagnosis CQuestionFileDiagnosis::Diagnose(IByteStream& raw, Unreads unreads) {
     CQuestionFileDiagnosis diagnosis;
     CByteLimit limited(raw, MAX_SCANNED_BYTES);
     CTextModeStream text(limited);
     diagnosis.ReadLines(text);
+    if (unreads == Unreads::Count)
+        diagnosis.CountUnread(text, limited);
+    else if (diagnosis.IsComplete())
+        diagnosis.m_bMoreAfterLast = text.ReadByte() != IByteStream::END_OF_DATA;
     diagnosis.m_bScanLimitReached = limited.Reached();
     diagnosis.FillBoard();
     diagnosis.NameRoles();
@@ -133,8 +137,64 @@ void CQuestionFileDiagnosis::ReadLines(CTextModeStream& text) {
         if (!bEnded)
             return;
     }
-    // One byte tells whether anything follows; the rest is never read.
-    m_bMoreAfterLast = text.ReadByte() != IByteStream::END_OF_DATA;
+}
+
+bool CQuestionFileDiagnosis::IsComplete() const {
+    return m_lines.size() == static_cast<std::size_t>(LINE_COUNT) &&
+           m_lines.back().end != LineEnd::None;
+}
+
+void CQuestionFileDiagnosis::CountUnread(CTextModeStream& text, IByteStream& raw) {
+    if (IsComplete()) {
+        m_unread.fromLine = LINE_COUNT + 1;
+    } else if (text.EndedAtCtrlZ()) {
+        const bool bCtrlZStartsALine = m_lines.empty() || m_lines.back().end != LineEnd::None;
+        m_unread.fromLine =
+            bCtrlZStartsALine ? static_cast<int>(m_lines.size()) + 1 : m_lines.back().number;
+    } else {
+        return;
+    }
+    std::uint64_t counted = 0;
+    std::size_t lineBytes = 0;
+    bool bAfterCr = false;
+    bool bInLine = false;
+    const auto count = [&](int byte) {
+        if (byte == '\n' && bAfterCr) {
+            bAfterCr = false;
+            return;
+        }
+        bAfterCr = byte == '\r';
+        if (QuestionReader::IsLineEnd(byte)) {
+            ++m_unread.lines;
+            bInLine = false;
+            return;
+        }
+        if (m_unread.lines == 0)
+            ++lineBytes;
+        bInLine = true;
+        if (!IsBlank(static_cast<char>(byte)))
+            m_unread.bBlank = false;
+    };
+    // The game stops at a Ctrl-Z; what follows it is unread all the same.
+    for (IByteStream* source : {static_cast<IByteStream*>(&text), &raw}) {
+        if (source == &raw && !text.EndedAtCtrlZ())
+            break;
+        for (int byte = source->ReadByte(); byte != IByteStream::END_OF_DATA;
+             byte = source->ReadByte()) {
+            if (source == &text)
+                m_bMoreAfterLast = true;
+            if (++counted > MAX_UNREAD_BYTES) {
+                m_unread.bCapped = true;
+                break;
+            }
+            count(byte);
+        }
+        if (m_unread.bCapped)
+            break;
+    }
+    if (bInLine)
+        ++m_unread.lines;
+    m_unread.firstLineBytes = lineBytes;
 }
 
 void CQuestionFileDiagnosis::FillBoard() {

@@ -35,13 +35,34 @@ public:
         CTextModeStream::LineEnd end = CTextModeStream::LineEnd::None;
     };
 
+    // What the game never reads: the bytes after a Ctrl-Z that ends the data
+    // within the first 36 lines, or everything after the 36th line end.
+    struct Unread {
+        // The line the unread bytes start in (1-based): the Ctrl-Z's own
+        // line, or 37; 0 when the game reads the file to its end.
+        int fromLine = 0;
+        // The unread bytes as lines, the first the one they start in; the
+        // last may have no line end.
+        int lines = 0;
+        // Bytes of the first of those lines, its line end not counted.
+        std::size_t firstLineBytes = 0;
+        // Nothing but spaces, tabs and line ends.
+        bool bBlank = true;
+        // Counting stopped at MAX_UNREAD_BYTES.
+        bool bCapped = false;
+    };
+
     static constexpr std::size_t KEPT_BYTES = 4096;
+    static constexpr std::uint64_t MAX_UNREAD_BYTES = 1u << 20;
     // A file that has not reached its 36th line by then is read no further.
     static constexpr std::uint64_t MAX_SCANNED_BYTES = 64ull << 20;
 
+    enum class Unreads { Skip, Count };
+
     // Reads the file's raw bytes: its first 36 lines, and no further than
-    // the first byte after them.
-    static CQuestionFileDiagnosis Diagnose(IByteStream& raw);
+    // the first byte after them, unless the unread part is to be counted
+    // too (at most MAX_UNREAD_BYTES of it).
+    static CQuestionFileDiagnosis Diagnose(IByteStream& raw, Unreads unreads = Unreads::Skip);
 
     // "error", "warning" or "note", as compilers say them.
     static const char* SeverityName(Severity severity);
@@ -51,13 +72,17 @@ public:
     // The board as the game reads it.
     const BoardText& Board() const { return m_board; }
 
-    // Whether anything follows the 36th line end.
+    // Whether anything follows the 36th line end before the data ends.
     bool MoreAfterLastLine() const { return m_bMoreAfterLast; }
+    // Counted only when asked for.
+    const Unread& UnreadPart() const { return m_unread; }
 
     int Count(Severity severity) const;
 
 private:
     void ReadLines(CTextModeStream& text);
+    void CountUnread(CTextModeStream& text, IByteStream& raw);
+    bool IsComplete() const;
     void FillBoard();
     void NameRoles();
     void CheckEnding(const CTextModeStream& text);
@@ -72,5 +97,6 @@ private:
     std::vector<Finding> m_findings;
     BoardText m_board;
     bool m_bMoreAfterLast = false;
+    Unread m_unread;
     bool m_bScanLimitReached = false;
 };

@@ -204,14 +204,63 @@ TEST_F(Editor, SavingAFileOutOfFormTellsWhatChangesFirst) {
     AnswerBox(QStringLiteral("SaveNotice"), QMessageBox::Cancel, &notice);
     EXPECT_FALSE(m_window.Save());
     EXPECT_EQ(Read(path), QByteArray::fromStdString(original)) << "cancelled, nothing written";
-    EXPECT_TRUE(notice.contains(QStringLiteral("- Every line ends with CR LF.")));
-    EXPECT_TRUE(notice.contains(QStringLiteral("- line 6 (Windows-1252) is saved as UTF-8.")));
-    EXPECT_TRUE(notice.contains(QStringLiteral("- Whatever followed line 36 is left out.")));
+    EXPECT_TRUE(notice.contains(
+        QStringLiteral("- The file ends lines with LF; saving ends every line with CR LF.")))
+        << qPrintable(notice);
+    EXPECT_TRUE(notice.contains(QStringLiteral("- Line 6 is not UTF-8; the game shows it as "
+                                               "Windows-1252, and saving writes that text as "
+                                               "UTF-8.")));
+    EXPECT_TRUE(notice.contains(QStringLiteral(
+        "- Line 37 comes after line 36; the game never reads it, and saving leaves it out.")));
 
     AnswerBox(QStringLiteral("SaveNotice"), QMessageBox::Save);
     EXPECT_TRUE(m_window.Save());
     lines[5] = "caf\xC3\xA9";
     EXPECT_EQ(Read(path), QByteArray::fromStdString(Join(lines)));
+}
+
+TEST_F(Editor, TheNoticeNamesTheLinesAfterACtrlZAndCancelWritesNothing) {
+    std::vector<std::string> lines = SampleLines();
+    lines[9] += "\x1A";
+    const std::string original = Join(lines);
+    const QString path = Write(QStringLiteral("z.qzm"), original);
+    ASSERT_TRUE(m_window.OpenFile(path));
+    EXPECT_EQ(Field(9)->Text(), QStringLiteral("Response 2"));
+    EXPECT_EQ(Field(10)->Text(), QString()) << "the game never shows what follows the Ctrl-Z";
+
+    QString notice;
+    AnswerBox(QStringLiteral("SaveNotice"), QMessageBox::Cancel, &notice);
+    EXPECT_FALSE(m_window.Save());
+    EXPECT_TRUE(notice.endsWith(QStringLiteral(
+        "\n- Lines 11 to 36 come after a Ctrl-Z byte at line 10; the game never shows them, and "
+        "saving leaves them out.")))
+        << qPrintable(notice);
+    EXPECT_EQ(Read(path), QByteArray::fromStdString(original)) << "cancelled, nothing written";
+    EXPECT_FALSE(m_window.isWindowModified());
+
+    AnswerBox(QStringLiteral("SaveNotice"), QMessageBox::Save);
+    ASSERT_TRUE(m_window.Save());
+    lines.resize(10);
+    lines[9] = "Response 2";
+    lines.resize(36);
+    EXPECT_EQ(Read(path), QByteArray::fromStdString(Join(lines))) << "just what the notice said";
+}
+
+TEST_F(Editor, AFieldCutBySavingShowsWhatWasSaved) {
+    const QString path = Write(QStringLiteral("b.qzm"), Join(SampleLines()));
+    ASSERT_TRUE(m_window.OpenFile(path));
+    TypeInto(4, QString(300, QLatin1Char('k')));
+    EXPECT_EQ(Field(4)->Counter()->text(), QStringLiteral("300/255"));
+    QString notice;
+    AnswerBox(QStringLiteral("SaveNotice"), QMessageBox::Save, &notice);
+    ASSERT_TRUE(m_window.Save());
+    EXPECT_TRUE(notice.contains(QStringLiteral("Line 5 is 300 bytes, over its limit of 255; saving "
+                                               "keeps the first 255")))
+        << qPrintable(notice);
+    EXPECT_EQ(Field(4)->Text(), QString(255, QLatin1Char('k')));
+    EXPECT_EQ(Field(4)->Counter()->text(), QStringLiteral("255/255"));
+    EXPECT_FALSE(m_window.isWindowModified());
+    EXPECT_TRUE(m_window.close()) << "nothing left to save";
 }
 
 TEST_F(Editor, AnOverlongLineIsCutWithoutSplittingACharacter) {
