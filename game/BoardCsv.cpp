@@ -11,13 +11,14 @@ namespace BoardCsv {
 
 namespace {
 
-constexpr int CATEGORY_COUNT = COLUMN_COUNT;
 const char UTF8_BOM[] = "\xEF\xBB\xBF";
 const std::array<const char*, 4> COLUMN_NAMES = {"Category", "Value", "Clue", "Response"};
 enum Column { CATEGORY, VALUE, CLUE, RESPONSE };
 
-int ClueLine(int column, int row) {
-    return BoardLines::ClueLine(CellOf(column, row));
+// Categories are told apart by their names without white space at either
+// end, by the same rule that names them in the findings.
+std::string CategoryKey(std::string_view name) {
+    return std::string(DisplayText::TrimWhiteSpace(name));
 }
 
 std::string Trimmed(std::string_view text) {
@@ -204,7 +205,7 @@ private:
         const std::string category = FieldOf(record, CATEGORY);
         const std::string valueText = FieldOf(record, VALUE);
         bool bPlaceable = true;
-        if (Trimmed(category).empty()) {
+        if (CategoryKey(category).empty()) {
             Error(record.line, "the row has no category");
             bPlaceable = false;
         }
@@ -221,10 +222,10 @@ private:
         const int column = ColumnOf(category, record.line);
         if (column < 0)
             return;
-        const int row = *value / 100 - 1;
-        const int line = ClueLine(column, row);
+        const int row = *value / RowValue(0) - 1;
+        const int line = BoardLines::ClueLine(CellOf(column, row));
         if (m_placed.tableLines[line] > 0) {
-            Error(record.line, "a second row for " + Trimmed(category) + " $" +
+            Error(record.line, "a second row for " + CategoryKey(category) + " $" +
                                    std::to_string(*value) + " (the first is on line " +
                                    std::to_string(m_placed.tableLines[line]) + ")");
             return;
@@ -238,12 +239,12 @@ private:
     // The board column of a category, new ones left to right as they first
     // come; -1 for a fifth.
     int ColumnOf(const std::string& category, int line) {
-        const std::string key = Trimmed(category);
+        const std::string key = CategoryKey(category);
         for (std::size_t i = 0; i < m_categories.size(); ++i) {
             if (m_categories[i].key == key)
                 return static_cast<int>(i);
         }
-        if (m_categories.size() == BoardText::CATEGORY_COUNT) {
+        if (m_categories.size() == static_cast<std::size_t>(COLUMN_COUNT)) {
             if (std::find(m_extra.begin(), m_extra.end(), key) == m_extra.end()) {
                 m_extra.push_back(key);
                 Error(line, "a fifth category, " + Quoted(key) + ": a board has four (" +
@@ -267,13 +268,13 @@ private:
 
     void CheckEveryCellPlaced(int lastLine) {
         const int found = static_cast<int>(m_categories.size());
-        if (found < CATEGORY_COUNT) {
+        if (found < COLUMN_COUNT) {
             Error(lastLine, "the rows name " + std::to_string(found) +
                                 (found == 1 ? " category" : " categories") + ": a board has four");
         }
         for (int column = 0; column < found; ++column) {
             for (int row = 0; row < ROW_COUNT; ++row) {
-                if (m_placed.tableLines[ClueLine(column, row)] == 0) {
+                if (m_placed.tableLines[BoardLines::ClueLine(CellOf(column, row))] == 0) {
                     Error(m_categories[column].firstLine, m_categories[column].key +
                                                               " has no row for $" +
                                                               std::to_string(RowValue(row)));
@@ -296,7 +297,7 @@ private:
 
 std::string ToCsv(const BoardText& board) {
     std::string out = CsvFormat::Row({COLUMN_NAMES.begin(), COLUMN_NAMES.end()});
-    for (int column = 0; column < CATEGORY_COUNT; ++column) {
+    for (int column = 0; column < COLUMN_COUNT; ++column) {
         const std::string category = ShownCategory(board, column);
         for (int row = 0; row < ROW_COUNT; ++row) {
             const int cell = CellOf(column, row);
@@ -310,8 +311,8 @@ std::string ToCsv(const BoardText& board) {
 
 std::vector<Finding> ToCsvProblems(const BoardText& board) {
     std::vector<Finding> problems;
-    for (int column = 0; column < CATEGORY_COUNT; ++column) {
-        const std::string key = Trimmed(ShownCategory(board, column));
+    for (int column = 0; column < COLUMN_COUNT; ++column) {
+        const std::string key = CategoryKey(ShownCategory(board, column));
         const std::string name = "category " + std::to_string(column + 1);
         if (key.empty()) {
             problems.push_back({Severity::Warning, column + 1,
@@ -319,7 +320,7 @@ std::vector<Finding> ToCsvProblems(const BoardText& board) {
             continue;
         }
         for (int earlier = 0; earlier < column; ++earlier) {
-            if (Trimmed(ShownCategory(board, earlier)) == key) {
+            if (CategoryKey(ShownCategory(board, earlier)) == key) {
                 problems.push_back({Severity::Warning, column + 1,
                                     name + " has the name of category " +
                                         std::to_string(earlier + 1) + ", " + Quoted(key) +

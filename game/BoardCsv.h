@@ -16,7 +16,7 @@ namespace BoardCsv {
 using Finding = CQuestionFileDiagnosis::Finding;
 using Severity = CQuestionFileDiagnosis::Severity;
 
-using BoardLines::LINE_COUNT;
+constexpr int LINE_COUNT = BoardLines::LINE_COUNT;
 
 // The header, then the sixteen cells in the order of their index, values as
 // plain numbers; UTF-8 with CR LF line ends, no byte-order mark.
