@@ -1,12 +1,12 @@
 #include "BoardPreview.h"
 
-#include "BoardDlg.h"
-#include "ClueDlg.h"
+#include "CluePlay.h"
 #include "ColorEdit.h"
 #include "Colors.h"
 #include "GameState.h"
 #include "ScreenFit.h"
 #include "ScreenFonts.h"
+#include "ScreenLayout.h"
 
 #include <QPainter>
 #include <QPixmap>
@@ -17,9 +17,6 @@ namespace {
 
 constexpr int CUT_MARK_WIDTH = 6;
 constexpr int DOTS_PER_METRE_AT_96_DPI = 3780;
-
-const char* const CELL_IMAGES[4] = {":/images/cell100.png", ":/images/cell200.png",
-                                    ":/images/cell300.png", ":/images/cell400.png"};
 
 // Draws text in a game text box at rect; a board text that the screen cuts
 // off gets its mark.
@@ -84,40 +81,29 @@ QImage CBoardPreview::RenderScreen() const {
 
 void CBoardPreview::RenderClue(QImage& image) const {
     QPainter painter(&image);
-    const int width = m_screen.width();
-    const int height = m_screen.height();
-    const int middle = height / 2;
-    const int top = CClueDlg::TOP_BAND;
-    const int countdown = CClueDlg::COUNTDOWN_HEIGHT;
     const QFont font = ScreenFonts::ClueFont();
-    DrawBox(painter, QRect(0, top, width, middle - top), font, m_strClue, ScreenFit::Box::Clue,
+    DrawBox(painter, ScreenLayout::ClueRect(m_screen), font, m_strClue, ScreenFit::Box::Clue,
             m_screen);
-    DrawBox(painter, QRect(0, middle, width, middle - top), font, m_strResponse,
+    DrawBox(painter, ScreenLayout::ResponseRect(m_screen), font, m_strResponse,
             ScreenFit::Box::Response, m_screen);
-    DrawBox(painter, QRect(0, height - countdown, width, countdown), font, QStringLiteral("15"),
-            std::nullopt, m_screen);
+    DrawBox(painter, ScreenLayout::CountdownRect(m_screen), font,
+            QString::number(CluePlay::START_COUNT), std::nullopt, m_screen);
 }
 
 void CBoardPreview::RenderBoard(QImage& image) const {
     QPainter painter(&image);
-    const int spacing = CBoardDlg::ColumnWidth(m_screen.width());
-    const int cellSize = CBoardDlg::CELL_SIZE;
     const QFont font = ScreenFonts::BoardFont();
     for (int column = 0; column < COLUMN_COUNT; ++column) {
-        DrawBox(painter,
-                QRect(column * spacing, CBoardDlg::HEADER_TOP, spacing, CBoardDlg::HEADER_HEIGHT),
-                font, m_categories[static_cast<std::size_t>(column)], ScreenFit::Box::Category,
-                m_screen);
+        DrawBox(painter, ScreenLayout::HeaderRect(m_screen, column), font,
+                m_categories[static_cast<std::size_t>(column)], ScreenFit::Box::Category, m_screen);
         for (int row = 0; row < ROW_COUNT; ++row) {
-            painter.drawPixmap(column * spacing + (spacing - cellSize) / 2,
-                               CBoardDlg::TOP + cellSize * row,
-                               QPixmap(QLatin1String(CELL_IMAGES[row])));
+            painter.drawPixmap(ScreenLayout::CellRect(m_screen, CellOf(column, row)).topLeft(),
+                               QPixmap(ScreenLayout::CellImagePath(row)));
         }
     }
     for (int team = 0; team < TEAM_COUNT; ++team) {
-        DrawBox(painter, QRect(4 * spacing, CBoardDlg::TOP + cellSize * team, spacing, cellSize),
-                font, QString::fromStdString(FormatScoreCaption(team + 1, 0)), std::nullopt,
-                m_screen);
+        DrawBox(painter, ScreenLayout::ScoreRect(m_screen, team), font,
+                QString::fromStdString(FormatScoreCaption(team + 1, 0)), std::nullopt, m_screen);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "QuestionReader.h"
 #include "ResultDlg.h"
 #include "ScreenFonts.h"
+#include "ScreenLayout.h"
 #include "ScreenMetrics.h"
 #include "SoundCue.h"
 #include "TextFileStream.h"
@@ -18,14 +19,6 @@
 #include <cstdlib>
 
 bool g_bBitmapsLoaded = false;
-
-namespace {
-
-const char* const ROW_IMAGES[ROW_COUNT] = {":/images/cell100.png", ":/images/cell200.png",
-                                           ":/images/cell300.png", ":/images/cell400.png"};
-const char* const PLAYED_IMAGE = ":/images/played.png";
-
-} // namespace
 
 CBoardDlg::CBoardDlg(QWidget* parent) : CScreenDlg(parent, Qt::Window) {
     setObjectName(QStringLiteral("BoardDlg"));
@@ -79,8 +72,8 @@ void CBoardDlg::LoadImages() {
     if (g_bBitmapsLoaded && !m_bmpPlayed.isNull())
         return;
     for (int row = 0; row < ROW_COUNT; ++row)
-        m_bmpRow[row].load(QString::fromLatin1(ROW_IMAGES[row]));
-    m_bmpPlayed.load(QString::fromLatin1(PLAYED_IMAGE));
+        m_bmpRow[row].load(ScreenLayout::CellImagePath(row));
+    m_bmpPlayed.load(ScreenLayout::PlayedImagePath());
     g_bBitmapsLoaded = true;
 }
 
@@ -98,21 +91,16 @@ void CBoardDlg::ExitWithMessage(const QString& text) {
     std::exit(0);
 }
 
-int CBoardDlg::ColumnSpacing() {
-    return ColumnWidth(ScreenMetrics::PrimaryScreenRect().width());
-}
-
 void CBoardDlg::LayoutColumn(int column) {
-    const int spacing = ColumnSpacing();
+    const QSize screen = ScreenMetrics::PrimaryScreenRect().size();
     CColorEdit* header = m_editCategory[column];
-    header->setGeometry(column * spacing, HEADER_TOP, spacing, HEADER_HEIGHT);
+    header->setGeometry(ScreenLayout::HeaderRect(screen, column));
     header->show();
     header->SetBoardBytes(m_boardText.categories[column]);
     for (int row = 0; row < ROW_COUNT; ++row) {
-        const int cell = column * ROW_COUNT + row;
+        const int cell = CellOf(column, row);
         CCellButton* button = m_btnCell[cell];
-        button->setGeometry(column * spacing + (spacing - CELL_SIZE) / 2, TOP + CELL_SIZE * row,
-                            CELL_SIZE, CELL_SIZE);
+        button->setGeometry(ScreenLayout::CellRect(screen, cell));
         button->show();
         button->SetImage(ImageOfCell(cell));
     }
@@ -126,9 +114,9 @@ const QPixmap* CBoardDlg::ImageOfCell(int cell) const {
 }
 
 void CBoardDlg::LayoutScores() {
-    const int spacing = ColumnSpacing();
+    const QSize screen = ScreenMetrics::PrimaryScreenRect().size();
     for (int team = 0; team < TEAM_COUNT; ++team) {
-        m_editScore[team]->setGeometry(4 * spacing, TOP + CELL_SIZE * team, spacing, CELL_SIZE);
+        m_editScore[team]->setGeometry(ScreenLayout::ScoreRect(screen, team));
         m_editScore[team]->show();
     }
     RefreshScores();

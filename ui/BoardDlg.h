@@ -23,17 +23,10 @@ class CBoardDlg final : public CScreenDlg {
     Q_OBJECT
 
 public:
-    static constexpr int CELL_SIZE = 150;
-    static constexpr int TOP = 100;
-    static constexpr int HEADER_TOP = 25;
-    static constexpr int HEADER_HEIGHT = 75;
     static constexpr std::array<int, TEAM_COUNT> SCORE_BOX_IDS = {1004, 1005, 1006, 1007};
     static constexpr std::array<int, COLUMN_COUNT> HEADER_IDS = {1027, 1028, 1030, 1031};
 
     explicit CBoardDlg(QWidget* parent = nullptr);
-
-    // Five equal columns: four categories and the scores.
-    static int ColumnWidth(int screenWidth) { return screenWidth / 5; }
 
     // Reads the window icon and the cell pictures, once. Done while the host
     // is still in the chooser, so the board need not wait for them.
@@ -66,5 +59,4 @@ private:
     void RunResultScreen();
     void ExitWithMessage(const QString& text);
     const QPixmap* ImageOfCell(int cell) const;
-    static int ColumnSpacing();
 };

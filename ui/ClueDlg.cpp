@@ -3,6 +3,7 @@
 #include "ColorEdit.h"
 #include "HostKeys.h"
 #include "ScreenFonts.h"
+#include "ScreenLayout.h"
 #include "ScreenMetrics.h"
 
 #include <QKeyEvent>
@@ -48,12 +49,9 @@ void CClueDlg::OnFirstShow() {
 
 void CClueDlg::LayOut() {
     const QSize screen = ScreenMetrics::PrimaryScreenRect().size();
-    const int width = screen.width();
-    const int height = screen.height();
-    const int middle = height / 2;
-    m_editClue->setGeometry(0, TOP_BAND, width, middle - TOP_BAND);
-    m_editResponse->setGeometry(0, middle, width, middle - TOP_BAND);
-    m_editCountdown->setGeometry(0, height - COUNTDOWN_HEIGHT, width, COUNTDOWN_HEIGHT);
+    m_editClue->setGeometry(ScreenLayout::ClueRect(screen));
+    m_editResponse->setGeometry(ScreenLayout::ResponseRect(screen));
+    m_editCountdown->setGeometry(ScreenLayout::CountdownRect(screen));
 }
 
 void CClueDlg::timerEvent(QTimerEvent* event) {

@@ -19,8 +19,6 @@ public:
     static constexpr int RESPONSE_BOX_ID = 1032;
     static constexpr int CLUE_BOX_ID = 1033;
     static constexpr int COUNTDOWN_BOX_ID = 1034;
-    static constexpr int TOP_BAND = 100;
-    static constexpr int COUNTDOWN_HEIGHT = 100;
 
     explicit CClueDlg(QWidget* parent = nullptr);
 

@@ -2,6 +2,7 @@
 
 #include "ColorEdit.h"
 #include "ScreenFonts.h"
+#include "ScreenLayout.h"
 #include "ScreenMetrics.h"
 #include "SoundCue.h"
 
@@ -29,9 +30,6 @@ bool CResultDlg::OnKeyPress(QKeyEvent& event) {
 }
 
 void CResultDlg::OnFirstShow() {
-    const QSize screen = ScreenMetrics::PrimaryScreenRect().size();
-    const int width = screen.width();
-    const int height = screen.height();
-    m_editResult->setGeometry(0, height / 4, width, height / 2);
+    m_editResult->setGeometry(ScreenLayout::ResultRect(ScreenMetrics::PrimaryScreenRect().size()));
     m_editResult->setFocus();
 }

@@ -1,8 +1,8 @@
 #include "ScreenFit.h"
 
-#include "BoardDlg.h"
 #include "BoardLines.h"
 #include "ScreenFonts.h"
+#include "ScreenLayout.h"
 
 #include <QFontMetrics>
 #include <QTextBoundaryFinder>
@@ -41,7 +41,15 @@ QFont FontOf(Box box) {
 }
 
 int BoxWidth(Box box, QSize screen) {
-    return box == Box::Category ? CBoardDlg::ColumnWidth(screen.width()) : screen.width();
+    switch (box) {
+    case Box::Category:
+        return ScreenLayout::HeaderRect(screen, 0).width();
+    case Box::Clue:
+        return ScreenLayout::ClueRect(screen).width();
+    case Box::Response:
+        break;
+    }
+    return ScreenLayout::ResponseRect(screen).width();
 }
 
 Fit Measure(Box box, const QString& text, QSize screen) {

@@ -1,0 +1,79 @@
+#include "ScreenLayout.h"
+
+#include "BoardLines.h"
+
+#include <cmath>
+
+namespace ScreenLayout {
+
+namespace {
+
+constexpr int BOARD_COLUMNS = COLUMN_COUNT + 1;
+constexpr int SCORE_COLUMN = COLUMN_COUNT;
+
+} // namespace
+
+int ColumnWidth(QSize screen) {
+    return screen.width() / BOARD_COLUMNS;
+}
+
+QRect HeaderRect(QSize screen, int column) {
+    const int width = ColumnWidth(screen);
+    return QRect(column * width, HEADER_TOP, width, HEADER_HEIGHT);
+}
+
+QRect CellRect(QSize screen, int cell) {
+    const int width = ColumnWidth(screen);
+    // Centred in its column; a column narrower than a cell lets it overhang.
+    const int left = CellColumn(cell) * width + (width - CELL_SIZE) / 2;
+    return QRect(left, BOARD_TOP + CELL_SIZE * CellRow(cell), CELL_SIZE, CELL_SIZE);
+}
+
+QRect ScoreRect(QSize screen, int team) {
+    const int width = ColumnWidth(screen);
+    return QRect(SCORE_COLUMN * width, BOARD_TOP + CELL_SIZE * team, width, CELL_SIZE);
+}
+
+QRect ClueRect(QSize screen) {
+    const int middle = screen.height() / 2;
+    return QRect(0, CLUE_TOP_BAND, screen.width(), middle - CLUE_TOP_BAND);
+}
+
+QRect ResponseRect(QSize screen) {
+    const int middle = screen.height() / 2;
+    return QRect(0, middle, screen.width(), middle - CLUE_TOP_BAND);
+}
+
+QRect CountdownRect(QSize screen) {
+    return QRect(0, screen.height() - COUNTDOWN_HEIGHT, screen.width(), COUNTDOWN_HEIGHT);
+}
+
+QRect ResultRect(QSize screen) {
+    return QRect(0, screen.height() / 4, screen.width(), screen.height() / 2);
+}
+
+namespace {
+
+int Scale(int position, int from, int to) {
+    return static_cast<int>(std::lround(static_cast<double>(position) * to / from));
+}
+
+} // namespace
+
+QRect MapToTarget(const QRect& box, QSize screen, QSize target) {
+    const int left = Scale(box.left(), screen.width(), target.width());
+    const int top = Scale(box.top(), screen.height(), target.height());
+    const int right = Scale(box.left() + box.width(), screen.width(), target.width());
+    const int bottom = Scale(box.top() + box.height(), screen.height(), target.height());
+    return QRect(left, top, right - left, bottom - top);
+}
+
+QString CellImagePath(int row) {
+    return QStringLiteral(":/images/cell%1.png").arg(RowValue(row));
+}
+
+QString PlayedImagePath() {
+    return QStringLiteral(":/images/played.png");
+}
+
+} // namespace ScreenLayout

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+// Where every box of the room's three screens stands on a screen of a given
+// size, in pixels: the board, the clue screen and the result screen. The
+// screens place their controls here, and whatever draws them elsewhere (the
+// editor's preview, the checker's fit check, a miniature of the room) takes
+// the same rectangles, so none can drift from what the room sees.
+namespace ScreenLayout {
+
+// The board: five equal columns, four of categories and one of scores, a
+// header row, then four rows of cells under each header.
+constexpr int CELL_SIZE = 150;
+constexpr int BOARD_TOP = 100;
+constexpr int HEADER_TOP = 25;
+constexpr int HEADER_HEIGHT = 75;
+
+int ColumnWidth(QSize screen);
+QRect HeaderRect(QSize screen, int column);
+QRect CellRect(QSize screen, int cell);
+// The score box of team index 0..3, in the fifth column.
+QRect ScoreRect(QSize screen, int team);
+
+// The clue screen: the clue across the upper half under a top band, the
+// response across the lower half, the countdown along the bottom.
+constexpr int CLUE_TOP_BAND = 100;
+constexpr int COUNTDOWN_HEIGHT = 100;
+
+QRect ClueRect(QSize screen);
+QRect ResponseRect(QSize screen);
+QRect CountdownRect(QSize screen);
+
+// The result screen: the winner text across the middle half.
+QRect ResultRect(QSize screen);
+
+// A box of a screen of size screen, drawn on a target of another size (a
+// miniature, a preview): scaled on each axis, its edges rounded so that
+// boxes that touch on the screen still touch on the target.
+QRect MapToTarget(const QRect& box, QSize screen, QSize target);
+
+// The pictures of the board's cells, as resource paths: an unplayed cell of
+// a row, and a played cell.
+QString CellImagePath(int row);
+QString PlayedImagePath();
+
+} // namespace ScreenLayout
