@@ -6,10 +6,30 @@ namespace {
 
 // The name every SDL 2 release installs its library under.
 constexpr const char* SDL_LIBRARY = "libSDL2-2.0.so.0";
+// The name SDL loads ALSA under.
+constexpr const char* ALSA_LIBRARY = "libasound.so.2";
 
 template <typename Function> bool Resolve(void* library, const char* name, Function& into) {
     into = reinterpret_cast<Function>(::dlsym(library, name));
     return into != nullptr;
+}
+
+void SDLCALL IgnoreSdlMessage(void*, int, SDL_LogPriority, const char*) {}
+
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// ALSA prints each failure to find a card on stderr, a dozen lines for every
+// opening of the device while no sound server runs. Its messages are
+// dropped at their source, so whatever else the process prints is kept.
+void QuietAlsa() {
+    // Kept loaded: SDL loads the same library and its handler stays set.
+    void* alsa = ::dlopen(ALSA_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+    if (alsa == nullptr)
+        return;
+    using ErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
+    int (*setHandler)(ErrorHandler) = nullptr;
+    if (Resolve(alsa, "snd_lib_error_set_handler", setHandler))
+        setHandler(&IgnoreAlsaError);
 }
 
 } // namespace
@@ -27,15 +47,26 @@ bool CSdlAudio::Load() {
     void* library = ::dlopen(SDL_LIBRARY, RTLD_NOW | RTLD_LOCAL);
     if (library == nullptr)
         return false;
-    return Resolve(library, "SDL_InitSubSystem", InitSubSystem) &&
-           Resolve(library, "SDL_QuitSubSystem", QuitSubSystem) &&
-           Resolve(library, "SDL_OpenAudioDevice", OpenAudioDevice) &&
-           Resolve(library, "SDL_CloseAudioDevice", CloseAudioDevice) &&
-           Resolve(library, "SDL_PauseAudioDevice", PauseAudioDevice) &&
-           Resolve(library, "SDL_GetAudioDeviceStatus", GetAudioDeviceStatus) &&
-           Resolve(library, "SDL_RWFromConstMem", RWFromConstMem) &&
-           Resolve(library, "SDL_LoadWAV_RW", LoadWAV_RW) &&
-           Resolve(library, "SDL_FreeWAV", FreeWAV) &&
-           Resolve(library, "SDL_BuildAudioCVT", BuildAudioCVT) &&
-           Resolve(library, "SDL_ConvertAudio", ConvertAudio);
+    const bool bResolved = Resolve(library, "SDL_InitSubSystem", InitSubSystem) &&
+                           Resolve(library, "SDL_QuitSubSystem", QuitSubSystem) &&
+                           Resolve(library, "SDL_OpenAudioDevice", OpenAudioDevice) &&
+                           Resolve(library, "SDL_CloseAudioDevice", CloseAudioDevice) &&
+                           Resolve(library, "SDL_PauseAudioDevice", PauseAudioDevice) &&
+                           Resolve(library, "SDL_GetAudioDeviceStatus", GetAudioDeviceStatus) &&
+                           Resolve(library, "SDL_RWFromConstMem", RWFromConstMem) &&
+                           Resolve(library, "SDL_LoadWAV_RW", LoadWAV_RW) &&
+                           Resolve(library, "SDL_FreeWAV", FreeWAV) &&
+                           Resolve(library, "SDL_BuildAudioCVT", BuildAudioCVT) &&
+                           Resolve(library, "SDL_ConvertAudio", ConvertAudio) &&
+                           Resolve(library, "SDL_SetHint", SetHint) &&
+                           Resolve(library, "SDL_LogSetOutputFunction", LogSetOutputFunction);
+    if (!bResolved)
+        return false;
+    // SDL's own SIGINT and SIGTERM handlers would post a quit event that
+    // nobody reads, and the game would ignore Ctrl+C and kill.
+    SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // The game has no log; SDL's drivers announce themselves on stderr.
+    LogSetOutputFunction(&IgnoreSdlMessage, nullptr);
+    QuietAlsa();
+    return true;
 }

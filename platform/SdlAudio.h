@@ -5,7 +5,10 @@
 // The calls the sound layer makes into SDL, looked up the first time they are
 // asked for instead of when the program starts. SDL brings some thirty
 // libraries with it (sound servers, codecs, display back ends); loaded on
-// demand, they cost the start of the game nothing.
+// demand, they cost the start of the game nothing. Loading also tells SDL to
+// leave the process's signals alone (the game handles them), and keeps what
+// SDL and ALSA (which SDL tries whenever it opens a device) would print
+// about missing hardware off stderr.
 class CSdlAudio final {
 public:
     // Nothing where SDL cannot be loaded; then no sound is heard. Safe to
@@ -23,6 +26,8 @@ public:
     decltype(&SDL_FreeWAV) FreeWAV = nullptr;
     decltype(&SDL_BuildAudioCVT) BuildAudioCVT = nullptr;
     decltype(&SDL_ConvertAudio) ConvertAudio = nullptr;
+    decltype(&SDL_SetHint) SetHint = nullptr;
+    decltype(&SDL_LogSetOutputFunction) LogSetOutputFunction = nullptr;
 
 private:
     CSdlAudio() = default;

@@ -1,24 +1,19 @@
 #pragma once
 
-#include "SoundCache.h"
 #include "WavePlayer.h"
 
-#include <SDL.h>
-
 #include <chrono>
-#include <condition_variable>
 #include <cstdint>
-#include <mutex>
+#include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
-// Plays wave files through the SDL audio subsystem. A thread of its own opens
-// the device and decodes the sounds it was told of ahead of time, so no cue
-// waits for either; it also opens the device again when the sound server
-// comes back after going away. Every sound is converted to the device's
-// format. Without a device every play returns at once and nothing is heard.
+// Plays wave files through the SDL audio subsystem, in two halves: the device
+// (opening, reopening, decoding ahead) and the playback (what the audio
+// callback plays). Every sound is converted to the device's format. Without
+// a device every play returns at once and nothing is heard. Plays and
+// closing come from one thread, the game's.
 class CSdlWavePlayer final : public IWavePlayer {
 public:
     using Clock = std::chrono::steady_clock;
@@ -28,8 +23,13 @@ public:
     // PulseAudio with every core busy, 512 frames ran dry about once every
     // three cues and 640 not once.
     static constexpr int DEFAULT_BUFFER_FRAMES = 640;
+    // The longest a waiting play holds the game; a longer sound plays on.
+    static constexpr auto LONGEST_WAIT = std::chrono::seconds(5);
+    // The longest closing takes, however the sound server behaves.
+    static constexpr auto CLOSE_LIMIT = std::chrono::seconds(1);
 
     explicit CSdlWavePlayer(int bufferFrames = DEFAULT_BUFFER_FRAMES);
+    // Closes within CLOSE_LIMIT.
     ~CSdlWavePlayer() override;
     CSdlWavePlayer(const CSdlWavePlayer&) = delete;
     CSdlWavePlayer& operator=(const CSdlWavePlayer&) = delete;
@@ -39,8 +39,17 @@ public:
     void Prepare(std::vector<std::string> paths);
 
     // A play that comes while the device is still being opened starts once
-    // it is open; a waiting one holds the caller until its sound has ended.
+    // it is open, unless a later play comes first; a waiting one holds the
+    // caller until its sound has ended, but never longer than LONGEST_WAIT.
     void PlayWave(const std::string& path, bool bWait) override;
+
+    // Stops the sound and closes the device, never taking longer than the
+    // limit: a device that does not close in time (a sound server stopped or
+    // hung) is left to the end of the process, which it does not hold up.
+    // Says whether the device closed. Every play after it is silent; closing
+    // again does nothing. Not for a signal handler: call it from the game's
+    // thread.
+    bool Close(Clock::duration limit = CLOSE_LIMIT);
 
     // Waits until the first opening of the device has come to an end.
     bool HasDevice();
@@ -49,51 +58,16 @@ public:
     bool IsPlaying();
     // When the device last took the first samples of a new sound.
     std::optional<Clock::time_point> FirstSampleTime();
-    int DecodeCount() const { return m_cache.DecodeCount(); }
+    // How many sound files have been read and decoded so far.
+    int DecodeCount() const;
 
 private:
-    enum class Device { NotOpened, Opening, Ready, Failed };
+    struct Parts;
 
-    struct Pending {
-        std::string path;
-        Clock::time_point asked;
-    };
+    // A thread stuck in the sound library may still use the parts, so they
+    // are kept, reachable, until the process ends.
+    static void LeaveBehind(std::unique_ptr<Parts> parts);
 
-    void StartWorker();
-    void WorkerLoop();
-    bool OpenDevice();
-    void CloseDevice();
-    bool DeviceLost();
-    void StartPendingSound();
-    bool WaitForOpening(std::unique_lock<std::mutex>& lock);
-    void StartSound(CSoundCache::Samples samples);
-    void WaitForEnd();
-    static std::chrono::microseconds SoundDuration(std::size_t bytes, const SDL_AudioSpec& spec);
-    static void SDLCALL AudioCallback(void* userdata, Uint8* stream, int length);
-    void Fill(Uint8* stream, int length);
-
-    const int m_nBufferFrames;
-    CSoundCache m_cache;
-
-    // The device and the worker's state, under m_stateMutex.
-    std::mutex m_stateMutex;
-    std::condition_variable m_stateChanged;
-    Device m_deviceState = Device::NotOpened;
-    SDL_AudioDeviceID m_device = 0;
-    SDL_AudioSpec m_spec{};
-    std::vector<std::string> m_prepared;
-    std::vector<std::string> m_toDecode;
-    std::optional<Pending> m_pending;
-    Clock::time_point m_lastOpenAttempt{};
-    bool m_bEverOpened = false;
-    bool m_bStopping = false;
-    std::thread m_worker;
-
-    // What the audio callback plays, under m_mutex.
-    std::mutex m_mutex;
-    std::condition_variable m_drained;
-    CSoundCache::Samples m_samples;
-    std::size_t m_nPosition = 0;
-    bool m_bFirstSampleTaken = true;
-    std::optional<Clock::time_point> m_firstSampleTime;
+    std::unique_ptr<Parts> m_pParts;
+    std::uint64_t m_nLastCue = 0;
 };

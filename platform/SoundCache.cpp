@@ -2,7 +2,20 @@
 
 #include "WaveDecoder.h"
 
-#include <system_error>
+#include <sys/stat.h>
+
+namespace {
+
+bool SameTime(const std::timespec& a, const std::timespec& b) {
+    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
+
+} // namespace
+
+bool CSoundCache::Stamp::operator==(const Stamp& other) const {
+    return nDevice == other.nDevice && nInode == other.nInode && nSize == other.nSize &&
+           SameTime(modified, other.modified) && SameTime(changed, other.changed);
+}
 
 void CSoundCache::SetFormat(const SDL_AudioSpec& format) {
     std::lock_guard lock(m_mutex);
@@ -16,15 +29,15 @@ bool CSoundCache::SameFormat(const SDL_AudioSpec& a, const SDL_AudioSpec& b) {
     return a.freq == b.freq && a.format == b.format && a.channels == b.channels;
 }
 
+// False for anything that is not a plain file of a sound's size.
 bool CSoundCache::StampOf(const std::string& path, Stamp& stamp) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error))
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode) ||
+        static_cast<std::uintmax_t>(status.st_size) > WaveDecoder::LARGEST_FILE)
         return false;
-    stamp.size = std::filesystem::file_size(path, error);
-    if (error)
-        return false;
-    stamp.modified = std::filesystem::last_write_time(path, error);
-    return !error;
+    stamp = {status.st_dev, status.st_ino, static_cast<std::uintmax_t>(status.st_size),
+             status.st_mtim, status.st_ctim};
+    return true;
 }
 
 CSoundCache::Samples CSoundCache::Get(const std::string& path) {

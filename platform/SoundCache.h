@@ -5,17 +5,19 @@
 #include <SDL.h>
 
 #include <cstdint>
-#include <filesystem>
+#include <ctime>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
 
-// Decoded sounds by path, each kept with the size and time stamp of the file
-// it came from. A file changed, added or removed since it was decoded is
-// read again, so a sound always plays as it is on disk. Safe to use from
-// several threads.
+// Decoded sounds by path, each kept with the identity of the file it came
+// from: its inode, size, modification and change times. A file changed,
+// replaced (even by a copy with the same size and modification time), added
+// or removed since it was decoded is read again, so a sound always plays as
+// it is on disk. A file larger than any sound is never read. Safe to use
+// from several threads.
 class CSoundCache final {
 public:
     using Samples = std::shared_ptr<const WaveDecoder::DecodedSound>;
@@ -33,9 +35,12 @@ public:
 
 private:
     struct Stamp {
-        std::uintmax_t size = 0;
-        std::filesystem::file_time_type modified{};
-        bool operator==(const Stamp&) const = default;
+        std::uintmax_t nDevice = 0;
+        std::uintmax_t nInode = 0;
+        std::uintmax_t nSize = 0;
+        std::timespec modified{};
+        std::timespec changed{};
+        bool operator==(const Stamp& other) const;
     };
     struct Entry {
         Stamp stamp;

@@ -17,9 +17,9 @@ std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path) 
     std::vector<std::uint8_t> bytes;
     std::uint8_t chunk[16384];
     std::size_t got = 0;
-    while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0)
+    while (bytes.size() <= LARGEST_FILE && (got = std::fread(chunk, 1, sizeof chunk, file)) > 0)
         bytes.insert(bytes.end(), chunk, chunk + got);
-    const bool bFailed = std::ferror(file) != 0;
+    const bool bFailed = std::ferror(file) != 0 || bytes.size() > LARGEST_FILE;
     std::fclose(file);
     if (bFailed)
         return std::nullopt;

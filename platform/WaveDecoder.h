@@ -12,6 +12,9 @@
 // width or encoding SDL reads plays at its pitch.
 namespace WaveDecoder {
 
+// Far past any sound a game plays; a larger file is not read at all.
+constexpr std::size_t LARGEST_FILE = std::size_t{64} << 20;
+
 // Nothing for data that is no playable wave.
 std::optional<std::vector<std::uint8_t>> Decode(const std::uint8_t* data, std::size_t size,
                                                 const SDL_AudioSpec& target);
@@ -23,7 +26,8 @@ struct DecodedSound {
     int channels;
 };
 
-// Nothing for a file that is missing, unreadable or no playable wave.
+// Nothing for a file that is missing, unreadable, larger than LARGEST_FILE
+// or no playable wave.
 std::optional<DecodedSound> DecodeFile(const std::string& path, const SDL_AudioSpec& target);
 
 } // namespace WaveDecoder

@@ -8,9 +8,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <thread>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -29,7 +32,10 @@ Clock::duration TimeOf(auto&& action) {
 class SdlWavePlayerTest : public testing::Test {
 protected:
     // The device opens in the background; these tests start once it is open.
-    void SetUp() override { ASSERT_TRUE(m_player.HasDevice()); }
+    void SetUp() override {
+        ASSERT_TRUE(g_bDummyDriver);
+        ASSERT_TRUE(m_player.HasDevice());
+    }
 
     std::string Wave(const std::string& name, double seconds) {
         return m_dir.WriteFile(name, WaveBytes::Make(Encoding::Pcm16, 22050, 1, seconds)).string();
@@ -39,6 +45,13 @@ protected:
     CSdlWavePlayer m_player;
 };
 
+// The most memory the process has held so far.
+long PeakMemoryKiB() {
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
 bool Eventually(auto&& condition, Clock::duration limit = 3s) {
     const auto giveUp = Clock::now() + limit;
     while (!condition()) {
@@ -47,11 +60,6 @@ bool Eventually(auto&& condition, Clock::duration limit = 3s) {
         std::this_thread::sleep_for(5ms);
     }
     return true;
-}
-
-TEST_F(SdlWavePlayerTest, DummyDeviceOpens) {
-    ASSERT_TRUE(g_bDummyDriver);
-    EXPECT_TRUE(m_player.HasDevice());
 }
 
 TEST_F(SdlWavePlayerTest, WaitingPlayLastsAtLeastTheSound) {
@@ -76,6 +84,15 @@ TEST(SdlWavePlayerBufferTest, BufferSizesADeviceRoundsPlayWhole) {
         EXPECT_GE(took, 300ms);
         EXPECT_FALSE(player.IsPlaying());
     }
+}
+
+// A host's own long sound in place of a short one must not freeze the game.
+TEST_F(SdlWavePlayerTest, AWaitingPlayHoldsTheGameAtMostFiveSecondsAndTheSoundPlaysOn) {
+    const std::string path = Wave("long.wav", 8.0);
+    const auto took = TimeOf([&] { m_player.PlayWave(path, true); });
+    EXPECT_GE(took, CSdlWavePlayer::LONGEST_WAIT);
+    EXPECT_LT(took, 7s) << "the game was held to the end of the sound";
+    EXPECT_TRUE(m_player.IsPlaying());
 }
 
 TEST_F(SdlWavePlayerTest, NonWaitingPlayReturnsAtOnceAndPlaysOn) {
@@ -118,6 +135,71 @@ TEST_F(SdlWavePlayerTest, ASoundChangedOnDiskPlaysAsItIsNow) {
     std::filesystem::remove(added);
     EXPECT_LT(TimeOf([&] { m_player.PlayWave(added, true); }), 100ms);
     EXPECT_FALSE(m_player.IsPlaying());
+}
+
+// A copy made with cp -p, or a restore from a backup, keeps the size and
+// the modification time of the file it replaces.
+TEST_F(SdlWavePlayerTest, ASoundReplacedByOneOfTheSameSizeAndTimeIsReadAgain) {
+    struct ReplaceCase {
+        const char* name;
+        bool bRenamedOver;
+    };
+    for (const ReplaceCase& replace :
+         {ReplaceCase{"rewritten in place", false}, ReplaceCase{"renamed over", true}}) {
+        SCOPED_TRACE(replace.name);
+        const std::string path = Wave("replaced.wav", 0.2);
+        m_player.PlayWave(path, false);
+        const int decodes = m_player.DecodeCount();
+        const auto modified = std::filesystem::last_write_time(path);
+        // The change time must be able to move on.
+        std::this_thread::sleep_for(20ms);
+        // As many bytes, in stereo at twice the rate: another sound.
+        const std::string other = WaveBytes::Make(Encoding::Pcm16, 44100, 2, 0.05);
+        ASSERT_EQ(other.size(), std::filesystem::file_size(path));
+        const std::string written =
+            m_dir.WriteFile(replace.bRenamedOver ? "copy.wav" : "replaced.wav", other).string();
+        std::filesystem::last_write_time(written, modified);
+        if (replace.bRenamedOver)
+            std::filesystem::rename(written, path);
+        m_player.PlayWave(path, false);
+        EXPECT_EQ(m_player.DecodeCount(), decodes + 1) << "the old sound played";
+    }
+}
+
+// More than any sound a game plays: never read, so memory stays flat.
+TEST_F(SdlWavePlayerTest, AFileLargerThanAnySoundIsSilentAndNotRead) {
+    for (const std::uintmax_t size : {WaveDecoder::LARGEST_FILE + 1, std::uintmax_t{256} << 20}) {
+        SCOPED_TRACE(size);
+        const std::string path = Wave("huge.wav", 0.1);
+        // A wave header whose data chunk runs to the end: silence, as holes.
+        std::filesystem::resize_file(path, size);
+        const long peakBefore = PeakMemoryKiB();
+        m_player.PlayWave(path, true);
+        EXPECT_FALSE(m_player.IsPlaying());
+        EXPECT_EQ(m_player.DecodeCount(), 0) << "the file was read";
+        EXPECT_LT(PeakMemoryKiB() - peakBefore, 16 * 1024) << "memory grew with the file";
+    }
+}
+
+// The game ends on SIGINT and SIGTERM itself; SDL must not take them over.
+TEST_F(SdlWavePlayerTest, AnOpenDeviceLeavesSignalsToTheGame) {
+    for (const int signal : {SIGINT, SIGTERM}) {
+        struct sigaction action {};
+        ASSERT_EQ(::sigaction(signal, nullptr, &action), 0);
+        EXPECT_EQ(action.sa_handler, SIG_DFL) << signal;
+    }
+}
+
+TEST_F(SdlWavePlayerTest, ClosingStopsTheSoundAndLaterPlaysAreSilent) {
+    const std::string path = Wave("long.wav", 3.0);
+    m_player.PlayWave(path, false);
+    ASSERT_TRUE(m_player.IsPlaying());
+    EXPECT_TRUE(m_player.Close());
+    EXPECT_FALSE(m_player.IsPlaying());
+    EXPECT_FALSE(m_player.DeviceReady());
+    EXPECT_LT(TimeOf([&] { m_player.PlayWave(path, true); }), 300ms);
+    EXPECT_FALSE(m_player.IsPlaying());
+    EXPECT_TRUE(m_player.Close()) << "closing twice";
 }
 
 TEST_F(SdlWavePlayerTest, UnplayableFilesReturnWithoutEffect) {
