@@ -2,6 +2,7 @@
 
 #include "BoardText.h"
 #include "ByteStream.h"
+#include "QuestionReader.h"
 #include "TextModeStream.h"
 
 #include <cstddef>
@@ -55,7 +56,7 @@ public:
     static constexpr std::size_t KEPT_BYTES = 4096;
     static constexpr std::uint64_t MAX_UNREAD_BYTES = 1u << 20;
     // A file that has not reached its 36th line by then is read no further.
-    static constexpr std::uint64_t MAX_SCANNED_BYTES = 64ull << 20;
+    static constexpr std::uint64_t MAX_SCANNED_BYTES = QuestionReader::MAX_FILE_BYTES;
 
     enum class Unreads { Skip, Count };
 

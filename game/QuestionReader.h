@@ -4,8 +4,12 @@
 #include "ByteStream.h"
 
 #include <cstddef>
+#include <cstdint>
 
 namespace QuestionReader {
+
+// Far past any board: a file that runs on longer is read no further.
+constexpr std::uint64_t MAX_FILE_BYTES = 64ull << 20;
 
 constexpr bool IsLineEnd(int byte) {
     return byte == '\n' || byte == '\r';

@@ -1,7 +1,26 @@
 #include "RawFileStream.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
+
+#if !defined(_WIN32)
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+CRawFileStream::OpenResult FailureOfErrno() {
+    if (errno == ENOENT || errno == ENOTDIR)
+        return CRawFileStream::OpenResult::Missing;
+    if (errno == EACCES || errno == EPERM)
+        return CRawFileStream::OpenResult::NotPermitted;
+    return CRawFileStream::OpenResult::Failed;
+}
+
+} // namespace
 
 CRawFileStream::~CRawFileStream() {
     Close();
@@ -13,22 +32,51 @@ CRawFileStream::OpenResult CRawFileStream::Open(const std::string& path) {
     const auto status = std::filesystem::status(path, error);
     if (std::filesystem::is_directory(status))
         return OpenResult::Folder;
+    // Looked at before the open, which would wait for a writer on a pipe.
     if (m_bPlainFilesOnly && std::filesystem::exists(status) &&
         !std::filesystem::is_regular_file(status))
         return OpenResult::NotAFile;
-    errno = 0;
-    m_pFile = std::fopen(path.c_str(), "rb");
-    if (m_pFile == nullptr) {
-        if (errno == ENOENT || errno == ENOTDIR)
-            return OpenResult::Missing;
-        if (errno == EACCES || errno == EPERM)
-            return OpenResult::NotPermitted;
-        return OpenResult::Failed;
-    }
+    const OpenResult result = OpenFile(path);
     m_nBuffered = 0;
     m_nNext = 0;
-    return OpenResult::Opened;
+    m_nDelivered = 0;
+    return result;
 }
+
+#if defined(_WIN32)
+
+CRawFileStream::OpenResult CRawFileStream::OpenFile(const std::string& path) {
+    errno = 0;
+    m_pFile = std::fopen(path.c_str(), "rb");
+    return m_pFile != nullptr ? OpenResult::Opened : FailureOfErrno();
+}
+
+#else
+
+CRawFileStream::OpenResult CRawFileStream::OpenFile(const std::string& path) {
+    // Opened without waiting and looked at again, since the name may have
+    // been given to a pipe or a device after the look above.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return FailureOfErrno();
+    struct stat info {};
+    OpenResult result = OpenResult::Opened;
+    if (::fstat(fd, &info) != 0)
+        result = OpenResult::Failed;
+    else if (S_ISDIR(info.st_mode))
+        result = OpenResult::Folder;
+    else if (m_bPlainFilesOnly && !S_ISREG(info.st_mode))
+        result = OpenResult::NotAFile;
+    else if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0)
+        result = OpenResult::Failed;
+    else if ((m_pFile = ::fdopen(fd, "rb")) == nullptr)
+        result = OpenResult::Failed;
+    if (m_pFile == nullptr)
+        ::close(fd);
+    return result;
+}
+
+#endif
 
 void CRawFileStream::Close() {
     if (m_pFile != nullptr) {
@@ -46,9 +94,12 @@ int CRawFileStream::ReadByte() {
 }
 
 bool CRawFileStream::FillBuffer() {
-    if (m_pFile == nullptr)
+    if (m_pFile == nullptr || m_nDelivered >= m_nLimit)
         return false;
-    m_nBuffered = std::fread(m_buffer.data(), 1, m_buffer.size(), m_pFile);
+    const std::size_t wanted =
+        static_cast<std::size_t>(std::min<std::uint64_t>(m_buffer.size(), m_nLimit - m_nDelivered));
+    m_nBuffered = std::fread(m_buffer.data(), 1, wanted, m_pFile);
     m_nNext = 0;
+    m_nDelivered += m_nBuffered;
     return m_nBuffered > 0;
 }

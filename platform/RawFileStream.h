@@ -4,7 +4,9 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
+#include <limits>
 #include <string>
 
 // A file's bytes as they are on disk, read through a buffer.
@@ -20,19 +22,24 @@ public:
     // Opens for reading only; others may read and write the file meanwhile.
     // A folder is refused, since some systems open one for reading.
     OpenResult Open(const std::string& path);
-    // Also refuses pipes and devices, which may block the open or never end.
-    // The game takes whatever opens, as it always has; the tools do not.
+    // Also refuses pipes, devices and sockets, which may block the open or
+    // never end; they are refused before anything is read from them.
     void AcceptPlainFilesOnly() { m_bPlainFilesOnly = true; }
+    // The data ends after this many bytes, however long the file is.
+    void StopAfter(std::uint64_t bytes) { m_nLimit = bytes; }
     void Close();
 
     int ReadByte() override;
 
 private:
+    OpenResult OpenFile(const std::string& path);
     bool FillBuffer();
 
     std::FILE* m_pFile = nullptr;
     std::array<unsigned char, 4096> m_buffer{};
     std::size_t m_nBuffered = 0;
     std::size_t m_nNext = 0;
+    std::uint64_t m_nLimit = std::numeric_limits<std::uint64_t>::max();
+    std::uint64_t m_nDelivered = 0;
     bool m_bPlainFilesOnly = false;
 };

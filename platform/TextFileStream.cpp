@@ -1,5 +1,12 @@
 #include "TextFileStream.h"
 
+#include "QuestionReader.h"
+
+CTextFileStream::CTextFileStream() {
+    m_file.AcceptPlainFilesOnly();
+    m_file.StopAfter(QuestionReader::MAX_FILE_BYTES);
+}
+
 bool CTextFileStream::Open(const std::string& path) {
     m_bOpen = m_file.Open(path) == CRawFileStream::OpenResult::Opened;
     m_text.Reset();

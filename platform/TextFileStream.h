@@ -12,11 +12,13 @@ class CTextFileStream final : public IByteStream {
 public:
     static constexpr int CTRL_Z = CTextModeStream::CTRL_Z;
 
-    CTextFileStream() = default;
+    CTextFileStream();
     CTextFileStream(const CTextFileStream&) = delete;
     CTextFileStream& operator=(const CTextFileStream&) = delete;
 
-    // Fails for a missing file, a folder, or one that may not be read.
+    // Fails for a missing file, a folder, a pipe, a device or a socket, or
+    // one that may not be read. The data ends after the first
+    // QuestionReader::MAX_FILE_BYTES bytes.
     bool Open(const std::string& path);
     void Close();
 

@@ -1,14 +1,22 @@
 // Reading question files from disk: the text-mode translation and the 36-line
 // layout together, as the board loads them.
 #include "QuestionReader.h"
+#include "RawFileStream.h"
 #include "TempDir.h"
 #include "TextFileStream.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
@@ -154,6 +162,127 @@ TEST(QuestionFileOpen, RefusesWhatIsNoReadableFile) {
     EXPECT_FALSE(stream.Open((dir.Path() / "missing.qzm").string()));
     EXPECT_FALSE(stream.Open(dir.Path().string())) << "a folder is no question file";
     EXPECT_FALSE(stream.Open(""));
+}
+
+// A name that is no plain file, made in a scratch folder. Whatever is made
+// stays open here, so a reader that did open it would not wait.
+class CSpecialFile final {
+public:
+    enum class Kind { Fifo, LinkToDevice, Socket };
+
+    CSpecialFile(const CTempDir& dir, Kind kind) : m_path((dir.Path() / "special.qzm").string()) {
+        switch (kind) {
+        case Kind::Fifo:
+            if (::mkfifo(m_path.c_str(), 0600) == 0)
+                m_fd = ::open(m_path.c_str(), O_RDWR | O_NONBLOCK);
+            break;
+        case Kind::LinkToDevice:
+            if (::symlink("/dev/zero", m_path.c_str()) == 0)
+                m_fd = ::open("/dev/null", O_RDONLY);
+            break;
+        case Kind::Socket: {
+            m_fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            std::strncpy(address.sun_path, m_path.c_str(), sizeof address.sun_path - 1);
+            if (::bind(m_fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+                ::close(m_fd);
+                m_fd = -1;
+            }
+            break;
+        }
+        }
+    }
+    ~CSpecialFile() {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    CSpecialFile(const CSpecialFile&) = delete;
+    CSpecialFile& operator=(const CSpecialFile&) = delete;
+
+    bool IsMade() const { return m_fd >= 0; }
+    const std::string& Path() const { return m_path; }
+
+private:
+    std::string m_path;
+    int m_fd = -1;
+};
+
+TEST(QuestionFileOpen, RefusesWhatIsNoPlainFile) {
+    const struct {
+        const char* name;
+        CSpecialFile::Kind kind;
+    } cases[] = {
+        {"a pipe", CSpecialFile::Kind::Fifo},
+        {"a link to a device", CSpecialFile::Kind::LinkToDevice},
+        {"a socket", CSpecialFile::Kind::Socket},
+    };
+    for (const auto& testCase : cases) {
+        CTempDir dir;
+        const CSpecialFile special(dir, testCase.kind);
+        ASSERT_TRUE(special.IsMade()) << testCase.name;
+        CTextFileStream stream;
+        const bool bOpened = stream.Open(special.Path());
+        EXPECT_FALSE(bOpened) << testCase.name;
+        if (!bOpened) {
+            EXPECT_EQ(stream.ReadByte(), IByteStream::END_OF_DATA) << testCase.name;
+        }
+    }
+}
+
+// A file of size bytes, all zeros but for a 'z' at its very end. It is
+// sparse, so it costs no disk.
+std::filesystem::path WriteSparseFile(const CTempDir& dir, std::uint64_t size) {
+    const auto path = dir.WriteFile("long.qzm", "");
+    const int fd = ::open(path.c_str(), O_WRONLY);
+    EXPECT_GE(fd, 0);
+    EXPECT_EQ(::pwrite(fd, "z", 1, static_cast<off_t>(size - 1)), 1);
+    ::close(fd);
+    return path;
+}
+
+struct Delivered {
+    std::uint64_t count = 0;
+    int last = IByteStream::END_OF_DATA;
+};
+
+Delivered ReadToTheEnd(IByteStream& stream) {
+    Delivered delivered;
+    for (int byte; (byte = stream.ReadByte()) != IByteStream::END_OF_DATA; delivered.last = byte)
+        ++delivered.count;
+    return delivered;
+}
+
+TEST(QuestionFileOpen, RawReadingStopsAfterItsLimit) {
+    // Past two buffers' worth, so the limit falls inside a buffer.
+    constexpr std::uint64_t LIMIT = 2 * 4096 + 100;
+    const struct {
+        std::uint64_t size;
+        std::uint64_t delivered;
+    } cases[] = {
+        {1, 1}, {LIMIT - 1, LIMIT - 1}, {LIMIT, LIMIT}, {LIMIT + 1, LIMIT}, {10 * LIMIT, LIMIT},
+    };
+    for (const auto& testCase : cases) {
+        CTempDir dir;
+        CRawFileStream file;
+        file.StopAfter(LIMIT);
+        ASSERT_EQ(file.Open(WriteSparseFile(dir, testCase.size).string()),
+                  CRawFileStream::OpenResult::Opened);
+        const Delivered delivered = ReadToTheEnd(file);
+        EXPECT_EQ(delivered.count, testCase.delivered) << testCase.size;
+        // A file read whole ends with its mark.
+        EXPECT_EQ(delivered.last == 'z', testCase.size <= LIMIT) << testCase.size;
+    }
+}
+
+TEST(QuestionFileOpen, AQuestionFileIsReadNoFurtherThan64MiB) {
+    static_assert(QuestionReader::MAX_FILE_BYTES == 64ull << 20);
+    CTempDir dir;
+    CTextFileStream stream;
+    ASSERT_TRUE(stream.Open(WriteSparseFile(dir, (65ull << 20) + 1).string()));
+    const Delivered delivered = ReadToTheEnd(stream);
+    EXPECT_EQ(delivered.count, QuestionReader::MAX_FILE_BYTES);
+    EXPECT_EQ(delivered.last, 0);
 }
 
 TEST(QuestionFileOpen, StreamReadsLargeFilesThroughItsBuffer) {
