@@ -5,6 +5,7 @@
 #include "ScreenFonts.h"
 #include "SdlWavePlayer.h"
 #include "SoundLocator.h"
+#include "TerminationSignals.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -17,6 +18,10 @@ int main(int argc, char** argv) {
     if (const auto status = CCommandLineParser::Answer(commandLine.action, commandLine.problem,
                                                        CommandLine::Texts()))
         return *status;
+
+    // Before anything that starts a thread, and before the sound library,
+    // which takes SIGINT and SIGTERM only while nobody else has.
+    CTerminationSignals::Install();
 
     int toolkitArgc = CCommandLineParser::ToolkitArgc(argc);
     QApplication application(toolkitArgc, argv);
@@ -43,6 +48,12 @@ int main(int argc, char** argv) {
         wavePlayer, [] { return CRandomGenerator::Process().Next(); },
         [&soundLocator](std::string_view path) { return soundLocator.Locate(path); });
     SetCuePlayer(&cuePlayer);
+    // Every screen's loop is left, as when the host ends the board, and no
+    // sound starts on the way out.
+    const CTerminationSignals endOnSignal([] {
+        SetCuePlayer(nullptr);
+        QCoreApplication::exit(0);
+    });
 
     if (commandLine.questionFile)
         theApp.SetQuestionFile(QString::fromLocal8Bit(commandLine.questionFile->c_str()));

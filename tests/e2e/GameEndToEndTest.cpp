@@ -16,6 +16,13 @@
 
 #include <memory>
 
+#include <cerrno>
+#include <csignal>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 const QColor CELL_BLUE(0, 0, 255);
@@ -466,6 +473,78 @@ TEST_F(GameEndToEnd, ShiftXAtTheStartGoesToTheResult) {
     ASSERT_TRUE(WaitFor([this](const QImage& image) { return IsResult(image); }, 10000));
     ASSERT_TRUE(s_session->Key(QStringLiteral("Return")));
     EXPECT_EQ(WaitForExit(), 0);
+}
+
+// What a desktop that logs out, a shutdown, kill and Ctrl+C send, and a
+// terminal that goes away: each ends the game on whatever screen shows, as
+// Escape on the board does, with status 0 and the screen no longer kept on.
+const int ENDING_SIGNALS[] = {SIGTERM, SIGINT, SIGHUP};
+
+TEST_F(GameEndToEnd, SignalsEndTheGameOnEveryScreen) {
+    const struct {
+        const char* screen;
+        std::function<void()> reach;
+    } screens[] = {
+        {"board", [] {}},
+        {"clue", [this] { OpenCell(9); }},
+        {"result",
+         [this] {
+             ASSERT_TRUE(s_session->Key(QStringLiteral("x")));
+             ASSERT_TRUE(WaitFor([this](const QImage& image) { return IsResult(image); }, 10000));
+         }},
+    };
+    for (const auto& screen : screens) {
+        for (const int signalNumber : ENDING_SIGNALS) {
+            SCOPED_TRACE(testing::Message() << screen.screen << ", signal " << signalNumber);
+            StartSessionBus(QStringLiteral("screensaver"));
+            StartWithSampleBoard();
+            screen.reach();
+            ASSERT_FALSE(HasFatalFailure());
+            ASSERT_EQ(::kill(static_cast<pid_t>(m_game->processId()), signalNumber), 0);
+            EXPECT_EQ(WaitForExit(5000), 0);
+            if (m_game->state() != QProcess::NotRunning) {
+                m_game->kill();
+                m_game->waitForFinished(5000);
+            }
+            ExpectEveryInhibitReleased();
+        }
+    }
+}
+
+// A pipe, a device or a socket is no question file: the game says it cannot
+// load it and never opens it, however the name reached it.
+TEST_F(GameEndToEnd, WhatIsNoPlainFileCannotBeLoaded) {
+    const QString fifo = m_scratch.filePath(QStringLiteral("pipe.qzm"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString zeros = m_scratch.filePath(QStringLiteral("zeros.qzm"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), zeros));
+    const struct {
+        const char* what;
+        QString path;
+        bool bTyped;
+    } cases[] = {
+        {"a pipe named on the command line", fifo, false},
+        {"a pipe typed into the chooser", fifo, true},
+        {"a link to /dev/zero", zeros, false},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.what);
+        if (testCase.bTyped) {
+            StartGame();
+            AnswerChooser(testCase.path);
+        } else {
+            StartGame({testCase.path});
+        }
+        ASSERT_TRUE(s_session->FocusWindowNamed(QStringLiteral("^Error$"))) << "no message box";
+        // A writer finds no reader: the game did not open the pipe.
+        const int writer = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
+        EXPECT_EQ(writer, -1);
+        EXPECT_EQ(errno, ENXIO);
+        if (writer >= 0)
+            ::close(writer);
+        ASSERT_TRUE(s_session->Key(QStringLiteral("Return")));
+        EXPECT_EQ(WaitForExit(), 0);
+    }
 }
 
 // The editor as a host uses it: opened on a file, one field changed with real
