@@ -2,6 +2,7 @@
 
 #include "CsvFormat.h"
 #include "DisplayText.h"
+#include "NormalForm.h"
 
 #include <algorithm>
 #include <cctype>
@@ -339,6 +340,32 @@ bool Placed::Refused() const {
 
 Placed FromCsv(std::string_view bytes) {
     return CPlacer().Run(bytes);
+}
+
+Converted ToQuestionFile(std::string_view bytes) {
+    const Placed placed = FromCsv(bytes);
+    Converted converted;
+    converted.findings = placed.findings;
+    converted.bRefused = placed.Refused();
+    if (converted.bRefused)
+        return converted;
+    const NormalForm::Saved saved = NormalForm::Save(placed.texts);
+    converted.bytes = saved.bytes;
+    for (int line = 0; line < LINE_COUNT; ++line) {
+        if (saved.lines[line] == placed.texts[line])
+            continue;
+        // The save's own words for this line alone, at the row it came from.
+        NormalForm::Lines alone;
+        alone[line] = placed.texts[line];
+        const std::string role =
+            BoardLines::RoleOfLine(placed.texts[BoardLines::ColumnOfLine(line)], line);
+        for (const std::string& change : NormalForm::Save(alone).changes)
+            converted.findings.push_back(
+                {Severity::Warning, placed.tableLines[line], role + ": " + change});
+    }
+    std::stable_sort(converted.findings.begin(), converted.findings.end(),
+                     [](const Finding& a, const Finding& b) { return a.line < b.line; });
+    return converted;
 }
 
 } // namespace BoardCsv

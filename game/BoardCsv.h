@@ -42,4 +42,17 @@ struct Placed {
 // error per reason, a table that does not make exactly one board.
 Placed FromCsv(std::string_view bytes);
 
+struct Converted {
+    // The question file in the normal form; empty when refused.
+    std::string bytes;
+    // The table's findings and, at the row of each text, what saving the
+    // board in the normal form changes of it.
+    std::vector<Finding> findings;
+    bool bRefused = false;
+};
+
+// A table all the way to the question file it makes, saved as the editor
+// saves.
+Converted ToQuestionFile(std::string_view bytes);
+
 } // namespace BoardCsv

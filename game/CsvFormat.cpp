@@ -72,12 +72,13 @@ private:
                 }
                 return true;
             }
-            if (IsLineBreak(c)) {
-                EndLine(c);
-                field += '\n';
-                continue;
-            }
+            // A line break inside quotes is text, kept as written.
             field += c;
+            if (IsLineBreak(c)) {
+                if (c == '\r' && m_nAt < m_text.size() && m_text[m_nAt] == '\n')
+                    field += m_text[m_nAt];
+                EndLine(c);
+            }
         }
         return false;
     }

@@ -1,4 +1,6 @@
 #include "BoardCsv.h"
+#include "DisplayText.h"
+#include "NormalForm.h"
 
 #include <gtest/gtest.h>
 
@@ -253,7 +255,7 @@ INSTANTIATE_TEST_SUITE_P(
     Fields, BoardCsvText,
     testing::Values(TextCase{"Comma", "\"one, two\"", "one, two"},
                     TextCase{"Quotes", "\"the \"\"Blue\"\" Danube\"", "the \"Blue\" Danube"},
-                    TextCase{"LineBreak", "\"first\r\nsecond\"", "first\nsecond"},
+                    TextCase{"LineBreak", "\"first\r\nsecond\"", "first\r\nsecond"},
                     TextCase{"LeadingAndTrailingSpaces", "  spaced  ", "  spaced  "},
                     TextCase{"QuotedSpaces", "\"  spaced  \"", "  spaced  "},
                     TextCase{"Utf8", "Z\xC3\xBCrich \xE6\x9D\xB1\xE4\xBA\xAC \xF0\x9F\x8E\xB5",
@@ -382,6 +384,55 @@ TEST(BoardCsv, RandomBoardsComeBackFromTheirTables) {
         const BoardCsv::Placed placed = BoardCsv::FromCsv(BoardCsv::ToCsv(board));
         ASSERT_TRUE(placed.findings.empty()) << "round " << round;
         ASSERT_EQ(placed.texts, texts) << "round " << round;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Any bytes at all but NUL, as a board read from some old file may hold:
+// stray Windows-1252, control bytes, line ends.
+BoardText RandomRawBoard(std::mt19937& random) {
+    BoardText board;
+    std::uniform_int_distribution<int> byte(1, 255);
+    for (int line = 0; line < BoardLines::LINE_COUNT; ++line) {
+        const BoardLines::Entry entry = BoardLines::EntryOfLine(board, line);
+        std::uniform_int_distribution<std::size_t> length(0, entry.capacity - 1);
+        std::size_t n = length(random);
+        std::size_t at = 0;
+        // Categories are named, and apart, to be placed.
+        if (line < COLUMN_COUNT) {
+            entry.text[at++] = static_cast<char>('A' + line);
+            n = std::max<std::size_t>(n, 1);
+        }
+        for (; at < n; ++at)
+            entry.text[at] = static_cast<char>(byte(random));
+        entry.text[n] = '\0';
+    }
+    return board;
+}
+
+bool NamesApart(const BoardText& board) {
+    return BoardCsv::ToCsvProblems(board).empty();
+}
+
+TEST(BoardCsv, RandomBoardsSaveTheSameThroughTheirTables) {
+    std::mt19937 random(1912);
+    int rounds = 0;
+    while (rounds < 300) {
+        const BoardText board = RandomRawBoard(random);
+        if (!NamesApart(board))
+            continue;
+        ++rounds;
+        NormalForm::Lines lines;
+        for (int line = 0; line < BoardLines::LINE_COUNT; ++line) {
+            std::string_view text = BoardLines::TextOfLine(board, line);
+            lines[line] = DisplayText::BoardBytesToUtf8(text);
+        }
+        const BoardCsv::Converted converted = BoardCsv::ToQuestionFile(BoardCsv::ToCsv(board));
+        ASSERT_FALSE(converted.bRefused) << "round " << rounds;
+        ASSERT_EQ(converted.bytes, NormalForm::Save(lines).bytes) << "round " << rounds;
     }
 }
 

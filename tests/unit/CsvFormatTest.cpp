@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SplitCase{"LineBreaksInQuotes",
                               "\"one\r\ntwo\rthree\nfour\",x\r\nnext\r\n",
                               ',',
-                              {{"one\ntwo\nthree\nfour", "x"}, {"next"}},
+                              {{"one\r\ntwo\rthree\nfour", "x"}, {"next"}},
                               {1, 5}},
                     SplitCase{"SpacesKept", " a , b \n", ',', {{" a ", " b "}}, {1}},
                     SplitCase{"StrayQuoteKept", "a\"b,c\n", ',', {{"a\"b", "c"}}, {1}},
