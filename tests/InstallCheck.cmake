@@ -10,6 +10,7 @@ endif()
 set(expected
     bin/quizmora
     bin/quizmora-check
+    bin/quizmora-board
     bin/quizmora-editor
     games/quizmora
     share/quizmora/Sounds/buzzer2.wav
@@ -20,6 +21,7 @@ set(expected
     share/mime/packages/quizmora.xml
     share/man/man6/quizmora.6.gz
     share/man/man1/quizmora-check.1.gz
+    share/man/man1/quizmora-board.1.gz
     share/man/man1/quizmora-editor.1.gz
     share/doc/quizmora/copyright
     share/doc/quizmora/changelog.gz)

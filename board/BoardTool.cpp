@@ -1,0 +1,183 @@
+#include "BoardTool.h"
+
+#include "BoardCsv.h"
+#include "HostSheet.h"
+#include "PrintableText.h"
+#include "RawFileStream.h"
+#include "SheetPaper.h"
+#include "WholeFileWriter.h"
+
+#include <QDate>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <sys/stat.h>
+
+namespace {
+
+using Severity = CQuestionFileDiagnosis::Severity;
+
+// No board table or question file comes near this; a bigger file is some
+// other file given by mistake.
+constexpr std::size_t MAX_INPUT_BYTES = 64u << 20;
+
+std::string OpenFailure(CRawFileStream::OpenResult result) {
+    switch (result) {
+    case CRawFileStream::OpenResult::Missing:
+        return "cannot open: no such file";
+    case CRawFileStream::OpenResult::Folder:
+        return "cannot open: it is a folder";
+    case CRawFileStream::OpenResult::NotAFile:
+        return "cannot open: it is not a plain file";
+    case CRawFileStream::OpenResult::NotPermitted:
+        return "cannot open: permission denied";
+    case CRawFileStream::OpenResult::Failed:
+    case CRawFileStream::OpenResult::Opened:
+        break;
+    }
+    return "cannot open";
+}
+
+bool Exists(const std::string& path) {
+    struct stat status {};
+    return ::lstat(path.c_str(), &status) == 0;
+}
+
+} // namespace
+
+CBoardTool::CBoardTool(BoardCommandLine commandLine, std::FILE* out, std::FILE* err)
+    : m_commandLine(std::move(commandLine)), m_pOut(out), m_pErr(err) {}
+
+CBoardTool::Status CBoardTool::Run() {
+    switch (m_commandLine.command) {
+    case BoardCommandLine::Command::ToCsv:
+        return ToCsv();
+    case BoardCommandLine::Command::FromCsv:
+        return FromCsv();
+    case BoardCommandLine::Command::Sheet:
+        return Sheet();
+    }
+    return NOTHING_WRITTEN;
+}
+
+void CBoardTool::Fail(const std::string& path, const std::string& text) {
+    Report(path, {{Severity::Error, 0, text}});
+}
+
+// Prints the findings; says whether any was an error or a warning.
+bool CBoardTool::Report(const std::string& path, const std::vector<Finding>& findings) {
+    bool bSerious = false;
+    for (const Finding& finding : findings) {
+        if (finding.severity == Severity::Note)
+            continue;
+        bSerious = true;
+        const std::string where = finding.line > 0
+                                      ? PrintableText(path) + ":" + std::to_string(finding.line)
+                                      : PrintableText(path);
+        std::fprintf(m_pErr, "%s: %s: %s\n", where.c_str(),
+                     CQuestionFileDiagnosis::SeverityName(finding.severity),
+                     PrintableText(finding.text).c_str());
+    }
+    return bSerious;
+}
+
+std::optional<std::string> CBoardTool::ReadInput() {
+    CRawFileStream file;
+    file.AcceptPlainFilesOnly();
+    const CRawFileStream::OpenResult opened = file.Open(m_commandLine.input);
+    if (opened != CRawFileStream::OpenResult::Opened) {
+        Fail(m_commandLine.input, OpenFailure(opened));
+        return std::nullopt;
+    }
+    std::string bytes;
+    for (int byte = file.ReadByte(); byte != IByteStream::END_OF_DATA; byte = file.ReadByte()) {
+        if (bytes.size() == MAX_INPUT_BYTES) {
+            Fail(m_commandLine.input, "the file is over " + std::to_string(MAX_INPUT_BYTES >> 20) +
+                                          " MiB: this is no board table");
+            return std::nullopt;
+        }
+        bytes += static_cast<char>(byte);
+    }
+    return bytes;
+}
+
+std::optional<BoardText> CBoardTool::ReadBoard() {
+    CRawFileStream file;
+    file.AcceptPlainFilesOnly();
+    const CRawFileStream::OpenResult opened = file.Open(m_commandLine.input);
+    if (opened != CRawFileStream::OpenResult::Opened) {
+        Fail(m_commandLine.input, OpenFailure(opened));
+        return std::nullopt;
+    }
+    // Exactly the board the game would show.
+    return CQuestionFileDiagnosis::Diagnose(file).Board();
+}
+
+bool CBoardTool::MayWriteOutput() {
+    if (m_commandLine.output.empty() || m_commandLine.bForce || !Exists(m_commandLine.output))
+        return true;
+    Fail(m_commandLine.output, "the file exists; give --force to replace it");
+    return false;
+}
+
+CBoardTool::Status CBoardTool::ToCsv() {
+    if (!MayWriteOutput())
+        return NOTHING_WRITTEN;
+    const std::optional<BoardText> board = ReadBoard();
+    if (!board)
+        return NOTHING_WRITTEN;
+    const bool bWarned = Report(m_commandLine.input, BoardCsv::ToCsvProblems(*board));
+    return Write(BoardCsv::ToCsv(*board), bWarned);
+}
+
+CBoardTool::Status CBoardTool::Sheet() {
+    if (!MayWriteOutput())
+        return NOTHING_WRITTEN;
+    const std::optional<BoardText> board = ReadBoard();
+    if (!board)
+        return NOTHING_WRITTEN;
+    QPageSize paper(QPageSize::A4);
+    if (m_commandLine.paper == BoardCommandLine::Paper::Letter)
+        paper = QPageSize(QPageSize::Letter);
+    else if (m_commandLine.paper == BoardCommandLine::Paper::FromLocale)
+        paper = SheetPaper::ForLocale(SheetPaper::PaperLocale());
+    const CHostSheet sheet(
+        *board, QFileInfo(QString::fromLocal8Bit(m_commandLine.input.c_str())).fileName(),
+        QDate::currentDate());
+    const QByteArray pdf = sheet.ToPdf(paper);
+    return Write(pdf.toStdString(), false);
+}
+
+CBoardTool::Status CBoardTool::Write(const std::string& bytes, bool bWarned) {
+    const Status done = bWarned ? DONE_WITH_WARNINGS : DONE;
+    if (m_commandLine.output.empty()) {
+        if (std::fwrite(bytes.data(), 1, bytes.size(), m_pOut) != bytes.size() ||
+            std::fflush(m_pOut) != 0) {
+            Fail("quizmora-board", "cannot write to the standard output");
+            return NOTHING_WRITTEN;
+        }
+        return done;
+    }
+    // Asked again at the last moment: the input may have taken a while.
+    if (!MayWriteOutput())
+        return NOTHING_WRITTEN;
+    const CWholeFileWriter::Result result = CWholeFileWriter().Write(m_commandLine.output, bytes);
+    if (!result.Written()) {
+        Fail(m_commandLine.output, "cannot write: " + result.Reason());
+        return NOTHING_WRITTEN;
+    }
+    return done;
+}
+
+CBoardTool::Status CBoardTool::FromCsv() {
+    if (!MayWriteOutput())
+        return NOTHING_WRITTEN;
+    const std::optional<std::string> table = ReadInput();
+    if (!table)
+        return NOTHING_WRITTEN;
+    const BoardCsv::Converted converted = BoardCsv::ToQuestionFile(*table);
+    const bool bWarned = Report(m_commandLine.input, converted.findings);
+    if (converted.bRefused)
+        return NOTHING_WRITTEN;
+    return Write(converted.bytes, bWarned);
+}

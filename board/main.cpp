@@ -1,0 +1,31 @@
+// quizmora-board: boards to and from spreadsheets, and the host's sheet.
+#include "BoardCommandLine.h"
+#include "BoardTool.h"
+
+#include <QGuiApplication>
+
+#include <cstdio>
+
+namespace {
+
+// The toolkit's own remarks (about the session, the fonts) are no findings.
+void KeepToolkitQuiet(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "quizmora-board: %s\n", qPrintable(message));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const BoardCommandLine commandLine = BoardCommandLine::Parse(argc, argv);
+    if (const auto status = CCommandLineParser::Answer(commandLine.action, commandLine.problem,
+                                                       BoardCommandLine::Texts()))
+        return *status;
+
+    // The sheet's fonts are laid out without a display; no window opens.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(&KeepToolkitQuiet);
+    int toolkitArgc = CCommandLineParser::ToolkitArgc(argc);
+    QGuiApplication application(toolkitArgc, argv);
+    return CBoardTool(commandLine, stdout, stderr).Run();
+}

@@ -1,0 +1,513 @@
+// The real quizmora-board on small fixture files: its exit status, what it
+// prints, and the files it writes or leaves alone.
+#include <QCoreApplication>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+const QString BOARD = QStringLiteral(QUIZMORA_BOARD);
+
+std::vector<std::string> BoardLines() {
+    std::vector<std::string> lines = {"Capitals", "Instruments", "Rivers", "Planets"};
+    for (int i = 0; i < 16; ++i) {
+        lines.push_back("Clue " + std::to_string(i));
+        lines.push_back("Response " + std::to_string(i));
+    }
+    return lines;
+}
+
+std::string FileOf(const std::vector<std::string>& lines) {
+    std::string file;
+    for (const std::string& line : lines)
+        file += line + "\r\n";
+    return file;
+}
+
+std::string CsvHeader() {
+    return "Category,Value,Clue,Response\r\n";
+}
+
+std::string CsvOf(const std::vector<std::string>& lines) {
+    std::string csv = CsvHeader();
+    for (int cell = 0; cell < 16; ++cell)
+        csv += lines[static_cast<std::size_t>(cell / 4)] + "," +
+               std::to_string(100 * (cell % 4 + 1)) + "," +
+               lines[static_cast<std::size_t>(4 + 2 * cell)] + "," +
+               lines[static_cast<std::size_t>(5 + 2 * cell)] + "\r\n";
+    return csv;
+}
+
+QByteArray Contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+struct ToolRun {
+    int status;
+    QByteArray out;
+    QStringList err;
+};
+
+class BoardTool : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(m_dir.isValid()); }
+
+    QString PathOf(const QString& name) const { return m_dir.filePath(name); }
+
+    QString Fixture(const QString& name, const std::string& bytes) {
+        QFile file(PathOf(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+        return PathOf(name);
+    }
+
+    // Only the names given remain in the folder: nothing half-written beside them.
+    void ExpectOnly(QStringList names) const {
+        names.sort();
+        EXPECT_EQ(
+            QDir(m_dir.path())
+                .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+            names);
+    }
+
+    ToolRun Start(const QString& program, const QStringList& arguments,
+                  const QStringList& environmentChanges = {}) const {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("DISPLAY"));
+        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+        for (const QString& change : environmentChanges)
+            environment.insert(change.section(QLatin1Char('='), 0, 0),
+                               change.section(QLatin1Char('='), 1));
+        process.setProcessEnvironment(environment);
+        process.setWorkingDirectory(m_dir.path());
+        process.start(program, arguments);
+        EXPECT_TRUE(process.waitForFinished(60000));
+        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+                process.readAllStandardOutput(),
+                QString::fromUtf8(process.readAllStandardError())
+                    .split(QLatin1Char('\n'), Qt::SkipEmptyParts)};
+    }
+
+    ToolRun Board(const QStringList& arguments, const QStringList& environment = {}) const {
+        return Start(BOARD, arguments, environment);
+    }
+
+    QTemporaryDir m_dir;
+};
+
+TEST_F(BoardTool, ToCsvWritesTheHeaderAndSixteenRowsToStandardOutput) {
+    const QString board = Fixture(QStringLiteral("good.qzm"), FileOf(BoardLines()));
+    const ToolRun run = Board({QStringLiteral("to-csv"), board});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out.toStdString(), CsvOf(BoardLines()));
+    EXPECT_TRUE(run.err.isEmpty()) << qPrintable(run.err.join('\n'));
+    ExpectOnly({QStringLiteral("good.qzm")});
+}
+
+TEST_F(BoardTool, ToCsvWritesAFileAndKeepsAnExistingOneWithoutForce) {
+    const QString board = Fixture(QStringLiteral("good.qzm"), FileOf(BoardLines()));
+    const QString out = PathOf(QStringLiteral("out.csv"));
+    ToolRun run = Board({QStringLiteral("to-csv"), board, QStringLiteral("-o"), out});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_TRUE(run.out.isEmpty());
+    EXPECT_EQ(Contents(out).toStdString(), CsvOf(BoardLines()));
+
+    Fixture(QStringLiteral("out.csv"), "mine");
+    run = Board({QStringLiteral("to-csv"), board, QStringLiteral("-o"), out});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, QStringList{out + ": error: the file exists; give --force to replace it"});
+    EXPECT_EQ(Contents(out), QByteArray("mine"));
+
+    run = Board({QStringLiteral("to-csv"), QStringLiteral("--force"), board,
+                 QStringLiteral("--output=") + out});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(Contents(out).toStdString(), CsvOf(BoardLines()));
+    ExpectOnly({QStringLiteral("good.qzm"), QStringLiteral("out.csv")});
+}
+
+TEST_F(BoardTool, ToCsvWarnsOfCategoriesThatCannotComeBack) {
+    std::vector<std::string> lines = BoardLines();
+    lines[1] = "";
+    lines[3] = "Capitals";
+    const QString board = Fixture(QStringLiteral("odd.qzm"), FileOf(lines));
+    const ToolRun run = Board({QStringLiteral("to-csv"), board});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out.toStdString(), CsvOf(lines));
+    EXPECT_EQ(run.err,
+              (QStringList{board + ":2: warning: category 2 has no name: its rows cannot be read "
+                                   "back",
+                           board + ":4: warning: category 4 has the name of category 1, "
+                                   "\"Capitals\": their rows cannot be told apart when read "
+                                   "back"}));
+}
+
+TEST_F(BoardTool, AnInputThatCannotBeReadWritesNothing) {
+    const QString missing = PathOf(QStringLiteral("missing.qzm"));
+    for (const QString& command :
+         {QStringLiteral("to-csv"), QStringLiteral("from-csv"), QStringLiteral("sheet")}) {
+        const QString out = PathOf(QStringLiteral("out"));
+        ToolRun run = Board({command, missing, QStringLiteral("-o"), out});
+        EXPECT_EQ(run.status, 2) << qPrintable(command);
+        EXPECT_EQ(run.err, QStringList{missing + ": error: cannot open: no such file"});
+        run = Board({command, m_dir.path(), QStringLiteral("-o"), out});
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.err, QStringList{m_dir.path() + ": error: cannot open: it is a folder"});
+        run = Board({command, QStringLiteral("/dev/zero"), QStringLiteral("-o"), out});
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.err,
+                  QStringList{QStringLiteral("/dev/zero: error: cannot open: it is not a plain "
+                                             "file")});
+    }
+    ExpectOnly({});
+}
+
+TEST_F(BoardTool, BadArgumentsExitTwoWithTheUsage) {
+    const std::vector<QStringList> cases = {
+        {},
+        {QStringLiteral("convert"), QStringLiteral("a.qzm")},
+        {QStringLiteral("to-csv")},
+        {QStringLiteral("to-csv"), QStringLiteral("a.qzm"), QStringLiteral("b.qzm")},
+        {QStringLiteral("to-csv"), QStringLiteral("a.qzm"), QStringLiteral("-o")},
+        {QStringLiteral("to-csv"), QStringLiteral("a.qzm"), QStringLiteral("--colour")},
+        {QStringLiteral("to-csv"), QStringLiteral("a.qzm"), QStringLiteral("--paper=a4")},
+        {QStringLiteral("from-csv"), QStringLiteral("a.csv")},
+        {QStringLiteral("sheet"), QStringLiteral("a.qzm")},
+        {QStringLiteral("sheet"), QStringLiteral("a.qzm"), QStringLiteral("-o"),
+         QStringLiteral("a.pdf"), QStringLiteral("--paper"), QStringLiteral("a5")},
+        {QStringLiteral("sheet"), QStringLiteral("a.qzm"), QStringLiteral("-o="),
+         QStringLiteral("a.pdf")},
+    };
+    for (const QStringList& arguments : cases) {
+        const ToolRun run = Board(arguments);
+        EXPECT_EQ(run.status, 2) << qPrintable(arguments.join(' '));
+        EXPECT_EQ(run.err.value(0).left(16), QStringLiteral("quizmora-board: "));
+        EXPECT_TRUE(run.err.join('\n').contains(QStringLiteral("usage: quizmora-board")));
+        EXPECT_TRUE(run.out.isEmpty());
+    }
+    const ToolRun help = Board({QStringLiteral("--help")});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_TRUE(help.out.startsWith("usage: quizmora-board to-csv"));
+    ExpectOnly({});
+}
+
+TEST_F(BoardTool, FromCsvWritesTheBoardInTheNormalForm) {
+    // LF line ends, a byte-order mark, semicolons, dollars and rows out of
+    // order: what a spreadsheet may write.
+    std::string table = "\xEF\xBB\xBF"
+                        "category;VALUE;Clue;Response\n";
+    const std::vector<std::string> lines = BoardLines();
+    for (int cell = 15; cell >= 0; --cell) {
+        // Each category's first row first, so the columns keep their order.
+        const int column = cell / 4;
+        const int row = (cell % 4 + 1) % 4;
+        const int placed = 4 * column + row;
+        table += lines[static_cast<std::size_t>(column)] + ";$" + std::to_string(100 * (row + 1)) +
+                 ";" + lines[static_cast<std::size_t>(4 + 2 * placed)] + ";" +
+                 lines[static_cast<std::size_t>(5 + 2 * placed)] + "\n";
+    }
+    // Reversed, the categories would come last first: put them back.
+    std::vector<std::string> rows;
+    for (std::size_t at = table.find('\n') + 1; at < table.size();) {
+        const std::size_t end = table.find('\n', at);
+        rows.push_back(table.substr(at, end + 1 - at));
+        at = end + 1;
+    }
+    std::string ordered = table.substr(0, table.find('\n') + 1);
+    for (int column = 0; column < 4; ++column)
+        for (int i = 0; i < 4; ++i)
+            ordered += rows[static_cast<std::size_t>(4 * (3 - column) + i)];
+    const QString in = Fixture(QStringLiteral("board.csv"), ordered);
+    const QString out = PathOf(QStringLiteral("board.qzm"));
+    const ToolRun run = Board({QStringLiteral("from-csv"), in, QStringLiteral("-o"), out});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_TRUE(run.err.isEmpty()) << qPrintable(run.err.join('\n'));
+    EXPECT_EQ(Contents(out).toStdString(), FileOf(lines));
+    ExpectOnly({QStringLiteral("board.csv"), QStringLiteral("board.qzm")});
+    const ToolRun check = Start(QStringLiteral(QUIZMORA_CHECK), {out});
+    EXPECT_EQ(check.status, 0);
+}
+
+struct FromCsvRefusal {
+    const char* name;
+    std::string table;
+    QStringList errors;
+};
+
+class BoardFromCsvRefusal : public BoardTool, public testing::WithParamInterface<FromCsvRefusal> {};
+
+TEST_P(BoardFromCsvRefusal, PrintsEachReasonAndWritesNothing) {
+    const QString in = Fixture(QStringLiteral("in.csv"), GetParam().table);
+    const QString out = PathOf(QStringLiteral("out.qzm"));
+    const ToolRun run = Board({QStringLiteral("from-csv"), in, QStringLiteral("-o"), out});
+    EXPECT_EQ(run.status, 2);
+    QStringList expected;
+    for (const QString& error : GetParam().errors)
+        expected << in + QLatin1Char(':') + error;
+    EXPECT_EQ(run.err, expected);
+    EXPECT_TRUE(run.out.isEmpty());
+    ExpectOnly({QStringLiteral("in.csv")});
+}
+
+std::string TableWithRow(int row, const std::string& text) {
+    std::string table = CsvOf(BoardLines());
+    std::size_t start = 0;
+    for (int i = 0; i < row; ++i)
+        start = table.find("\r\n", start) + 2;
+    return table.replace(start, table.find("\r\n", start) - start, text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, BoardFromCsvRefusal,
+    testing::Values(
+        FromCsvRefusal{"Missing",
+                       TableWithRow(16, ""),
+                       {QStringLiteral("14: error: Planets has no row for $400")}},
+        FromCsvRefusal{"Doubled",
+                       TableWithRow(2, "Capitals,100,again,again"),
+                       {QStringLiteral("2: error: Capitals has no row for $200"),
+                        QStringLiteral("3: error: a second row for Capitals $100 (the first is on "
+                                       "line 2)")}},
+        FromCsvRefusal{"FifthCategory",
+                       TableWithRow(16, "Lakes,400,a,b"),
+                       {QStringLiteral("14: error: Planets has no row for $400"),
+                        QStringLiteral("17: error: a fifth category, \"Lakes\": a board has four "
+                                       "(Capitals, Instruments, Rivers, Planets)")}},
+        FromCsvRefusal{"ValueOutOfRange",
+                       TableWithRow(8, "Instruments,$450,a,b"),
+                       {QStringLiteral("6: error: Instruments has no row for $400"),
+                        QStringLiteral("9: error: the value \"$450\" is not 100, 200, 300 or "
+                                       "400")}},
+        FromCsvRefusal{"EmptyCategoryAndValue",
+                       TableWithRow(16, ",,a,b"),
+                       {QStringLiteral("14: error: Planets has no row for $400"),
+                        QStringLiteral("17: error: the row has no category"),
+                        QStringLiteral("17: error: the row has no value")}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BoardTool, FromCsvCutsAndWarnsAsTheEditorSaves) {
+    const std::string longClue = "A" + std::string(300, 'b');
+    std::string table = TableWithRow(2, "Capitals,200,\"two\nlines\",Rome");
+    table.replace(table.find("Clue 15"), 7, longClue);
+    const QString in = Fixture(QStringLiteral("in.csv"), table);
+    const QString out = PathOf(QStringLiteral("out.qzm"));
+    const ToolRun run = Board({QStringLiteral("from-csv"), in, QStringLiteral("-o"), out});
+    EXPECT_EQ(run.status, 1);
+    ASSERT_EQ(run.err.size(), 2) << qPrintable(run.err.join('\n'));
+    EXPECT_EQ(run.err[0], in + QStringLiteral(":3: warning: Capitals $200 clue: In line 7, 1 LF "
+                                              "byte becomes a space, as the file cannot hold it."));
+    EXPECT_TRUE(
+        run.err[1].startsWith(in + QStringLiteral(":18: warning: Planets $400 clue: Line "
+                                                  "35 is 301 bytes, over its limit of 255")))
+        << qPrintable(run.err[1]);
+    std::vector<std::string> expected = BoardLines();
+    expected[6] = "two lines";
+    expected[7] = "Rome";
+    expected[34] = longClue.substr(0, 255);
+    EXPECT_EQ(Contents(out).toStdString(), FileOf(expected));
+    const ToolRun check = Start(QStringLiteral(QUIZMORA_CHECK), {out});
+    EXPECT_EQ(check.status, 1) << "only the wide clue does not fit the screen";
+}
+
+TEST_F(BoardTool, FromCsvKeepsAnExistingFileWithoutForce) {
+    const QString in = Fixture(QStringLiteral("in.csv"), CsvOf(BoardLines()));
+    const QString out = Fixture(QStringLiteral("out.qzm"), "my board");
+    ToolRun run = Board({QStringLiteral("from-csv"), in, QStringLiteral("-o"), out});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, QStringList{out + ": error: the file exists; give --force to replace it"});
+    EXPECT_EQ(Contents(out), QByteArray("my board"));
+    run = Board(
+        {QStringLiteral("from-csv"), in, QStringLiteral("-o"), out, QStringLiteral("--force")});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(Contents(out).toStdString(), FileOf(BoardLines()));
+    ExpectOnly({QStringLiteral("in.csv"), QStringLiteral("out.qzm")});
+}
+
+TEST_F(BoardTool, FromCsvIntoAFolderItMayNotWriteSaysWhy) {
+    const QString in = Fixture(QStringLiteral("in.csv"), CsvOf(BoardLines()));
+    const QString out = PathOf(QStringLiteral("no such folder/out.qzm"));
+    const ToolRun run = Board({QStringLiteral("from-csv"), in, QStringLiteral("-o"), out});
+    EXPECT_EQ(run.status, 2);
+    ASSERT_EQ(run.err.size(), 1);
+    EXPECT_TRUE(run.err[0].startsWith(out + QStringLiteral(": error: cannot write: ")))
+        << qPrintable(run.err[0]);
+    ExpectOnly({QStringLiteral("in.csv")});
+}
+
+TEST_F(BoardTool, SampleBoardsComeBackByteForByteThroughTheirTables) {
+    for (const char* sample : {"capitals.qzm", "science.qzm"}) {
+        const QString board = QStringLiteral(QUIZMORA_SOURCE_DIR "/questions/") + sample;
+        const QString csv = PathOf(QStringLiteral("%1.csv").arg(sample));
+        const QString back = PathOf(QStringLiteral("%1").arg(sample));
+        EXPECT_EQ(Board({QStringLiteral("to-csv"), board, QStringLiteral("-o"), csv}).status, 0);
+        EXPECT_EQ(Board({QStringLiteral("from-csv"), csv, QStringLiteral("-o"), back}).status, 0);
+        EXPECT_EQ(Contents(back), Contents(board)) << sample;
+    }
+}
+
+// The sheet's text as pdftotext reads it, without any white space: a long
+// text wraps on the sheet wherever the line is full.
+QString SheetText(const QString& pdf) {
+    QProcess process;
+    process.start(QStringLiteral(PDFTOTEXT),
+                  {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+    EXPECT_TRUE(process.waitForFinished(60000)) << "pdftotext (poppler-utils) is needed";
+    return QString::fromUtf8(process.readAllStandardOutput())
+        .remove(QRegularExpression(QStringLiteral("\\s")));
+}
+
+struct PdfInfo {
+    QString pageSize;
+    int pages = 0;
+};
+
+PdfInfo InfoOf(const QString& pdf) {
+    QProcess process;
+    process.start(QStringLiteral(PDFINFO), {pdf});
+    EXPECT_TRUE(process.waitForFinished(60000)) << "pdfinfo (poppler-utils) is needed";
+    PdfInfo info;
+    for (const QString& line : QString::fromUtf8(process.readAllStandardOutput()).split('\n')) {
+        if (line.startsWith(QStringLiteral("Page size:")))
+            info.pageSize = line.section(QLatin1Char(':'), 1).trimmed();
+        if (line.startsWith(QStringLiteral("Pages:")))
+            info.pages = line.section(QLatin1Char(':'), 1).trimmed().toInt();
+    }
+    return info;
+}
+
+QString Squeezed(const std::string& text) {
+    return QString::fromStdString(text).remove(QRegularExpression(QStringLiteral("\\s")));
+}
+
+std::vector<std::string> LinesOfFile(const QString& path) {
+    std::vector<std::string> lines;
+    for (const QByteArray& line : Contents(path).split('\n'))
+        lines.push_back(line.endsWith('\r') ? line.chopped(1).toStdString() : line.toStdString());
+    lines.resize(36);
+    return lines;
+}
+
+// Texts of exactly their limits, each its own words, some of them not ASCII.
+std::vector<std::string> LongestLines() {
+    std::vector<std::string> lines;
+    for (int line = 0; line < 36; ++line) {
+        const std::size_t limit = line < 4 ? 79 : 255;
+        std::string text = "L" + std::to_string(line) + " Z\xC3\xBCrich";
+        for (int word = 0; text.size() < limit; ++word)
+            text += " w" + std::to_string(line) + "x" + std::to_string(word);
+        text.resize(limit);
+        lines.push_back(text);
+    }
+    return lines;
+}
+
+struct SheetCase {
+    const char* name;
+    QString paper;
+    QString pageSize;
+};
+
+class BoardSheet : public BoardTool, public testing::WithParamInterface<SheetCase> {};
+
+TEST_P(BoardSheet, HoldsEveryTextOfTheBoardOnThePaperAskedFor) {
+    std::vector<std::pair<QString, std::vector<std::string>>> boards;
+    for (const char* sample : {"capitals.qzm", "science.qzm"}) {
+        const QString path = QStringLiteral(QUIZMORA_SOURCE_DIR "/questions/") + sample;
+        boards.emplace_back(path, LinesOfFile(path));
+    }
+    boards.emplace_back(Fixture(QStringLiteral("longest.qzm"), FileOf(LongestLines())),
+                        LongestLines());
+    for (const auto& [board, lines] : boards) {
+        const QString pdf = PathOf(QFileInfo(board).baseName() + QStringLiteral(".pdf"));
+        const ToolRun run = Board({QStringLiteral("sheet"), board, QStringLiteral("-o"), pdf,
+                                   QStringLiteral("--paper"), GetParam().paper});
+        EXPECT_EQ(run.status, 0) << qPrintable(run.err.join('\n'));
+        const PdfInfo info = InfoOf(pdf);
+        EXPECT_TRUE(info.pageSize.endsWith(GetParam().pageSize)) << qPrintable(info.pageSize);
+        const QString text = SheetText(pdf);
+        for (const std::string& line : lines)
+            EXPECT_TRUE(text.contains(Squeezed(line)))
+                << line << " not on the sheet of " << qPrintable(board);
+        EXPECT_TRUE(text.contains(QFileInfo(board).fileName()));
+        EXPECT_TRUE(text.contains(QDate::currentDate().toString(Qt::ISODate)));
+        for (int team = 1; team <= 4; ++team)
+            EXPECT_TRUE(text.contains(QStringLiteral("Team%1").arg(team)));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Papers, BoardSheet,
+    testing::Values(SheetCase{"A4", QStringLiteral("a4"), QStringLiteral("(A4)")},
+                    SheetCase{"Letter", QStringLiteral("letter"), QStringLiteral("(letter)")}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BoardTool, TheSampleBoardFitsThePageBeforeTheScores) {
+    const QString pdf = PathOf(QStringLiteral("capitals.pdf"));
+    const ToolRun run = Board({QStringLiteral("sheet"),
+                               QStringLiteral(QUIZMORA_SOURCE_DIR "/questions/capitals.qzm"),
+                               QStringLiteral("-o"), pdf, QStringLiteral("--paper=a4")});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(InfoOf(pdf).pages, 2);
+    QProcess firstPage;
+    firstPage.start(QStringLiteral(PDFTOTEXT),
+                    {QStringLiteral("-l"), QStringLiteral("1"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(firstPage.waitForFinished(60000));
+    const QString page1 = QString::fromUtf8(firstPage.readAllStandardOutput());
+    EXPECT_TRUE(page1.contains(QStringLiteral("Jupiter")));
+    EXPECT_FALSE(page1.contains(QStringLiteral("Team 1")));
+}
+
+struct LocaleCase {
+    const char* locale;
+    const char* pageSize;
+};
+
+class BoardSheetLocale : public BoardTool, public testing::WithParamInterface<LocaleCase> {};
+
+TEST_P(BoardSheetLocale, PaperFollowsTheLocaleWhenNotGiven) {
+    const QString board = Fixture(QStringLiteral("good.qzm"), FileOf(BoardLines()));
+    const QString pdf = PathOf(QStringLiteral("sheet.pdf"));
+    const ToolRun run = Board({QStringLiteral("sheet"), board, QStringLiteral("-o"), pdf},
+                              {QStringLiteral("LC_ALL=") + GetParam().locale});
+    EXPECT_EQ(run.status, 0) << qPrintable(run.err.join('\n'));
+    EXPECT_TRUE(InfoOf(pdf).pageSize.endsWith(QLatin1String(GetParam().pageSize)))
+        << qPrintable(InfoOf(pdf).pageSize);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, BoardSheetLocale,
+    testing::Values(LocaleCase{"en_US.UTF-8", "(letter)"}, LocaleCase{"fr_CA.UTF-8", "(letter)"},
+                    LocaleCase{"es_MX.UTF-8", "(letter)"}, LocaleCase{"en_GB.UTF-8", "(A4)"},
+                    LocaleCase{"de_DE.UTF-8", "(A4)"}, LocaleCase{"C.UTF-8", "(A4)"}));
+
+TEST_F(BoardTool, SheetKeepsAnExistingFileWithoutForce) {
+    const QString board = Fixture(QStringLiteral("good.qzm"), FileOf(BoardLines()));
+    const QString pdf = Fixture(QStringLiteral("sheet.pdf"), "mine");
+    ToolRun run = Board({QStringLiteral("sheet"), board, QStringLiteral("-o"), pdf});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(Contents(pdf), QByteArray("mine"));
+    run = Board(
+        {QStringLiteral("sheet"), board, QStringLiteral("-o"), pdf, QStringLiteral("--force")});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_TRUE(Contents(pdf).startsWith("%PDF-"));
+    ExpectOnly({QStringLiteral("good.qzm"), QStringLiteral("sheet.pdf")});
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication application(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
