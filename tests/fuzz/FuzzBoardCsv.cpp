@@ -1,0 +1,69 @@
+// Any bytes as a board table: the conversion may refuse them, but what it
+// does write must be a question file in the normal form that the game reads
+// back line for line, with nothing the diagnosis calls an error.
+#include "BoardCsv.h"
+#include "QuestionFileDiagnosis.h"
+#include "QuestionReader.h"
+#include "TextModeStream.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+namespace {
+
+class CBytes final : public IByteStream {
+public:
+    explicit CBytes(std::string_view bytes) : m_bytes(bytes) {}
+    int ReadByte() override {
+        return m_nNext < m_bytes.size() ? static_cast<unsigned char>(m_bytes[m_nNext++])
+                                        : END_OF_DATA;
+    }
+
+private:
+    std::string_view m_bytes;
+    std::size_t m_nNext = 0;
+};
+
+void Require(bool bHolds) {
+    if (!bHolds)
+        std::abort();
+}
+
+void CheckNormalForm(const std::string& file) {
+    CBytes raw(file);
+    const CQuestionFileDiagnosis diagnosis = CQuestionFileDiagnosis::Diagnose(raw);
+    Require(diagnosis.Count(CQuestionFileDiagnosis::Severity::Error) == 0);
+    Require(diagnosis.Lines().size() == static_cast<std::size_t>(BoardLines::LINE_COUNT));
+    Require(!diagnosis.MoreAfterLastLine());
+    for (const auto& line : diagnosis.Lines()) {
+        Require(line.end == CTextModeStream::LineEnd::CrLf);
+        Require(line.length <= BoardLines::LimitOfLine(line.number - 1));
+        Require(line.bytes.find('\0') == std::string::npos);
+    }
+    // The game's own reader makes the same board of it.
+    CBytes again(file);
+    CTextModeStream text(again);
+    BoardText game;
+    QuestionReader::ReadBoardText(text, game);
+    for (int line = 0; line < BoardLines::LINE_COUNT; ++line)
+        Require(BoardLines::TextOfLine(game, line) ==
+                BoardLines::TextOfLine(diagnosis.Board(), line));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view table(reinterpret_cast<const char*>(data), size);
+    const BoardCsv::Converted converted = BoardCsv::ToQuestionFile(table);
+    for (const auto& finding : converted.findings)
+        Require(!finding.text.empty() && finding.line >= 0);
+    if (converted.bRefused) {
+        Require(converted.bytes.empty());
+        return 0;
+    }
+    CheckNormalForm(converted.bytes);
+    return 0;
+}
