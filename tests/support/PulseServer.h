@@ -89,10 +89,23 @@ public:
         return false;
     }
 
+    // Stops the server as SIGSTOP does: it holds every connection and
+    // answers nothing, as a hung server does.
+    void Freeze() const {
+        if (m_pid > 0)
+            ::kill(m_pid, SIGSTOP);
+    }
+    void Thaw() const {
+        if (m_pid > 0)
+            ::kill(m_pid, SIGCONT);
+    }
+
     void Stop() {
         if (m_pid <= 0)
             return;
         ::kill(m_pid, SIGTERM);
+        // A frozen server takes the signal once it runs again.
+        Thaw();
         int status = 0;
         ::waitpid(m_pid, &status, 0);
         m_pid = -1;
