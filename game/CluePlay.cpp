@@ -28,15 +28,15 @@ int PenaltyTeam(std::uint32_t key) {
 
 } // namespace
 
-CluePlay::CluePlay(IClueScreen& screen) : m_screen(screen) {}
+CluePlay::CluePlay(IClueScreen& screen, ICuePlayer& cues, TeamScores& scores)
+    : m_screen(screen), m_cues(cues), m_scores(scores) {}
 
 void CluePlay::StartCountdown() {
     m_screen.ShowCount(m_nSecondsLeft);
-    m_screen.StartCountdownTimer(m_nTimerId, COUNTDOWN_PERIOD_MS);
+    m_screen.StartCountdownTimer(COUNTDOWN_PERIOD_MS);
 }
 
-void CluePlay::CountdownTick(std::uint32_t timerId) {
-    m_nTimerId = timerId;
+void CluePlay::CountdownTick() {
     if (m_nSecondsLeft >= 0) {
         // The count is shown before it is lowered, so 15 stands for two ticks.
         m_screen.ShowCount(m_nSecondsLeft);
@@ -46,36 +46,43 @@ void CluePlay::CountdownTick(std::uint32_t timerId) {
     TimeOut();
 }
 
-void CluePlay::HostKeyUp(std::uint32_t virtualKey) {
+CluePlay::KeyOutcome CluePlay::HostKeyUp(std::uint32_t virtualKey) {
     if (virtualKey == VirtualKey::SPACE) {
         Stop();
-        return;
+        return KeyOutcome::Stopped;
     }
     if (virtualKey == VirtualKey::B) {
         Jeer();
-        return;
+        return KeyOutcome::Jeered;
     }
     if (m_bAnswered)
-        return;
-    if (const int team = AwardTeam(virtualKey); team != NO_TEAM)
+        return KeyOutcome::Nothing;
+    if (const int team = AwardTeam(virtualKey); team != NO_TEAM) {
         Award(team);
-    else if (const int penalised = PenaltyTeam(virtualKey); penalised != NO_TEAM)
+        return KeyOutcome::Awarded;
+    }
+    if (const int penalised = PenaltyTeam(virtualKey); penalised != NO_TEAM) {
         Penalise(penalised);
-    else if (virtualKey == VirtualKey::DIGIT_5)
+        return KeyOutcome::Penalised;
+    }
+    if (virtualKey == VirtualKey::DIGIT_5) {
         Reveal();
+        return KeyOutcome::Revealed;
+    }
+    return KeyOutcome::Nothing;
 }
 
 void CluePlay::TimeOut() {
-    m_screen.PlayCue(SoundCue::TimeOut);
-    m_screen.StopCountdownTimer(m_nTimerId);
+    m_cues.PlayCue(SoundCue::TimeOut);
+    m_screen.StopCountdownTimer();
     m_screen.RevealResponse();
 }
 
 void CluePlay::Award(int teamIndex) {
     m_nTeam = teamIndex;
     m_screen.RevealResponse();
-    m_screen.StopCountdownTimer(m_nTimerId);
-    m_screen.PlayCue(SoundCue::RightAnswer);
+    m_screen.StopCountdownTimer();
+    m_cues.PlayCue(SoundCue::RightAnswer);
     m_bAnswered = true;
 }
 
@@ -85,14 +92,14 @@ void CluePlay::Reveal() {
 
 void CluePlay::Penalise(int teamIndex) {
     // The room hears the wrong answer before the score changes.
-    m_screen.PlayCue(SoundCue::WrongAnswer);
-    TakeFromScore(teamIndex, m_nValue);
+    m_cues.PlayCue(SoundCue::WrongAnswer);
+    TakeFromScore(m_scores, teamIndex, m_nValue);
 }
 
 void CluePlay::Stop() {
-    m_screen.StopCountdownTimer(m_nTimerId);
+    m_screen.StopCountdownTimer();
 }
 
 void CluePlay::Jeer() {
-    m_screen.PlayCue(SoundCue::WrongAnswer);
+    m_cues.PlayCue(SoundCue::WrongAnswer);
 }

@@ -1,9 +1,5 @@
 #pragma once
 
-#include "SoundCue.h"
-
-#include <cstdint>
-
 // What the play of a clue asks of the screen that shows it.
 class IClueScreen {
 public:
@@ -12,9 +8,8 @@ public:
     virtual void ShowCount(int count) = 0;
     // Revealing an already revealed response changes nothing.
     virtual void RevealResponse() = 0;
-    virtual void StartCountdownTimer(std::uint32_t timerId, int periodMs) = 0;
-    // Stopping a timer that is not running does nothing.
-    virtual void StopCountdownTimer(std::uint32_t timerId) = 0;
-    // Returns when a waiting cue has ended.
-    virtual void PlayCue(SoundCue cue) = 0;
+    // The screen's one countdown timer, ticking every periodMs.
+    virtual void StartCountdownTimer(int periodMs) = 0;
+    // Stopping the timer when it is not running does nothing.
+    virtual void StopCountdownTimer() = 0;
 };

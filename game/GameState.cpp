@@ -41,7 +41,7 @@ bool IsCellPlayed(const PlayedFlags& played, int cell) {
 void CompleteCell(PlayedFlags& played, int cell, int awardedTeam) {
     played[CellColumn(cell)][CellRow(cell)] = 1;
     if (awardedTeam != NO_TEAM)
-        AddToScore(awardedTeam, CellValue(cell));
+        AddToScore(g_teamScores, awardedTeam, CellValue(cell));
 }
 
 bool AllCellsPlayed(const PlayedFlags& played) {
@@ -54,12 +54,12 @@ bool AllCellsPlayed(const PlayedFlags& played) {
     return true;
 }
 
-void AddToScore(int teamIndex, std::int32_t amount) {
-    g_teamScores[teamIndex] = SaturateToInt32(std::int64_t{g_teamScores[teamIndex]} + amount);
+void AddToScore(TeamScores& scores, int teamIndex, std::int32_t amount) {
+    scores[teamIndex] = SaturateToInt32(std::int64_t{scores[teamIndex]} + amount);
 }
 
-void TakeFromScore(int teamIndex, std::int32_t amount) {
-    g_teamScores[teamIndex] = SaturateToInt32(std::int64_t{g_teamScores[teamIndex]} - amount);
+void TakeFromScore(TeamScores& scores, int teamIndex, std::int32_t amount) {
+    scores[teamIndex] = SaturateToInt32(std::int64_t{scores[teamIndex]} - amount);
 }
 
 std::string FormatScoreCaption(int team, std::int32_t score) {

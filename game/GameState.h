@@ -28,8 +28,8 @@ void CompleteCell(PlayedFlags& played, int cell, int awardedTeam);
 bool AllCellsPlayed(const PlayedFlags& played);
 
 // Scores stop at the ends of the 32-bit range instead of wrapping round.
-void AddToScore(int teamIndex, std::int32_t amount);
-void TakeFromScore(int teamIndex, std::int32_t amount);
+void AddToScore(TeamScores& scores, int teamIndex, std::int32_t amount);
+void TakeFromScore(TeamScores& scores, int teamIndex, std::int32_t amount);
 
 std::string FormatScoreCaption(int team, std::int32_t score);
 std::string MakeResultText(const TeamScores& scores);

@@ -68,6 +68,20 @@ void PlayCue(SoundCue cue) {
         g_pCuePlayer->PlayCue(cue);
 }
 
+namespace {
+
+class CInstalledCuePlayer final : public ICuePlayer {
+public:
+    void PlayCue(SoundCue cue) override { ::PlayCue(cue); }
+};
+
+} // namespace
+
+ICuePlayer& ProcessCuePlayer() {
+    static CInstalledCuePlayer player;
+    return player;
+}
+
 void SetCuePlayer(ICuePlayer* player) {
     g_pCuePlayer = player;
 }

@@ -127,6 +127,9 @@ void CBoardDlg::RefreshScores() {
         m_editScore[team]->SetText(
             QString::fromStdString(FormatScoreCaption(team + 1, g_teamScores[team])));
     }
+}
+
+void CBoardDlg::EndGameIfAllPlayed() {
     if (!AllCellsPlayed(m_played))
         return;
     RunResultScreen();
@@ -136,14 +139,15 @@ void CBoardDlg::RefreshScores() {
 void CBoardDlg::PlayCell(int cell) {
     if (IsCellPlayed(m_played, cell))
         return;
-    CClueDlg clue(this);
+    CClueDlg clue(ProcessCuePlayer(), g_teamScores, this);
     clue.SetResponse(m_boardText.responses[cell]);
     clue.SetClue(m_boardText.clues[cell]);
-    clue.m_nValue = CellValue(cell);
+    clue.SetValue(CellValue(cell));
     clue.exec();
     m_btnCell[cell]->SetImage(&m_bmpPlayed);
-    CompleteCell(m_played, cell, clue.m_nTeam);
+    CompleteCell(m_played, cell, clue.AwardedTeam());
     RefreshScores();
+    EndGameIfAllPlayed();
 }
 
 bool CBoardDlg::OnKeyRelease(QKeyEvent& event) {

@@ -34,7 +34,10 @@ public:
     void LoadQuestionFile();
     void LayoutColumn(int column);
     void LayoutScores();
+    // Writes the four score captions.
     void RefreshScores();
+    // After the sixteenth cell: the result screen, then the board ends.
+    void EndGameIfAllPlayed();
     void PlayCell(int cell);
 
     std::array<CColorEdit*, TEAM_COUNT> m_editScore{};

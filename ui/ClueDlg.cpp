@@ -10,7 +10,10 @@
 #include <QPushButton>
 #include <QTimerEvent>
 
-CClueDlg::CClueDlg(QWidget* parent) : CScreenDlg(parent, Qt::Dialog) {
+CClueDlg::CClueDlg(QWidget* parent) : CClueDlg(ProcessCuePlayer(), g_teamScores, parent) {}
+
+CClueDlg::CClueDlg(ICuePlayer& cues, TeamScores& scores, QWidget* parent)
+    : CScreenDlg(parent, Qt::Dialog), m_play(*this, cues, scores) {
     setObjectName(QStringLiteral("ClueDlg"));
     setFont(ScreenFonts::ClueFont());
     m_btnOK = AddHiddenOkButton();
@@ -23,12 +26,10 @@ CClueDlg::CClueDlg(QWidget* parent) : CScreenDlg(parent, Qt::Dialog) {
 }
 
 void CClueDlg::SetResponse(const char* response) {
-    m_play.m_strResponse = response;
     m_editResponse->SetBoardBytes(response);
 }
 
 void CClueDlg::SetClue(const char* clue) {
-    m_play.m_strClue = clue;
     m_editClue->SetBoardBytes(clue);
 }
 
@@ -37,8 +38,9 @@ bool CClueDlg::OnKeyPress(QKeyEvent& event) {
 }
 
 bool CClueDlg::OnKeyRelease(QKeyEvent& event) {
+    // Whatever the key did has reached the screen already; the controls see
+    // the release too, and none of them acts on it.
     m_play.HostKeyUp(HostKeys::VirtualKeyOf(event));
-    // The controls see the release too; none of them acts on it.
     return false;
 }
 
@@ -59,12 +61,12 @@ void CClueDlg::timerEvent(QTimerEvent* event) {
         CScreenDlg::timerEvent(event);
         return;
     }
-    m_play.CountdownTick(CluePlay::COUNTDOWN_TIMER_ID);
+    m_play.CountdownTick();
 }
 
 void CClueDlg::done(int result) {
     // No tick, and so no buzzer, once the screen is closing.
-    StopCountdownTimer(CluePlay::COUNTDOWN_TIMER_ID);
+    StopCountdownTimer();
     CScreenDlg::done(result);
 }
 
@@ -76,20 +78,14 @@ void CClueDlg::RevealResponse() {
     m_editResponse->show();
 }
 
-void CClueDlg::StartCountdownTimer(std::uint32_t timerId, int periodMs) {
-    if (timerId != CluePlay::COUNTDOWN_TIMER_ID)
-        return;
-    StopCountdownTimer(timerId);
+void CClueDlg::StartCountdownTimer(int periodMs) {
+    StopCountdownTimer();
     m_nQtTimerId = startTimer(periodMs, Qt::PreciseTimer);
 }
 
-void CClueDlg::StopCountdownTimer(std::uint32_t timerId) {
-    if (timerId != CluePlay::COUNTDOWN_TIMER_ID || m_nQtTimerId == 0)
+void CClueDlg::StopCountdownTimer() {
+    if (m_nQtTimerId == 0)
         return;
     killTimer(m_nQtTimerId);
     m_nQtTimerId = 0;
-}
-
-void CClueDlg::PlayCue(SoundCue cue) {
-    ::PlayCue(cue);
 }

@@ -20,10 +20,17 @@ public:
     static constexpr int CLUE_BOX_ID = 1033;
     static constexpr int COUNTDOWN_BOX_ID = 1034;
 
+    // Plays its cues on cues; penalties lower scores.
+    CClueDlg(ICuePlayer& cues, TeamScores& scores, QWidget* parent = nullptr);
+    // With the process's cue player and g_teamScores.
     explicit CClueDlg(QWidget* parent = nullptr);
 
     void SetResponse(const char* response);
     void SetClue(const char* clue);
+    // The clue's value, which each penalty takes.
+    void SetValue(std::int32_t value) { m_play.SetValue(value); }
+    // Whom the host awarded the clue to: a team index or NO_TEAM.
+    std::int32_t AwardedTeam() const { return m_play.AwardedTeam(); }
 
     const CluePlay& Play() const { return m_play; }
 
@@ -31,14 +38,6 @@ public:
     CColorEdit* m_editCountdown = nullptr;
     CColorEdit* m_editClue = nullptr;
     CColorEdit* m_editResponse = nullptr;
-
-private:
-    CluePlay m_play{*this};
-
-public:
-    // Set by the board before the play; read by it afterwards.
-    std::int32_t& m_nValue = m_play.m_nValue;
-    const std::int32_t& m_nTeam = m_play.m_nTeam;
 
 protected:
     bool OnKeyPress(QKeyEvent& event) override;
@@ -51,9 +50,9 @@ private:
     void LayOut();
     void ShowCount(int count) override;
     void RevealResponse() override;
-    void StartCountdownTimer(std::uint32_t timerId, int periodMs) override;
-    void StopCountdownTimer(std::uint32_t timerId) override;
-    void PlayCue(SoundCue cue) override;
+    void StartCountdownTimer(int periodMs) override;
+    void StopCountdownTimer() override;
 
+    CluePlay m_play;
     int m_nQtTimerId = 0;
 };

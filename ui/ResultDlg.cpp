@@ -18,10 +18,10 @@ CResultDlg::CResultDlg(QWidget* parent) : CScreenDlg(parent, Qt::Dialog) {
 
 void CResultDlg::SetScores(const TeamScores& scores) {
     m_strResult = QString::fromStdString(MakeResultText(scores));
-    PlayCue(SoundCue::Result);
 }
 
 void CResultDlg::OnInitDialog() {
+    PlayCue(SoundCue::Result);
     m_editResult->SetText(m_strResult);
 }
 

@@ -18,8 +18,8 @@ public:
 
     explicit CResultDlg(QWidget* parent = nullptr);
 
-    // Makes the winner text and starts the fanfare, which plays on while the
-    // screen shows.
+    // Makes the winner text. The fanfare starts when the screen runs and
+    // plays on while it shows.
     void SetScores(const TeamScores& scores);
 
     CColorEdit* m_editResult = nullptr;

@@ -27,10 +27,10 @@ int RunClue(char** argv) {
     CClueDlg clue;
     clue.SetClue(argv[2]);
     clue.SetResponse(argv[3]);
-    clue.m_nValue = std::atoi(argv[4]);
+    clue.SetValue(std::atoi(argv[4]));
     clue.exec();
-    std::printf("team %d, scores %d %d %d %d\n", clue.m_nTeam, g_teamScores[0], g_teamScores[1],
-                g_teamScores[2], g_teamScores[3]);
+    std::printf("team %d, scores %d %d %d %d\n", clue.AwardedTeam(), g_teamScores[0],
+                g_teamScores[1], g_teamScores[2], g_teamScores[3]);
     return 0;
 }
 

@@ -40,7 +40,7 @@ TEST(ClueCountdown, RunsDownToTheBuzzerThenRevealsTheResponse) {
     EXPECT_EQ(cues.Count(SoundCue::TimeOut), 1);
     EXPECT_FALSE(bRevealedEarly);
     EXPECT_TRUE(clue.m_editResponse->isVisibleTo(&clue));
-    EXPECT_EQ(clue.m_nTeam, -1);
+    EXPECT_EQ(clue.AwardedTeam(), -1);
     QStringList countdown;
     for (int count = 15; count >= 0; --count)
         countdown << QString::number(count);
@@ -59,7 +59,7 @@ TEST(ClueCountdown, ClosingStopsItWithoutBuzzer) {
     QTest::qWait(17500);
     EXPECT_EQ(cues.Count(SoundCue::TimeOut), 0);
     EXPECT_EQ(clue.m_editCountdown->Text(), countAtClose);
-    EXPECT_EQ(clue.m_nTeam, -1);
+    EXPECT_EQ(clue.AwardedTeam(), -1);
 }
 
 TEST(ClueCountdown, WaitingCueHoldsTheScreenAndTicksAreNotMadeUp) {
@@ -85,7 +85,7 @@ TEST(ClueCountdown, WaitingCueHoldsTheScreenAndTicksAreNotMadeUp) {
     // Two ticks fell due during the cue; at most one is handled after it.
     EXPECT_GE(secondsLeftAfterCue, 14);
     EXPECT_EQ(cues.m_cues, (std::vector<SoundCue>{SoundCue::WrongAnswer, SoundCue::RightAnswer}));
-    EXPECT_EQ(clue.m_nTeam, 0);
+    EXPECT_EQ(clue.AwardedTeam(), 0);
 }
 
 } // namespace

@@ -39,7 +39,7 @@ protected:
         g_teamScores = {0, 0, 0, 0};
         m_clue.SetResponse("Paris");
         m_clue.SetClue("It stands on the Seine");
-        m_clue.m_nValue = 300;
+        m_clue.SetValue(300);
     }
 
     // Runs the screen; check runs while it is up, then Escape closes it.
@@ -112,7 +112,7 @@ TEST_F(ClueDlgTest, AwardRevealsTheResponseAndReportsTheTeam) {
         ReleaseKey(&m_clue, Qt::Key_3);
         EXPECT_GT(CountColour(Screenshot(), expected->response, TEXT_YELLOW), 100);
     });
-    EXPECT_EQ(m_clue.m_nTeam, 2);
+    EXPECT_EQ(m_clue.AwardedTeam(), 2);
     EXPECT_EQ(m_cues.Count(SoundCue::RightAnswer), 1);
 }
 
@@ -144,7 +144,7 @@ TEST_F(ClueDlgTest, EnterAndEscapeCloseOnThePress) {
         CClueDlg clue;
         WhenRunning([&clue, key = key] { PressKey(&clue, key); });
         EXPECT_EQ(clue.exec(), result);
-        EXPECT_EQ(clue.m_nTeam, NO_TEAM);
+        EXPECT_EQ(clue.AwardedTeam(), NO_TEAM);
     }
 }
 
@@ -171,7 +171,7 @@ TEST_F(ClueDlgTest, AutoRepeatAndAltReleasesDoNothing) {
         ReleaseKey(&m_clue, Qt::Key_1, Qt::KeypadModifier);
     });
     EXPECT_EQ(g_teamScores, (TeamScores{0, 0, 0, 0}));
-    EXPECT_EQ(m_clue.m_nTeam, NO_TEAM);
+    EXPECT_EQ(m_clue.AwardedTeam(), NO_TEAM);
     EXPECT_TRUE(m_cues.m_cues.empty());
 }
 
@@ -181,7 +181,7 @@ TEST(ClueDlgObjects, ManyScreensLeaveNothingBehind) {
         CClueDlg clue;
         clue.SetClue("A clue");
         clue.SetResponse("A response");
-        clue.m_nValue = 100;
+        clue.SetValue(100);
         WhenRunning([&clue] {
             ReleaseKey(&clue, Qt::Key_5);
             PressKey(&clue, Qt::Key_Escape);

@@ -11,13 +11,22 @@ namespace {
 
 using namespace ScreenTest;
 
-TEST(ResultDlg, SetScoresMakesTheTextAndStartsTheFanfare) {
+TEST(ResultDlg, SetScoresMakesTheTextAndRunningStartsTheFanfare) {
     CCueRecorder cues;
     CResultDlg result;
     EXPECT_TRUE(result.m_strResult.isEmpty());
     result.SetScores({300, -100, 300, 200});
     EXPECT_EQ(result.m_strResult, QStringLiteral("Teams 1 and 3 Tie!"));
+    EXPECT_TRUE(cues.m_cues.empty());
+    bool bVisibleAtCue = true;
+    cues.m_whilePlaying = [&](SoundCue) { bVisibleAtCue = result.isVisible(); };
+    WhenRunning([&] {
+        EXPECT_EQ(cues.m_cues, std::vector<SoundCue>{SoundCue::Result});
+        PressKey(&result, Qt::Key_Escape);
+    });
+    result.exec();
     EXPECT_EQ(cues.m_cues, std::vector<SoundCue>{SoundCue::Result});
+    EXPECT_FALSE(bVisibleAtCue);
 }
 
 struct ResultCase {

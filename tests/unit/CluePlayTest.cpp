@@ -11,7 +11,8 @@ namespace {
 
 using Log = std::vector<std::string>;
 
-// One event of a play: the screen shown, a tick of a timer, or a released key.
+// One event of a play: the screen shown, a tick of the countdown, or a
+// released key.
 struct Event {
     enum Kind { Start, Tick, Key } kind;
     std::uint32_t arg = 0;
@@ -25,8 +26,8 @@ Event KeyUp(std::uint32_t key) {
     return {Event::Key, key};
 }
 
-Events Ticks(int count, std::uint32_t timerId = CluePlay::COUNTDOWN_TIMER_ID) {
-    return Events(static_cast<std::size_t>(count), Event{Event::Tick, timerId});
+Events Ticks(int count) {
+    return Events(static_cast<std::size_t>(count), Event{Event::Tick});
 }
 
 Events Concat(std::initializer_list<Events> parts) {
@@ -37,7 +38,7 @@ Events Concat(std::initializer_list<Events> parts) {
 }
 
 Log CountdownLog(int ticks) {
-    Log log = {"count 15", "start 1025 1000"};
+    Log log = {"count 15", "start 1000"};
     for (int tick = 1; tick <= ticks && tick <= 16; ++tick)
         log.push_back("count " + std::to_string(tick == 1 ? 15 : 16 - tick));
     return log;
@@ -49,8 +50,8 @@ Log TickLog(int ticks) {
     return Log(log.begin() + 2, log.end());
 }
 
-const Log TIME_OUT = {"cue TimeOut", "stop 1025", "reveal"};
-const Log AWARD = {"reveal", "stop 1025", "cue RightAnswer"};
+const Log TIME_OUT = {"cue TimeOut", "stop", "reveal"};
+const Log AWARD = {"reveal", "stop", "cue RightAnswer"};
 
 Log Concat(std::initializer_list<Log> parts) {
     Log all;
@@ -86,7 +87,7 @@ std::vector<PlayCase> PlayCases() {
         {"SpaceBeforeTheFirstTickStops",
          100,
          {START, KeyUp(SPACE), KeyUp(SPACE)},
-         Concat({CountdownLog(0), {"stop 1025", "stop 1025"}}),
+         Concat({CountdownLog(0), {"stop", "stop"}}),
          NO_TEAM,
          {0, 0, 0, 0}},
         {"RevealKeepsTheCountdownGoing",
@@ -124,7 +125,7 @@ std::vector<PlayCase> PlayCases() {
          100,
          {START, KeyUp(DIGIT_4), KeyUp(DIGIT_1), KeyUp(DIGIT_5), KeyUp(Q), KeyUp(W), KeyUp(E),
           KeyUp(R), KeyUp(B), KeyUp(SPACE)},
-         Concat({CountdownLog(0), AWARD, {"cue WrongAnswer", "stop 1025"}}),
+         Concat({CountdownLog(0), AWARD, {"cue WrongAnswer", "stop"}}),
          3,
          {0, 0, 0, 0}},
         {"BJeersBeforeAnAwardToo",
@@ -142,13 +143,7 @@ std::vector<PlayCase> PlayCases() {
         {"TicksAfterStopAreNotExpected",
          100,
          Concat({{START}, Ticks(3), {KeyUp(SPACE)}}),
-         Concat({CountdownLog(3), {"stop 1025"}}),
-         NO_TEAM,
-         {0, 0, 0, 0}},
-        {"StopUsesTheIdOfTheLastTick",
-         100,
-         {START, {Event::Tick, 77}, KeyUp(SPACE)},
-         {"count 15", "start 1025 1000", "count 15", "stop 77"},
+         Concat({CountdownLog(3), {"stop"}}),
          NO_TEAM,
          {0, 0, 0, 0}},
     };
@@ -158,17 +153,17 @@ class CluePlayCase : public testing::TestWithParam<PlayCase> {};
 
 TEST_P(CluePlayCase, GivesTheEffectsCuesAndScoresOfItsRules) {
     const PlayCase& testCase = GetParam();
-    g_teamScores = {0, 0, 0, 0};
-    CClueScreenRecorder screen;
-    CluePlay play(screen);
-    play.m_nValue = testCase.value;
+    TeamScores scores = {0, 0, 0, 0};
+    CClueScreenRecorder screen(scores);
+    CluePlay play(screen, screen, scores);
+    play.SetValue(testCase.value);
     std::int32_t previousCount = play.m_nSecondsLeft;
 
     for (const Event& event : testCase.events) {
         if (event.kind == Event::Start)
             play.StartCountdown();
         else if (event.kind == Event::Tick)
-            play.CountdownTick(event.arg);
+            play.CountdownTick();
         else
             play.HostKeyUp(event.arg);
         // The invariants hold between any two events.
@@ -179,41 +174,82 @@ TEST_P(CluePlayCase, GivesTheEffectsCuesAndScoresOfItsRules) {
     }
 
     EXPECT_EQ(screen.m_log, testCase.expectedLog);
-    EXPECT_EQ(play.m_nTeam, testCase.expectedTeam);
-    EXPECT_EQ(g_teamScores, testCase.expectedScores);
+    EXPECT_EQ(play.AwardedTeam(), testCase.expectedTeam);
+    EXPECT_EQ(scores, testCase.expectedScores);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sequences, CluePlayCase, testing::ValuesIn(PlayCases()),
                          [](const auto& info) { return info.param.name; });
 
 TEST(CluePlay, StartsWithTheFieldsOfANewClue) {
-    CClueScreenRecorder screen;
-    CluePlay play(screen);
-    EXPECT_EQ(play.m_nTeam, NO_TEAM);
+    TeamScores scores = {5, 6, 7, 8};
+    CClueScreenRecorder screen(scores);
+    CluePlay play(screen, screen, scores);
+    EXPECT_EQ(play.AwardedTeam(), NO_TEAM);
     EXPECT_EQ(play.m_nSecondsLeft, 15);
     EXPECT_FALSE(play.m_bAnswered);
-    EXPECT_EQ(play.m_nTimerId, 1025u);
     EXPECT_TRUE(screen.m_log.empty());
+    EXPECT_EQ(scores, (TeamScores{5, 6, 7, 8}));
 }
 
 TEST(CluePlay, WrongAnswerIsHeardBeforeTheScoreDrops) {
-    g_teamScores = {0, 0, 0, 0};
-    CClueScreenRecorder screen;
-    CluePlay play(screen);
-    play.m_nValue = 300;
+    TeamScores scores = {0, 0, 0, 0};
+    CClueScreenRecorder screen(scores);
+    CluePlay play(screen, screen, scores);
+    play.SetValue(300);
     play.HostKeyUp(VirtualKey::Q);
     ASSERT_EQ(screen.m_scoresAtCue.size(), 1u);
     EXPECT_EQ(screen.m_scoresAtCue[0][0], 0);
-    EXPECT_EQ(g_teamScores[0], -300);
+    EXPECT_EQ(scores[0], -300);
+}
+
+TEST(CluePlay, PenaltiesLowerTheScoresItIsGivenAndNoOthers) {
+    g_teamScores = {0, 0, 0, 0};
+    TeamScores scores = {100, 100, 100, 100};
+    CClueScreenRecorder screen(scores);
+    CluePlay play(screen, screen, scores);
+    play.SetValue(200);
+    play.HostKeyUp(VirtualKey::E);
+    EXPECT_EQ(scores, (TeamScores{100, 100, -100, 100}));
+    EXPECT_EQ(g_teamScores, (TeamScores{0, 0, 0, 0}));
+}
+
+struct KeyCase {
+    std::uint32_t key;
+    CluePlay::KeyOutcome before;
+    CluePlay::KeyOutcome after;
+};
+
+TEST(CluePlay, EachKeySaysWhatItDidBeforeAndAfterAnAward) {
+    using namespace VirtualKey;
+    using Outcome = CluePlay::KeyOutcome;
+    const KeyCase cases[] = {
+        {DIGIT_1, Outcome::Awarded, Outcome::Nothing},
+        {DIGIT_4, Outcome::Awarded, Outcome::Nothing},
+        {Q, Outcome::Penalised, Outcome::Nothing},
+        {R, Outcome::Penalised, Outcome::Nothing},
+        {DIGIT_5, Outcome::Revealed, Outcome::Nothing},
+        {SPACE, Outcome::Stopped, Outcome::Stopped},
+        {B, Outcome::Jeered, Outcome::Jeered},
+        {X, Outcome::Nothing, Outcome::Nothing},
+        {0x36, Outcome::Nothing, Outcome::Nothing},
+        {NONE, Outcome::Nothing, Outcome::Nothing},
+    };
+    for (const auto& testCase : cases) {
+        TeamScores scores{};
+        CClueScreenRecorder screen(scores);
+        CluePlay fresh(screen, screen, scores);
+        EXPECT_EQ(fresh.HostKeyUp(testCase.key), testCase.before) << testCase.key;
+        CluePlay answered(screen, screen, scores);
+        ASSERT_EQ(answered.HostKeyUp(DIGIT_2), Outcome::Awarded);
+        EXPECT_EQ(answered.HostKeyUp(testCase.key), testCase.after) << testCase.key;
+        EXPECT_EQ(answered.AwardedTeam(), 1) << testCase.key;
+    }
 }
 
 // Records whether the clue already counted as answered while its cue played.
-class CAnsweredProbe final : public IClueScreen {
+class CAnsweredProbe final : public ICuePlayer {
 public:
-    void ShowCount(int) override {}
-    void RevealResponse() override {}
-    void StartCountdownTimer(std::uint32_t, int) override {}
-    void StopCountdownTimer(std::uint32_t) override {}
     void PlayCue(SoundCue) override { m_bAnsweredDuringCue = m_pPlay->m_bAnswered; }
 
     const CluePlay* m_pPlay = nullptr;
@@ -221,13 +257,15 @@ public:
 };
 
 TEST(CluePlay, AwardCountsAsAnsweredOnlyAfterItsCue) {
-    CAnsweredProbe screen;
-    CluePlay play(screen);
-    screen.m_pPlay = &play;
+    TeamScores scores{};
+    CClueScreenRecorder screen(scores);
+    CAnsweredProbe cues;
+    CluePlay play(screen, cues, scores);
+    cues.m_pPlay = &play;
     play.HostKeyUp(VirtualKey::DIGIT_3);
-    EXPECT_FALSE(screen.m_bAnsweredDuringCue);
+    EXPECT_FALSE(cues.m_bAnsweredDuringCue);
     EXPECT_TRUE(play.m_bAnswered);
-    EXPECT_EQ(play.m_nTeam, 2);
+    EXPECT_EQ(play.AwardedTeam(), 2);
 }
 
 } // namespace

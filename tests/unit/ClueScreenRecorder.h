@@ -2,6 +2,7 @@
 
 #include "ClueScreen.h"
 #include "GameState.h"
+#include "SoundCue.h"
 
 #include <string>
 #include <vector>
@@ -22,23 +23,26 @@ inline const char* CueName(SoundCue cue) {
     return "?";
 }
 
-// Writes down every effect a clue play asks of its screen, in order. A cue
-// also notes team 1's score as it stood when the cue was heard.
-class CClueScreenRecorder final : public IClueScreen {
+// Writes down every effect a clue play asks of its screen and every cue it
+// plays, in order. A cue also notes the scores as they stood when it was heard.
+class CClueScreenRecorder final : public IClueScreen, public ICuePlayer {
 public:
+    explicit CClueScreenRecorder(const TeamScores& scores) : m_scores(scores) {}
+
     void ShowCount(int count) override { m_log.push_back("count " + std::to_string(count)); }
     void RevealResponse() override { m_log.push_back("reveal"); }
-    void StartCountdownTimer(std::uint32_t timerId, int periodMs) override {
-        m_log.push_back("start " + std::to_string(timerId) + " " + std::to_string(periodMs));
+    void StartCountdownTimer(int periodMs) override {
+        m_log.push_back("start " + std::to_string(periodMs));
     }
-    void StopCountdownTimer(std::uint32_t timerId) override {
-        m_log.push_back("stop " + std::to_string(timerId));
-    }
+    void StopCountdownTimer() override { m_log.push_back("stop"); }
     void PlayCue(SoundCue cue) override {
         m_log.push_back(std::string("cue ") + CueName(cue));
-        m_scoresAtCue.push_back(g_teamScores);
+        m_scoresAtCue.push_back(m_scores);
     }
 
     std::vector<std::string> m_log;
     std::vector<TeamScores> m_scoresAtCue;
+
+private:
+    const TeamScores& m_scores;
 };

@@ -97,7 +97,7 @@ TEST_F(GameStateTest, CompleteCellWithoutAwardChangesNoScore) {
 }
 
 TEST_F(GameStateTest, AwardComesOnTopOfAnEarlierPenalty) {
-    TakeFromScore(0, 400);
+    TakeFromScore(g_teamScores, 0, 400);
     CompleteCell(m_played, 3, 0);
     EXPECT_EQ(g_teamScores[0], 0);
 }
@@ -123,8 +123,8 @@ TEST_F(GameStateTest, AnyNonZeroFlagCountsAsPlayed) {
 
 TEST_F(GameStateTest, ScoresStopAtTheEndsOfTheirRange) {
     g_teamScores = {LOWEST + 100, HIGHEST - 100, 0, 0};
-    TakeFromScore(0, 400);
-    AddToScore(1, 400);
+    TakeFromScore(g_teamScores, 0, 400);
+    AddToScore(g_teamScores, 1, 400);
     EXPECT_EQ(g_teamScores[0], LOWEST);
     EXPECT_EQ(g_teamScores[1], HIGHEST);
 }
