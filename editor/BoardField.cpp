@@ -2,8 +2,11 @@
 
 #include "BoardDocument.h"
 
+#include <QClipboard>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPalette>
 
 CBoardField::CBoardField(int line, const QString& placeholder, QWidget* parent)
@@ -83,7 +86,21 @@ void CBoardField::UpdateCounter() {
 }
 
 bool CBoardField::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_pEdit && event->type() == QEvent::FocusIn)
+    if (watched != m_pEdit)
+        return QWidget::eventFilter(watched, event);
+    if (event->type() == QEvent::FocusIn)
         emit Focused(m_nLine);
+    if (event->type() == QEvent::ShortcutOverride) {
+        // Undo and Redo belong to the board's one history, not to the field.
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo)) {
+            event->ignore();
+            return true;
+        }
+    }
+    if (event->type() == QEvent::KeyPress && m_pasteHandler &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste) &&
+        m_pasteHandler(QGuiApplication::clipboard()->text()))
+        return true;
     return QWidget::eventFilter(watched, event);
 }

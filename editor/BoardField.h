@@ -8,6 +8,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
 // One line of the board being edited: a text field and, beside it, its byte
 // count against the line's limit. The count turns to the warning colour when
 // the text is over the limit or would not fit the projector's screen.
@@ -32,6 +34,11 @@ public:
 
     static QColor WarningColour();
 
+    // Offered every paste first: a block copied from a spreadsheet fills the
+    // whole board. Returns whether it took the text.
+    using PasteHandler = std::function<bool(const QString& text)>;
+    void SetPasteHandler(PasteHandler handler) { m_pasteHandler = std::move(handler); }
+
 signals:
     void Edited(int line);
     void Focused(int line);
@@ -48,4 +55,5 @@ private:
     QLabel* m_pCounter;
     QSize m_screen{1024, 768};
     QString m_strProblem;
+    PasteHandler m_pasteHandler;
 };

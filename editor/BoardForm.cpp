@@ -57,3 +57,16 @@ int CBoardForm::FirstProblemLine() const {
     }
     return -1;
 }
+
+int CBoardForm::FocusedLine() const {
+    for (int line = 0; line < BoardLines::LINE_COUNT; ++line) {
+        if (Field(line)->Edit()->hasFocus())
+            return line;
+    }
+    return -1;
+}
+
+void CBoardForm::SetPasteHandler(const CBoardField::PasteHandler& handler) {
+    for (CBoardField* field : m_fields)
+        field->SetPasteHandler(handler);
+}

@@ -23,6 +23,9 @@ public:
 
     // The first line with a problem (0-based), or -1.
     int FirstProblemLine() const;
+    // The line whose field has the focus, or -1.
+    int FocusedLine() const;
+    void SetPasteHandler(const CBoardField::PasteHandler& handler);
 
 signals:
     void Edited(int line);

@@ -3,16 +3,20 @@
 #include "BoardForm.h"
 #include "BoardLines.h"
 #include "BoardPreview.h"
+#include "BoardSteps.h"
+#include "BoardTransfer.h"
 #include "SoundLocator.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QDockWidget>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
@@ -23,6 +27,7 @@
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QUndoStack>
 
 namespace {
 
@@ -57,6 +62,7 @@ CEditorWindow::CEditorWindow(QWidget* parent)
     m_pStatus = new QLabel(this);
     m_pStatus->setObjectName(QStringLiteral("StatusLine"));
     statusBar()->addWidget(m_pStatus, 1);
+    CreateBoardSteps();
     CreateMenus();
     CreateScreenChoice();
     CreateFindingsPane();
@@ -91,6 +97,8 @@ void CEditorWindow::CreateMenus() {
     file->addAction(QStringLiteral("Save &As..."), QKeySequence(QStringLiteral("Shift+Ctrl+S")),
                     this, &CEditorWindow::SaveAs);
     file->addSeparator();
+    AddTransferEntries(file);
+    file->addSeparator();
     file->addAction(QStringLiteral("&Play"), QKeySequence(QStringLiteral("F5")), this,
                     &CEditorWindow::Play);
     file->addSeparator();
@@ -98,14 +106,13 @@ void CEditorWindow::CreateMenus() {
                     &QWidget::close);
 
     QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
-    const auto onFocusedField = [this](void (QLineEdit::*step)()) {
-        if (auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget()))
-            (field->*step)();
-    };
-    edit->addAction(QStringLiteral("&Undo"), QKeySequence::Undo, this,
-                    [onFocusedField] { onFocusedField(&QLineEdit::undo); });
-    edit->addAction(QStringLiteral("&Redo"), QKeySequence::Redo, this,
-                    [onFocusedField] { onFocusedField(&QLineEdit::redo); });
+    // Every binding the platform has for them, as the fields had: Redo is
+    // Ctrl+Y on some desktops, Shift+Ctrl+Z on others.
+    edit->addAction(QStringLiteral("&Undo"), m_pSteps->Stack(), &QUndoStack::undo)
+        ->setShortcuts(QKeySequence::Undo);
+    edit->addAction(QStringLiteral("&Redo"), m_pSteps->Stack(), &QUndoStack::redo)
+        ->setShortcuts(QKeySequence::Redo);
+    AddBoardStepEntries(edit);
 
     QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
     view->addAction(QStringLiteral("Preview the &Clue"), QKeySequence(QStringLiteral("Ctrl+1")),
@@ -159,6 +166,7 @@ void CEditorWindow::NewBoard() {
     if (!MaySetAsideChanges())
         return;
     m_document.Clear();
+    m_pSteps->Forget();
     m_strPath.clear();
     LoadIntoForm();
     ShowFindings({});
@@ -187,6 +195,7 @@ bool CEditorWindow::OpenFile(const QString& path) {
         return false;
     }
     m_document = document;
+    m_pSteps->Forget();
     m_strPath = QFileInfo(path).absoluteFilePath();
     LoadIntoForm();
     ShowFindings(result.findings);
@@ -241,7 +250,9 @@ void CEditorWindow::ShowFindings(const std::vector<CQuestionFileDiagnosis::Findi
 }
 
 void CEditorWindow::OnEdited(int line) {
+    const QString before = m_document.Line(line);
     m_document.SetLine(line, m_pForm->Field(line)->Text());
+    m_pSteps->RecordTyping(line, before, m_document.Line(line));
     if (BoardLines::KindOfLine(line) == BoardLines::Kind::Category)
         m_pPreview->SetCategory(BoardLines::ColumnOfLine(line), m_document.Line(line));
     ShowLineInPreview(line);
@@ -414,4 +425,90 @@ void CEditorWindow::RebuildRecentMenu() {
         });
     }
     m_pRecentMenu->setEnabled(!recent.isEmpty());
+}
+
+void CEditorWindow::CreateBoardSteps() {
+    const auto read = [this] {
+        CBoardSteps::Lines lines;
+        for (int line = 0; line < BoardLines::LINE_COUNT; ++line)
+            lines[static_cast<std::size_t>(line)] = m_document.Line(line);
+        return lines;
+    };
+    m_pSteps = new CBoardSteps(
+        read, [this](const CBoardSteps::Lines& lines, int focus) { ApplyLines(lines, focus); },
+        this);
+    m_pTransfer = new CBoardTransfer(this, *m_pSteps, read, [this] {
+        return m_strPath.isEmpty() ? QStringLiteral("Untitled") : QFileInfo(m_strPath).fileName();
+    });
+    connect(m_pTransfer, &CBoardTransfer::Brought, this, &CEditorWindow::ShowBroughtFindings);
+    m_pForm->SetPasteHandler([this](const QString& text) { return m_pTransfer->PasteBoard(text); });
+}
+
+void CEditorWindow::AddTransferEntries(QMenu* file) {
+    file->addAction(QStringLiteral("&Import CSV..."), m_pTransfer, &CBoardTransfer::ImportCsv);
+    file->addAction(QStringLiteral("&Export CSV..."), m_pTransfer, &CBoardTransfer::ExportCsv);
+    file->addAction(QStringLiteral("Export Host's &Sheet (PDF)..."), m_pTransfer,
+                    &CBoardTransfer::ExportSheet);
+    file->addAction(QStringLiteral("Print Host's S&heet..."), QKeySequence::Print, m_pTransfer,
+                    &CBoardTransfer::PrintSheet);
+}
+
+void CEditorWindow::AddBoardStepEntries(QMenu* edit) {
+    edit->addSeparator();
+    edit->addAction(QStringLiteral("&Paste Board"), QKeySequence(QStringLiteral("Shift+Ctrl+V")),
+                    this, [this] {
+                        if (!m_pTransfer->PasteBoard(QGuiApplication::clipboard()->text()))
+                            statusBar()->showMessage(
+                                QStringLiteral("The clipboard holds no board: 16 rows of four "
+                                               "cells, or one column of 36 lines."),
+                                5000);
+                    });
+    edit->addSeparator();
+    const auto atFocus = [this](bool (CBoardSteps::*step)(int, int), int direction) {
+        return [this, step, direction] {
+            const int line = m_pForm->FocusedLine();
+            if (line >= 0)
+                (m_pSteps->*step)(line, direction);
+        };
+    };
+    edit->addAction(QStringLiteral("Move Category &Left"), QKeySequence(QStringLiteral("Alt+Left")),
+                    this, atFocus(&CBoardSteps::MoveCategory, -1));
+    edit->addAction(QStringLiteral("Move Category R&ight"),
+                    QKeySequence(QStringLiteral("Alt+Right")), this,
+                    atFocus(&CBoardSteps::MoveCategory, +1));
+    edit->addAction(QStringLiteral("Move Cell &Up"), QKeySequence(QStringLiteral("Alt+Up")), this,
+                    atFocus(&CBoardSteps::MoveCell, -1));
+    edit->addAction(QStringLiteral("Move Cell &Down"), QKeySequence(QStringLiteral("Alt+Down")),
+                    this, atFocus(&CBoardSteps::MoveCell, +1));
+}
+
+// A board step puts its lines on the board: only the fields it changes are
+// loaded anew, and the focus goes where the host will look.
+void CEditorWindow::ApplyLines(const CBoardSteps::Lines& lines, int focusLine) {
+    for (int line = 0; line < BoardLines::LINE_COUNT; ++line) {
+        const QString& text = lines[static_cast<std::size_t>(line)];
+        if (m_document.Line(line) == text && m_pForm->Field(line)->Text() == text)
+            continue;
+        m_document.SetLine(line, text);
+        m_pForm->Field(line)->Load(text);
+    }
+    for (int column = 0; column < COLUMN_COUNT; ++column)
+        m_pPreview->SetCategory(column, m_document.Line(BoardLines::CategoryLine(column)));
+    m_pForm->FocusLine(focusLine);
+    ShowLineInPreview(focusLine);
+    UpdateTitle();
+    UpdateStatus();
+}
+
+// What a pasted block or an imported table brought in, by its own lines.
+void CEditorWindow::ShowBroughtFindings(
+    const std::vector<CQuestionFileDiagnosis::Finding>& findings) {
+    m_pFindings->clear();
+    for (const auto& finding : findings) {
+        m_pFindings->addItem(
+            QStringLiteral("Table line %1: %2: %3")
+                .arg(finding.line)
+                .arg(QLatin1String(CQuestionFileDiagnosis::SeverityName(finding.severity)),
+                     QString::fromStdString(finding.text)));
+    }
 }

@@ -10,6 +10,8 @@
 #include <vector>
 
 class CBoardForm;
+class CBoardSteps;
+class CBoardTransfer;
 class CBoardPreview;
 class QComboBox;
 class QLabel;
@@ -46,6 +48,8 @@ public:
     QSize Screen() const { return m_screen; }
     void SetScreen(QSize screen);
     QStringList RecentFiles() const;
+    CBoardSteps* Steps() const { return m_pSteps; }
+    CBoardTransfer* Transfer() const { return m_pTransfer; }
 
 public slots:
     void NewBoard();
@@ -59,6 +63,11 @@ protected:
 
 private:
     void CreateMenus();
+    void CreateBoardSteps();
+    void AddTransferEntries(QMenu* file);
+    void AddBoardStepEntries(QMenu* edit);
+    void ApplyLines(const std::array<QString, BoardLines::LINE_COUNT>& lines, int focusLine);
+    void ShowBroughtFindings(const std::vector<CQuestionFileDiagnosis::Finding>& findings);
     void CreateScreenChoice();
     void CreateFindingsPane();
     bool MaySetAsideChanges();
@@ -87,4 +96,6 @@ private:
     QLabel* m_pStatus = nullptr;
     QComboBox* m_pScreenChoice = nullptr;
     QMenu* m_pRecentMenu = nullptr;
+    CBoardSteps* m_pSteps = nullptr;
+    CBoardTransfer* m_pTransfer = nullptr;
 };

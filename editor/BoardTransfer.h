@@ -1,0 +1,68 @@
+#pragma once
+
+#include "BoardCsv.h"
+#include "BoardSteps.h"
+#include "BoardText.h"
+#include "QuestionFileDiagnosis.h"
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+class QPagedPaintDevice;
+class QWidget;
+
+// The board to and from other places: tables a spreadsheet reads and
+// writes, a block pasted from one, and the host's sheet as PDF or on paper.
+// Everything goes through the same code as quizmora-board, so the two never
+// disagree; what comes in is one step that Undo takes back.
+class CBoardTransfer final : public QObject {
+    Q_OBJECT
+
+public:
+    enum class Kind { Csv, Pdf };
+    // Asks for a file to read (bSave false) or to write; empty for none.
+    using FileChooser = std::function<QString(QWidget* parent, Kind kind, bool bSave)>;
+    // Lets the host pick a printer and prints on it through print; false
+    // when the host cancels.
+    using Printing =
+        std::function<bool(QWidget* parent, const std::function<void(QPagedPaintDevice&)>& print)>;
+    using Findings = std::vector<CQuestionFileDiagnosis::Finding>;
+
+    CBoardTransfer(QWidget* parent, CBoardSteps& steps, std::function<CBoardSteps::Lines()> read,
+                   std::function<QString()> boardFileName);
+
+    void SetFileChooser(FileChooser chooser) { m_chooseFile = std::move(chooser); }
+    void SetPrinting(Printing printing) { m_print = std::move(printing); }
+
+    void ImportCsv();
+    void ExportCsv();
+    void ExportSheet();
+    void PrintSheet();
+    // Fills the board from a block copied from a spreadsheet. False when the
+    // text is no board block, and the field should paste it as text.
+    bool PasteBoard(const QString& text);
+
+signals:
+    // What a table or block brought in, for the findings list.
+    void Brought(const Findings& findings);
+
+private:
+    BoardText SavedBoard() const;
+    // Puts placed texts on the board as one step, or shows why not.
+    bool Bring(const BoardCsv::Placed& placed, const QString& source, const QString& stepName);
+    bool WriteWhole(const QString& path, const std::string& bytes);
+    void Tell(const QString& name, const QString& title, const QString& text);
+    static QString DefaultFileChooser(QWidget* parent, Kind kind, bool bSave);
+    static bool DefaultPrinting(QWidget* parent,
+                                const std::function<void(QPagedPaintDevice&)>& print);
+
+    QWidget* m_pParent;
+    CBoardSteps& m_steps;
+    std::function<CBoardSteps::Lines()> m_read;
+    std::function<QString()> m_boardFileName;
+    FileChooser m_chooseFile;
+    Printing m_print;
+};
