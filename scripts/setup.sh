@@ -17,6 +17,7 @@ QUIZMORA_TEST_PACKAGES=(
     lintian desktop-file-utils appstream dpkg-dev file
     pulseaudio pulseaudio-utils libxtst-dev libxext-dev libx11-dev
     poppler-utils
+    sway grim wtype libwayland-dev libxkbcommon-dev util-linux
 )
 
 as_root() {
