@@ -3,6 +3,7 @@
 #include "Colors.h"
 #include "ScreenMetrics.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -80,6 +81,23 @@ void CScreenDlg::showEvent(QShowEvent* event) {
     if (!m_bPlaced)
         PlaceFullScreen();
     OnFirstShow();
+}
+
+void CScreenDlg::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    // Only while the screen has the keyboard: asking while another screen is
+    // up would take the state from that one in turn. The compositor's word
+    // that the state is gone may come before or after the keyboard.
+    const bool bStateNews =
+        event->type() == QEvent::ActivationChange || event->type() == QEvent::WindowStateChange;
+    if (bStateNews && isActiveWindow())
+        RegainFullScreen();
+}
+
+void CScreenDlg::RegainFullScreen() {
+    if (!m_bShown || (windowState() & Qt::WindowFullScreen))
+        return;
+    setWindowState(windowState() | Qt::WindowFullScreen);
 }
 
 void CScreenDlg::WatchWindowKeys() {

@@ -37,10 +37,14 @@ protected:
 
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void WatchWindowKeys();
+    // Compositors that allow one full-screen window at a time take the state
+    // from a screen when another asks for it, and never give it back.
+    void RegainFullScreen();
 
     bool m_bShown = false;
     bool m_bPlaced = false;
