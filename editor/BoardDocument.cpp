@@ -41,6 +41,7 @@ void CBoardDocument::Clear() {
         line.clear();
     m_savedLines = m_lines;
     m_loadChanges.clear();
+    m_bUnsaved = false;
 }
 
 CBoardDocument::LoadResult CBoardDocument::Load(const QString& path) {
@@ -60,6 +61,7 @@ CBoardDocument::LoadResult CBoardDocument::Load(const QString& path) {
         m_lines[index] = QString::fromStdString(lines[index]);
     }
     m_savedLines = m_lines;
+    m_bUnsaved = false;
     m_loadChanges = Sentences(NormalForm::ChangesToFile(diagnosis));
     result.bOpened = true;
     result.findings = diagnosis.Findings();
@@ -99,5 +101,6 @@ QString CBoardDocument::Save(const QString& path) {
     }
     m_savedLines = m_lines;
     m_loadChanges.clear();
+    m_bUnsaved = false;
     return {};
 }

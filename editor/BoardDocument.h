@@ -34,8 +34,12 @@ public:
 
     const QString& Line(int line) const { return m_lines[static_cast<std::size_t>(line)]; }
     void SetLine(int line, const QString& text);
-    // Whether the lines differ from the file as loaded or last saved.
-    bool IsModified() const { return m_lines != m_savedLines; }
+    // Whether the lines differ from the file as loaded or last saved, or the
+    // file itself has changed since.
+    bool IsModified() const { return m_bUnsaved || m_lines != m_savedLines; }
+    // The file on disk no longer holds these lines: until the next save or
+    // load the board counts as changed.
+    void MarkUnsaved() { m_bUnsaved = true; }
 
     // The bytes a save writes.
     QByteArray ToFileBytes() const;
@@ -50,4 +54,5 @@ private:
     std::array<QString, BoardLines::LINE_COUNT> m_lines;
     std::array<QString, BoardLines::LINE_COUNT> m_savedLines;
     QStringList m_loadChanges;
+    bool m_bUnsaved = false;
 };

@@ -5,7 +5,9 @@
 #include "BoardPreview.h"
 #include "BoardSteps.h"
 #include "BoardTransfer.h"
-#include "SoundLocator.h"
+#include "EditorBox.h"
+#include "PlayLauncher.h"
+#include "RecentFiles.h"
 
 #include <QAction>
 #include <QApplication>
@@ -14,42 +16,28 @@
 #include <QComboBox>
 #include <QDir>
 #include <QDockWidget>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QProcess>
-#include <QSettings>
 #include <QSplitter>
-#include <QStandardPaths>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QUndoStack>
 
 namespace {
-
-const QString FILTER = QStringLiteral("Quizmora Files (*.qzm)");
-const QString SUFFIX = QStringLiteral("qzm");
-const QString RECENT_KEY = QStringLiteral("recentFiles");
 
 // Projector and monitor sizes a host is likely to meet.
 const QSize SCREEN_SIZES[] = {{800, 600},   {1024, 768},  {1280, 720}, {1280, 800},
                               {1280, 1024}, {1366, 768},  {1600, 900}, {1920, 1080},
                               {1920, 1200}, {2560, 1440}, {3840, 2160}};
 
-QString WithSuffix(const QString& path) {
-    if (path.endsWith(QStringLiteral(".qzm"), Qt::CaseInsensitive))
-        return path;
-    return path + QStringLiteral(".qzm");
-}
-
 } // namespace
 
-CEditorWindow::CEditorWindow(QWidget* parent)
-    : QMainWindow(parent), m_chooseFile(&CEditorWindow::DefaultFileChooser) {
+CEditorWindow::CEditorWindow(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("EditorWindow"));
     m_pForm = new CBoardForm;
     m_pPreview = new CBoardPreview;
@@ -63,7 +51,9 @@ CEditorWindow::CEditorWindow(QWidget* parent)
     m_pStatus->setObjectName(QStringLiteral("StatusLine"));
     statusBar()->addWidget(m_pStatus, 1);
     CreateBoardSteps();
-    CreateMenus();
+    CreateFileMenu();
+    CreateEditMenu();
+    CreateViewMenu();
     CreateScreenChoice();
     CreateFindingsPane();
     connect(m_pForm, &CBoardForm::Edited, this, &CEditorWindow::OnEdited);
@@ -72,26 +62,18 @@ CEditorWindow::CEditorWindow(QWidget* parent)
 }
 
 void CEditorWindow::SetFileChooser(FileChooser chooser) {
-    m_chooseFile = std::move(chooser);
+    m_chooser.SetAsk(std::move(chooser));
 }
 
-QString CEditorWindow::DefaultFileChooser(QWidget* parent, bool bSave) {
-    QFileDialog dialog(parent, bSave ? QStringLiteral("Save Question File")
-                                     : QStringLiteral("Open Question File"));
-    dialog.setAcceptMode(bSave ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(bSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    dialog.setDefaultSuffix(SUFFIX);
-    dialog.setNameFilter(FILTER);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().constFirst();
-}
-
-void CEditorWindow::CreateMenus() {
+void CEditorWindow::CreateFileMenu() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->addAction(QStringLiteral("&New"), QKeySequence::New, this, &CEditorWindow::NewBoard);
     file->addAction(QStringLiteral("&Open..."), QKeySequence::Open, this, &CEditorWindow::Open);
-    m_pRecentMenu = file->addMenu(QStringLiteral("Open &Recent"));
+    m_pRecent = new CRecentFiles(file->addMenu(QStringLiteral("Open &Recent")), this);
+    connect(m_pRecent, &CRecentFiles::Chosen, this, [this](const QString& path) {
+        if (MaySetAsideChanges())
+            OpenFile(path);
+    });
     file->addSeparator();
     file->addAction(QStringLiteral("&Save"), QKeySequence::Save, this, &CEditorWindow::Save);
     file->addAction(QStringLiteral("Save &As..."), QKeySequence(QStringLiteral("Shift+Ctrl+S")),
@@ -104,7 +86,9 @@ void CEditorWindow::CreateMenus() {
     file->addSeparator();
     file->addAction(QStringLiteral("&Quit"), QKeySequence(QStringLiteral("Ctrl+Q")), this,
                     &QWidget::close);
+}
 
+void CEditorWindow::CreateEditMenu() {
     QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
     // Every binding the platform has for them, as the fields had: Redo is
     // Ctrl+Y on some desktops, Shift+Ctrl+Z on others.
@@ -113,13 +97,14 @@ void CEditorWindow::CreateMenus() {
     edit->addAction(QStringLiteral("&Redo"), m_pSteps->Stack(), &QUndoStack::redo)
         ->setShortcuts(QKeySequence::Redo);
     AddBoardStepEntries(edit);
+}
 
+void CEditorWindow::CreateViewMenu() {
     QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
     view->addAction(QStringLiteral("Preview the &Clue"), QKeySequence(QStringLiteral("Ctrl+1")),
                     this, [this] { m_pPreview->SetMode(CBoardPreview::Mode::Clue); });
     view->addAction(QStringLiteral("Preview the &Board"), QKeySequence(QStringLiteral("Ctrl+2")),
                     this, [this] { m_pPreview->SetMode(CBoardPreview::Mode::Board); });
-    RebuildRecentMenu();
 }
 
 void CEditorWindow::CreateScreenChoice() {
@@ -167,7 +152,7 @@ void CEditorWindow::NewBoard() {
         return;
     m_document.Clear();
     m_pSteps->Forget();
-    m_strPath.clear();
+    m_saveFlow.Track({});
     LoadIntoForm();
     ShowFindings({});
     UpdateTitle();
@@ -176,7 +161,7 @@ void CEditorWindow::NewBoard() {
 void CEditorWindow::Open() {
     if (!MaySetAsideChanges())
         return;
-    const QString path = m_chooseFile(this, false);
+    const QString path = m_chooser.ToOpen(this, CurrentPath(), m_pRecent->LastFolder());
     if (!path.isEmpty())
         OpenFile(path);
 }
@@ -185,28 +170,25 @@ bool CEditorWindow::OpenFile(const QString& path) {
     CBoardDocument document;
     const CBoardDocument::LoadResult result = document.Load(path);
     if (!result.bOpened) {
-        QMessageBox box(QMessageBox::Warning, QStringLiteral("Cannot Open"),
+        EditorBox::Tell(this, QStringLiteral("OpenProblem"), QMessageBox::Warning,
+                        QStringLiteral("Cannot Open"),
                         QStringLiteral("%1 cannot be opened. %2")
-                            .arg(QDir::toNativeSeparators(path), result.problem),
-                        QMessageBox::Ok, this);
-        box.setObjectName(QStringLiteral("OpenProblem"));
-        box.setTextFormat(Qt::PlainText);
-        box.exec();
+                            .arg(QDir::toNativeSeparators(path), result.problem));
         return false;
     }
     m_document = document;
     m_pSteps->Forget();
-    m_strPath = QFileInfo(path).absoluteFilePath();
+    m_saveFlow.Track(QFileInfo(path).absoluteFilePath());
     LoadIntoForm();
     ShowFindings(result.findings);
     UpdateTitle();
-    RememberRecent(m_strPath);
+    m_pRecent->Remember(CurrentPath());
     return true;
 }
 
 void CEditorWindow::StartWithFile(const QString& path) {
     if (!QFileInfo::exists(path)) {
-        m_strPath = QFileInfo(WithSuffix(path)).absoluteFilePath();
+        m_saveFlow.Track(QFileInfo(CFileChooser::WithSuffix(path)).absoluteFilePath());
         UpdateTitle();
         return;
     }
@@ -245,7 +227,7 @@ void CEditorWindow::ShowFindings(const std::vector<CQuestionFileDiagnosis::Findi
         item->setData(Qt::UserRole, finding.line);
         m_pFindings->addItem(item);
     }
-    if (findings.empty() && !m_strPath.isEmpty())
+    if (findings.empty() && !CurrentPath().isEmpty())
         m_pFindings->addItem(QStringLiteral("The file follows the format: nothing to say."));
 }
 
@@ -297,20 +279,22 @@ QString CEditorWindow::StatusText() const {
 
 void CEditorWindow::UpdateTitle() {
     const QString name =
-        m_strPath.isEmpty() ? QStringLiteral("Untitled") : QFileInfo(m_strPath).fileName();
-    setWindowTitle(name + QStringLiteral("[*] - Quizmora Editor"));
+        CurrentPath().isEmpty() ? QStringLiteral("Untitled") : QFileInfo(CurrentPath()).fileName();
+    const QString readOnly = m_saveFlow.IsReadOnly() ? QStringLiteral(" [read-only]") : QString();
+    setWindowTitle(name + readOnly + QStringLiteral("[*] - Quizmora Editor"));
     setWindowModified(m_document.IsModified());
 }
 
 bool CEditorWindow::MaySetAsideChanges() {
     if (!m_document.IsModified())
         return true;
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Unsaved Changes"),
-                    QStringLiteral("The board has changes that are not saved. Save them?"),
-                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
-    box.setObjectName(QStringLiteral("UnsavedChanges"));
-    box.setDefaultButton(QMessageBox::Save);
-    switch (box.exec()) {
+    switch (EditorBox::Ask(this, QStringLiteral("UnsavedChanges"), QMessageBox::Warning,
+                           QStringLiteral("Unsaved Changes"),
+                           QStringLiteral("The board has changes that are not saved. Save them?"),
+                           {{QMessageBox::Save, QStringLiteral("&Save")},
+                            {QMessageBox::Discard, QStringLiteral("&Discard")},
+                            {QMessageBox::Cancel, QStringLiteral("&Cancel")}},
+                           QMessageBox::Save)) {
     case QMessageBox::Save:
         return Save();
     case QMessageBox::Discard:
@@ -320,77 +304,82 @@ bool CEditorWindow::MaySetAsideChanges() {
     }
 }
 
-bool CEditorWindow::ConfirmNormalForm() {
-    const QStringList changes = m_document.ChangesOnSave();
-    if (changes.isEmpty())
-        return true;
-    QMessageBox box(QMessageBox::Information, QStringLiteral("Save in the Normal Form"),
-                    QStringLiteral("Saving writes the board in the normal form of a question "
-                                   "file, so this changes:\n\n- ") +
-                        changes.join(QStringLiteral("\n- ")),
-                    QMessageBox::Save | QMessageBox::Cancel, this);
-    box.setObjectName(QStringLiteral("SaveNotice"));
-    box.setTextFormat(Qt::PlainText);
-    return box.exec() == QMessageBox::Save;
-}
-
 bool CEditorWindow::Save() {
-    if (m_strPath.isEmpty())
+    // A file that may not be written is saved somewhere else.
+    if (CurrentPath().isEmpty() || m_saveFlow.IsReadOnly())
         return SaveAs();
-    return SaveTo(m_strPath);
+    return SaveTo(CurrentPath());
 }
 
 bool CEditorWindow::SaveAs() {
-    const QString chosen = m_chooseFile(this, true);
-    if (chosen.isEmpty())
-        return false;
-    return SaveTo(QFileInfo(WithSuffix(chosen)).absoluteFilePath());
+    const QString chosen = m_chooser.ToSave(this, CurrentPath(), m_pRecent->LastFolder());
+    return !chosen.isEmpty() && SaveTo(chosen);
 }
 
 bool CEditorWindow::SaveTo(const QString& path) {
-    if (!ConfirmNormalForm())
+    switch (m_saveFlow.Save(path)) {
+    case CSaveFlow::Outcome::Saved:
+        ShowSavedLines();
+        UpdateTitle();
+        m_pRecent->Remember(path);
+        return true;
+    case CSaveFlow::Outcome::Reload:
+        OpenFile(CurrentPath());
         return false;
-    const QString problem = m_document.Save(path);
-    if (!problem.isEmpty()) {
-        QMessageBox box(
-            QMessageBox::Warning, QStringLiteral("Cannot Save"),
-            QStringLiteral("%1 cannot be saved: %2.\n\nThe file is as it was before; the board "
-                           "in the editor keeps your changes.")
-                .arg(QDir::toNativeSeparators(path), problem),
-            QMessageBox::Ok, this);
-        box.setObjectName(QStringLiteral("SaveProblem"));
-        box.setTextFormat(Qt::PlainText);
-        box.exec();
-        return false;
+    case CSaveFlow::Outcome::Cancelled:
+    case CSaveFlow::Outcome::Failed:
+        break;
     }
-    m_strPath = path;
-    ShowSavedLines();
     UpdateTitle();
-    RememberRecent(path);
-    return true;
+    return false;
+}
+
+void CEditorWindow::CheckFileOnDisk() {
+    if (m_saveFlow.CheckDisk() == CSaveFlow::DiskCheck::Reload)
+        OpenFile(CurrentPath());
+    UpdateTitle();
+}
+
+// Empty fields and texts the screen cuts off are what a room would notice.
+bool CEditorWindow::MayPlayAsItIs() {
+    int empty = 0;
+    int cutOff = 0;
+    for (int line = 0; line < BoardLines::LINE_COUNT; ++line) {
+        empty += m_pForm->Field(line)->Text().isEmpty() ? 1 : 0;
+        cutOff += m_pForm->Field(line)->HasProblem() ? 1 : 0;
+    }
+    if (empty == 0 && cutOff == 0)
+        return true;
+    QStringList parts;
+    if (empty > 0)
+        parts << (empty == 1 ? QStringLiteral("1 field is empty")
+                             : QStringLiteral("%1 fields are empty").arg(empty));
+    if (cutOff > 0)
+        parts << (cutOff == 1 ? QStringLiteral("1 field does not fit")
+                              : QStringLiteral("%1 fields do not fit").arg(cutOff)) +
+                     QStringLiteral(" (over the limit or too wide for a %1x%2 screen)")
+                         .arg(m_screen.width())
+                         .arg(m_screen.height());
+    return EditorBox::Ask(this, QStringLiteral("PlayProblems"), QMessageBox::Question,
+                          QStringLiteral("Play This Board?"),
+                          parts.join(QStringLiteral(" and ")) +
+                              QStringLiteral(". The room sees the board as it is. Play it all the "
+                                             "same?"),
+                          {{QMessageBox::Yes, QStringLiteral("&Play")},
+                           {QMessageBox::Cancel, QStringLiteral("&Cancel")}},
+                          QMessageBox::Cancel) == QMessageBox::Yes;
 }
 
 void CEditorWindow::Play() {
-    if ((m_document.IsModified() || m_strPath.isEmpty() || !QFileInfo::exists(m_strPath)) &&
-        !Save())
+    if (!MayPlayAsItIs())
         return;
-    const QString beside =
-        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("quizmora"));
-    const QString program = QFileInfo(beside).isExecutable()
-                                ? beside
-                                : QStandardPaths::findExecutable(QStringLiteral("quizmora"));
-    // The game takes its sounds from the folder it starts in, and any missing
-    // there from its installed copy.
-    QString folder = QDir::currentPath();
-    if (!QDir(folder).exists(QStringLiteral("Sounds"))) {
-        folder = QString::fromStdString(
-            CSoundLocator::InstalledRootBeside(QFileInfo(program).absolutePath().toStdString()));
-    }
-    if (program.isEmpty() || !QProcess::startDetached(program, {m_strPath}, folder)) {
-        QMessageBox box(QMessageBox::Warning, QStringLiteral("Cannot Play"),
-                        QStringLiteral("The game, quizmora, could not be started."),
-                        QMessageBox::Ok, this);
-        box.exec();
+    const bool bOnDisk = !CurrentPath().isEmpty() && QFileInfo::exists(CurrentPath());
+    if ((m_document.IsModified() || !bOnDisk) && !Save())
+        return;
+    if (!CPlayLauncher::Launch(CurrentPath())) {
+        EditorBox::Tell(this, QStringLiteral("PlayProblem"), QMessageBox::Warning,
+                        QStringLiteral("Cannot Play"),
+                        QStringLiteral("The game, quizmora, could not be started."));
     }
 }
 
@@ -401,30 +390,15 @@ void CEditorWindow::closeEvent(QCloseEvent* event) {
         event->ignore();
 }
 
+void CEditorWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    // Asked once the focus has settled, not inside the change itself.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        QTimer::singleShot(0, this, &CEditorWindow::CheckFileOnDisk);
+}
+
 QStringList CEditorWindow::RecentFiles() const {
-    return QSettings().value(RECENT_KEY).toStringList();
-}
-
-void CEditorWindow::RememberRecent(const QString& path) {
-    QStringList recent = RecentFiles();
-    recent.removeAll(path);
-    recent.prepend(path);
-    while (recent.size() > RECENT_FILE_COUNT)
-        recent.removeLast();
-    QSettings().setValue(RECENT_KEY, recent);
-    RebuildRecentMenu();
-}
-
-void CEditorWindow::RebuildRecentMenu() {
-    m_pRecentMenu->clear();
-    const QStringList recent = RecentFiles();
-    for (const QString& path : recent) {
-        m_pRecentMenu->addAction(QDir::toNativeSeparators(path), this, [this, path] {
-            if (MaySetAsideChanges())
-                OpenFile(path);
-        });
-    }
-    m_pRecentMenu->setEnabled(!recent.isEmpty());
+    return m_pRecent->Files();
 }
 
 void CEditorWindow::CreateBoardSteps() {
@@ -438,7 +412,8 @@ void CEditorWindow::CreateBoardSteps() {
         read, [this](const CBoardSteps::Lines& lines, int focus) { ApplyLines(lines, focus); },
         this);
     m_pTransfer = new CBoardTransfer(this, *m_pSteps, read, [this] {
-        return m_strPath.isEmpty() ? QStringLiteral("Untitled") : QFileInfo(m_strPath).fileName();
+        return CurrentPath().isEmpty() ? QStringLiteral("Untitled")
+                                       : QFileInfo(CurrentPath()).fileName();
     });
     connect(m_pTransfer, &CBoardTransfer::Brought, this, &CEditorWindow::ShowBroughtFindings);
     m_pForm->SetPasteHandler([this](const QString& text) { return m_pTransfer->PasteBoard(text); });

@@ -1,18 +1,20 @@
 #pragma once
 
 #include "BoardDocument.h"
+#include "FileChooser.h"
+#include "SaveFlow.h"
 
 #include <QMainWindow>
 #include <QSize>
 #include <QString>
 
-#include <functional>
 #include <vector>
 
 class CBoardForm;
+class CBoardPreview;
 class CBoardSteps;
 class CBoardTransfer;
-class CBoardPreview;
+class CRecentFiles;
 class QComboBox;
 class QLabel;
 class QListWidget;
@@ -25,10 +27,7 @@ class CEditorWindow final : public QMainWindow {
     Q_OBJECT
 
 public:
-    // Asks for a file name to open (bSave false) or to save as; empty for none.
-    using FileChooser = std::function<QString(QWidget* parent, bool bSave)>;
-
-    static constexpr int RECENT_FILE_COUNT = 8;
+    using FileChooser = CFileChooser::Ask;
 
     explicit CEditorWindow(QWidget* parent = nullptr);
 
@@ -44,7 +43,7 @@ public:
     CBoardPreview* Preview() const { return m_pPreview; }
     QListWidget* FindingsList() const { return m_pFindings; }
     QString StatusText() const;
-    const QString& CurrentPath() const { return m_strPath; }
+    const QString& CurrentPath() const { return m_saveFlow.TrackedPath(); }
     QSize Screen() const { return m_screen; }
     void SetScreen(QSize screen);
     QStringList RecentFiles() const;
@@ -57,12 +56,18 @@ public slots:
     bool Save();
     bool SaveAs();
     void Play();
+    // Says so when another program has changed or removed the file since it
+    // was loaded or saved here, and offers to reload it.
+    void CheckFileOnDisk();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
-    void CreateMenus();
+    void CreateFileMenu();
+    void CreateEditMenu();
+    void CreateViewMenu();
     void CreateBoardSteps();
     void AddTransferEntries(QMenu* file);
     void AddBoardStepEntries(QMenu* edit);
@@ -71,8 +76,8 @@ private:
     void CreateScreenChoice();
     void CreateFindingsPane();
     bool MaySetAsideChanges();
-    bool ConfirmNormalForm();
     bool SaveTo(const QString& path);
+    bool MayPlayAsItIs();
     void LoadIntoForm();
     void ShowFindings(const std::vector<CQuestionFileDiagnosis::Finding>& findings);
     void OnEdited(int line);
@@ -81,21 +86,18 @@ private:
     void UpdateTitle();
     void ShowSavedLines();
     QString RoleOf(int line) const;
-    void RememberRecent(const QString& path);
-    void RebuildRecentMenu();
-    static QString DefaultFileChooser(QWidget* parent, bool bSave);
 
     CBoardDocument m_document;
-    QString m_strPath;
+    CSaveFlow m_saveFlow{m_document, this};
+    CFileChooser m_chooser;
     QSize m_screen{1024, 768};
-    FileChooser m_chooseFile;
 
     CBoardForm* m_pForm = nullptr;
     CBoardPreview* m_pPreview = nullptr;
     QListWidget* m_pFindings = nullptr;
     QLabel* m_pStatus = nullptr;
     QComboBox* m_pScreenChoice = nullptr;
-    QMenu* m_pRecentMenu = nullptr;
+    CRecentFiles* m_pRecent = nullptr;
     CBoardSteps* m_pSteps = nullptr;
     CBoardTransfer* m_pTransfer = nullptr;
 };

@@ -10,6 +10,7 @@
 
 #include <QFile>
 #include <QListWidget>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -17,6 +18,11 @@
 
 #include <string>
 #include <vector>
+
+// Readable failures.
+void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
 
 namespace {
 
@@ -56,9 +62,10 @@ protected:
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.path());
         QCoreApplication::setOrganizationName(QStringLiteral("Quizmora"));
         QCoreApplication::setApplicationName(QStringLiteral("quizmora-editor-test"));
-        m_window.SetFileChooser([this](QWidget*, bool bSave) {
+        m_window.SetFileChooser([this](QWidget*, bool bSave, const QString& start) {
             ++m_nChooserCalls;
             m_bLastChooserSaved = bSave;
+            m_strChooserStart = start;
             return m_strChosen;
         });
         m_window.resize(1200, 800);
@@ -96,6 +103,7 @@ protected:
     QString m_strChosen;
     int m_nChooserCalls = 0;
     bool m_bLastChooserSaved = false;
+    QString m_strChooserStart;
 };
 
 TEST_F(Editor, LoadsWhatTheGameWouldShowAndListsTheFindings) {
@@ -424,7 +432,14 @@ TEST_F(EditorOnSmallDisk, AFullDiskLeavesTheFileAndKeepsTheChanges) {
 
 TEST_F(EditorOnSmallDisk, ADiskMadeReadOnlyAfterOpeningLeavesTheFile) {
     ASSERT_TRUE(m_tmpfs.RemountReadOnly());
+    m_window.CheckFileOnDisk(); // as on the next focus
+    EXPECT_TRUE(m_window.windowTitle().startsWith(QStringLiteral("b.qzm [read-only]")))
+        << qPrintable(m_window.windowTitle());
+    // Save goes to Save As, which offers the same name; the host insists.
+    m_strChosen = m_strPath;
     ExpectSaveFailsWith(QStringLiteral("Read-only file system"));
+    EXPECT_EQ(m_nChooserCalls, 1);
+    EXPECT_EQ(m_strChooserStart, m_strPath);
 }
 
 TEST_F(Editor, AFileDeletedFromUnderTheEditorIsWrittenAgain) {
@@ -437,6 +452,151 @@ TEST_F(Editor, AFileDeletedFromUnderTheEditorIsWrittenAgain) {
     expected[0] = "Cities";
     EXPECT_EQ(Read(path), QByteArray::fromStdString(Join(expected)));
     EXPECT_FALSE(m_window.isWindowModified());
+}
+
+// Another program writes the file while it is open here.
+class EditorWithFileChangedOnDisk : public Editor {
+protected:
+    void SetUp() override {
+        Editor::SetUp();
+        m_strPath = Write(QStringLiteral("b.qzm"), Join(SampleLines()));
+        ASSERT_TRUE(m_window.OpenFile(m_strPath));
+        std::vector<std::string> theirs = SampleLines();
+        theirs[0] = "Their capitals";
+        m_theirs = QByteArray::fromStdString(Join(theirs));
+        Write(QStringLiteral("b.qzm"), m_theirs.toStdString());
+    }
+
+    QString m_strPath;
+    QByteArray m_theirs;
+};
+
+TEST_F(EditorWithFileChangedOnDisk, FocusOffersToReloadIt) {
+    QString text;
+    AnswerBox(QStringLiteral("ChangedOnDisk"), QMessageBox::Reset, &text);
+    m_window.CheckFileOnDisk();
+    EXPECT_TRUE(text.startsWith(QDir::toNativeSeparators(m_strPath) +
+                                QStringLiteral(" has been changed by another program")))
+        << qPrintable(text);
+    EXPECT_EQ(Field(0)->Text(), QStringLiteral("Their capitals"));
+    EXPECT_FALSE(m_window.isWindowModified());
+    m_window.CheckFileOnDisk(); // asked once, not at every focus
+}
+
+TEST_F(EditorWithFileChangedOnDisk, KeepingThisVersionLeavesTheirFileAndCountsAsUnsaved) {
+    AnswerBox(QStringLiteral("ChangedOnDisk"), QMessageBox::Cancel);
+    m_window.CheckFileOnDisk();
+    EXPECT_EQ(Field(0)->Text(), QStringLiteral("Capitals"));
+    EXPECT_EQ(Read(m_strPath), m_theirs);
+    EXPECT_TRUE(m_window.isWindowModified()) << "the file no longer holds this board";
+    AnswerBox(QStringLiteral("UnsavedChanges"), QMessageBox::Cancel);
+    EXPECT_FALSE(m_window.close());
+
+    ASSERT_TRUE(m_window.Save()) << "kept on purpose, so saved without asking again";
+    EXPECT_EQ(Read(m_strPath), QByteArray::fromStdString(Join(SampleLines())));
+    EXPECT_FALSE(m_window.isWindowModified());
+}
+
+TEST_F(EditorWithFileChangedOnDisk, SavingAsksBeforeReplacingTheirText) {
+    TypeInto(1, QStringLiteral("Tools"));
+    AnswerBox(QStringLiteral("ChangedOnDisk"), QMessageBox::Cancel);
+    EXPECT_FALSE(m_window.Save());
+    EXPECT_EQ(Read(m_strPath), m_theirs) << "cancelled: their text stays";
+    EXPECT_TRUE(m_window.isWindowModified());
+
+    AnswerBox(QStringLiteral("ChangedOnDisk"), QMessageBox::Save);
+    ASSERT_TRUE(m_window.Save());
+    std::vector<std::string> ours = SampleLines();
+    ours[1] = "Tools";
+    EXPECT_EQ(Read(m_strPath), QByteArray::fromStdString(Join(ours)));
+}
+
+TEST_F(EditorWithFileChangedOnDisk, TheQuestionComesWhenTheWindowIsActivated) {
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    bool bAsked = false;
+    WhenModal<QMessageBox>([&](QMessageBox* box) {
+        bAsked = box->objectName() == QStringLiteral("ChangedOnDisk");
+        box->button(QMessageBox::Reset)->click();
+    });
+    QApplication::setActiveWindow(&m_window);
+    QTRY_VERIFY(bAsked);
+    QTRY_COMPARE(Field(0)->Text(), QStringLiteral("Their capitals"));
+}
+
+TEST_F(Editor, AFileDeletedWhileOpenIsNamedAndKeptAsUnsaved) {
+    const QString path = Write(QStringLiteral("b.qzm"), Join(SampleLines()));
+    ASSERT_TRUE(m_window.OpenFile(path));
+    ASSERT_TRUE(QFile::remove(path));
+    AnswerBox(QStringLiteral("DeletedOnDisk"), QMessageBox::Ok);
+    m_window.CheckFileOnDisk();
+    EXPECT_TRUE(m_window.isWindowModified()) << "quitting now would lose the board";
+    ASSERT_TRUE(m_window.Save());
+    EXPECT_EQ(Read(path), QByteArray::fromStdString(Join(SampleLines())));
+}
+
+TEST_F(Editor, UndoingBackToTheSavedTextLeavesNothingToSave) {
+    ASSERT_TRUE(m_window.OpenFile(Write(QStringLiteral("b.qzm"), Join(SampleLines()))));
+    QLineEdit* edit = Field(4)->Edit();
+    edit->setFocus();
+    edit->end(false);
+    QTest::keyClicks(edit, QStringLiteral("ab"));
+    EXPECT_TRUE(m_window.isWindowModified());
+    EXPECT_TRUE(m_window.windowTitle().contains(QStringLiteral("[*]")));
+    QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EQ(edit->text(), QStringLiteral("Clue 0"));
+    EXPECT_FALSE(m_window.isWindowModified());
+    EXPECT_TRUE(m_window.close()) << "nothing to ask about";
+}
+
+TEST_F(Editor, OpenAndSaveAsStartInTheFilesFolderAndOfferItsName) {
+    QDir(m_dir.path()).mkdir(QStringLiteral("boards"));
+    const QString path = Write(QStringLiteral("boards/quiz night.qzm"), Join(SampleLines()));
+    m_window.Open();
+    EXPECT_NE(m_strChooserStart, QFileInfo(path).absolutePath()) << "no file or folder yet";
+    ASSERT_TRUE(m_window.OpenFile(path));
+
+    m_window.Open();
+    EXPECT_EQ(m_strChooserStart, QFileInfo(path).absolutePath());
+    m_window.SaveAs();
+    EXPECT_TRUE(m_bLastChooserSaved);
+    EXPECT_EQ(m_strChooserStart, path) << "the current name is offered";
+
+    m_window.NewBoard();
+    m_window.SaveAs();
+    EXPECT_EQ(m_strChooserStart, QDir(QFileInfo(path).absolutePath()).filePath("board.qzm"))
+        << "a new board starts in the folder used last";
+}
+
+TEST_F(Editor, EveryButtonOfEveryQuestionHasAMnemonic) {
+    ASSERT_TRUE(m_window.OpenFile(Write(QStringLiteral("lf.qzm"), Join(SampleLines(), "\n"))));
+    TypeInto(0, QStringLiteral("X"));
+    Field(4)->Edit()->selectAll();
+    QTest::keyClick(Field(4)->Edit(), Qt::Key_Backspace);
+    QStringList labels;
+    const auto collect = [&labels](const QString& name) {
+        WhenModal<QMessageBox>([&labels, name](QMessageBox* box) {
+            EXPECT_EQ(box->objectName(), name);
+            for (QAbstractButton* button : box->buttons())
+                labels << button->text();
+            box->button(QMessageBox::Cancel)->click();
+        });
+    };
+    collect(QStringLiteral("UnsavedChanges"));
+    m_window.NewBoard();
+    collect(QStringLiteral("SaveNotice"));
+    m_window.Save();
+    collect(QStringLiteral("PlayProblems"));
+    m_window.Play();
+    Write(QStringLiteral("lf.qzm"), "changed");
+    collect(QStringLiteral("ChangedOnDisk"));
+    m_window.CheckFileOnDisk();
+    ASSERT_GE(labels.size(), 9) << qPrintable(labels.join(' '));
+    for (const QString& label : labels)
+        EXPECT_TRUE(label.contains(QRegularExpression(QStringLiteral("&[^&]"))))
+            << qPrintable(label);
 }
 
 TEST_F(Editor, AFolderCannotBeOpened) {
