@@ -1,6 +1,7 @@
 // The real quizmora under a real X server, played only with XTEST keys and
 // clicks, read back from the screen and from its exit status.
 #include "PixelCount.h"
+#include "PrivateTmpfs.h"
 #include "SessionBus.h"
 #include "X11Session.h"
 
@@ -601,6 +602,57 @@ TEST_F(GameEndToEnd, AnEditedBoardIsSavedAndPlayed) {
     EXPECT_GT(CountColour(m_lastScreen, m_layout.Header(0), YELLOW), 100);
     ASSERT_TRUE(s_session->Key(QStringLiteral("Escape")));
     EXPECT_EQ(WaitForExit(), 0);
+}
+
+// A save onto a full disk, with real keys: the error box names the reason,
+// the file keeps every byte, and quitting still asks.
+TEST_F(GameEndToEnd, AFailedSaveKeepsTheFileAndQuittingAsks) {
+    const QString disk = m_scratch.filePath(QStringLiteral("disk"));
+    ASSERT_TRUE(QDir().mkpath(disk));
+    CPrivateTmpfs tmpfs;
+    const std::string problem = tmpfs.Mount(QFile::encodeName(disk).toStdString(), 64);
+    if (!problem.empty())
+        GTEST_SKIP() << problem;
+    const QString board = QDir(disk).filePath(QStringLiteral("board.qzm"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(QUIZMORA_SOURCE_DIR "/questions/capitals.qzm"), board));
+    QFile::setPermissions(board, QFile::permissions(board) | QFileDevice::WriteOwner);
+    const auto readBoard = [&board] {
+        QFile file(board);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray before = readBoard();
+    tmpfs.Fill();
+
+    QTemporaryDir editorHome;
+    QProcess editor;
+    QProcessEnvironment environment = GameEnvironment();
+    environment.insert(QStringLiteral("HOME"), editorHome.path());
+    editor.setProcessEnvironment(environment);
+    editor.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    editor.start(QStringLiteral(QUIZMORA_EDITOR), {board});
+    ASSERT_TRUE(editor.waitForStarted(10000));
+    ASSERT_TRUE(s_session->FocusWindowNamed(QStringLiteral("board.qzm.*Quizmora Editor")))
+        << "the editor did not come up";
+    QThread::msleep(300);
+    ASSERT_TRUE(s_session->Key(QStringLiteral("ctrl+a")));
+    ASSERT_TRUE(s_session->Type(QStringLiteral("Cities")));
+    ASSERT_TRUE(s_session->Key(QStringLiteral("ctrl+s")));
+
+    EXPECT_TRUE(s_session->FocusWindowNamed(QStringLiteral("Cannot Save"), 10000))
+        << "no error box";
+    EXPECT_EQ(readBoard(), before) << "the file lost bytes";
+    ASSERT_TRUE(s_session->Key(QStringLiteral("Return")));
+
+    ASSERT_TRUE(s_session->FocusWindowNamed(QStringLiteral("board.qzm.*Quizmora Editor")));
+    ASSERT_TRUE(s_session->Key(QStringLiteral("ctrl+q")));
+    EXPECT_TRUE(s_session->FocusWindowNamed(QStringLiteral("Unsaved Changes"), 10000))
+        << "quitting did not ask";
+    EXPECT_FALSE(editor.waitForFinished(500)) << "the editor quit without asking";
+    // Discard, by its mnemonic.
+    ASSERT_TRUE(s_session->Key(QStringLiteral("alt+d")));
+    ASSERT_TRUE(editor.waitForFinished(10000));
+    EXPECT_EQ(editor.exitCode(), 0);
+    EXPECT_EQ(readBoard(), before);
 }
 
 // The Debian package unpacked into a scratch root, started from a folder that
