@@ -16,7 +16,7 @@ QUIZMORA_TEST_PACKAGES=(
     clang libclang-rt-14-dev
     lintian desktop-file-utils appstream dpkg-dev file
     pulseaudio pulseaudio-utils libxtst-dev libxext-dev libx11-dev
-    poppler-utils
+    poppler-utils xclip
     sway grim wtype libwayland-dev libxkbcommon-dev util-linux
 )
 

@@ -655,6 +655,93 @@ TEST_F(GameEndToEnd, AFailedSaveKeepsTheFileAndQuittingAsks) {
     EXPECT_EQ(readBoard(), before);
 }
 
+// A board copied from a spreadsheet, as xclip puts it on the X clipboard,
+// pasted into a new board with Ctrl+V, saved with Ctrl+S and played.
+TEST_F(GameEndToEnd, APastedBoardIsSavedAndPlayed) {
+    const QStringList names = {QStringLiteral("Oceans"), QStringLiteral("Metals"),
+                               QStringLiteral("Poets"), QStringLiteral("Moons")};
+    QByteArray rows;
+    QByteArray expected;
+    for (const QString& name : names)
+        expected += name.toUtf8() + "\r\n";
+    for (int cell = 0; cell < 16; ++cell) {
+        const QByteArray clue = "Clue " + QByteArray::number(cell) + ", with \"quotes\"";
+        const QByteArray response = "Response " + QByteArray::number(cell);
+        rows += names[cell / 4].toUtf8() + "\t$" + QByteArray::number(100 * (cell % 4 + 1)) +
+                "\t\"" + QByteArray(clue).replace("\"", "\"\"") + "\"\t" + response + "\n";
+        expected += clue + "\r\n" + response + "\r\n";
+    }
+
+    // xclip serves the clipboard until it is stopped, in the foreground.
+    QProcess clipboard;
+    clipboard.setProcessEnvironment(s_session->Environment());
+    clipboard.start(QStringLiteral("xclip"),
+                    {QStringLiteral("-quiet"), QStringLiteral("-selection"),
+                     QStringLiteral("clipboard"), QStringLiteral("-i")});
+    ASSERT_TRUE(clipboard.waitForStarted(10000)) << "xclip is needed";
+    clipboard.write(rows);
+    ASSERT_TRUE(clipboard.waitForBytesWritten(10000));
+    clipboard.closeWriteChannel();
+    // Pasting waits until the clipboard holds the block.
+    QElapsedTimer claimed;
+    claimed.start();
+    QByteArray held;
+    while (held != rows && claimed.elapsed() < 10000) {
+        QProcess reader;
+        reader.setProcessEnvironment(s_session->Environment());
+        reader.start(QStringLiteral("xclip"), {QStringLiteral("-o"), QStringLiteral("-selection"),
+                                               QStringLiteral("clipboard")});
+        reader.waitForFinished(5000);
+        held = reader.readAllStandardOutput();
+    }
+    ASSERT_EQ(held, rows) << "xclip did not take the clipboard";
+
+    const QString board = m_scratch.filePath(QStringLiteral("pasted.qzm"));
+    QTemporaryDir editorHome;
+    QProcess editor;
+    QProcessEnvironment environment = GameEnvironment();
+    environment.insert(QStringLiteral("HOME"), editorHome.path());
+    editor.setProcessEnvironment(environment);
+    editor.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    editor.start(QStringLiteral(QUIZMORA_EDITOR), {board});
+    ASSERT_TRUE(editor.waitForStarted(10000));
+    ASSERT_TRUE(s_session->FocusWindowNamed(QStringLiteral("pasted.qzm.*Quizmora Editor")))
+        << "the editor did not come up";
+    QThread::msleep(300);
+    ASSERT_TRUE(s_session->Key(QStringLiteral("ctrl+v")));
+    QThread::msleep(300);
+    ASSERT_TRUE(s_session->Key(QStringLiteral("ctrl+s")));
+
+    QByteArray saved;
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < 10000 && saved != expected) {
+        QFile file(board);
+        if (file.open(QIODevice::ReadOnly))
+            saved = file.readAll();
+        QThread::msleep(100);
+    }
+    clipboard.kill();
+    clipboard.waitForFinished(5000);
+    EXPECT_EQ(saved, expected);
+    ASSERT_TRUE(s_session->Key(QStringLiteral("ctrl+q")));
+    ASSERT_TRUE(editor.waitForFinished(10000)) << "the editor asked something on quit";
+    EXPECT_EQ(editor.exitCode(), 0);
+
+    StartGame({board});
+    ASSERT_TRUE(WaitFor([this](const QImage& image) { return IsBoard(image); }, 15000));
+    for (int column = 0; column < 4; ++column)
+        EXPECT_GT(CountColour(m_lastScreen, m_layout.Header(column), YELLOW), 100) << column;
+    OpenCell(15);
+    ASSERT_TRUE(s_session->Key(QStringLiteral("5")));
+    ASSERT_TRUE(WaitFor([this](const QImage& image) { return ResponseShown(image); }, 5000));
+    SaveScreenshot("pasted-clue.png");
+    CloseClueBackToBoard();
+    EXPECT_TRUE(CellPlayed(m_lastScreen, 15));
+    ASSERT_TRUE(s_session->Key(QStringLiteral("Escape")));
+    EXPECT_EQ(WaitForExit(), 0);
+}
+
 // The Debian package unpacked into a scratch root, started from a folder that
 // holds no sounds: the installed ones play.
 class UnpackedPackage : public GameEndToEnd {
