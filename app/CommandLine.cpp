@@ -2,14 +2,27 @@
 
 namespace {
 
-const char USAGE[] = "usage: quizmora [--help] [--version] [FILE]";
+#define QUIZMORA_USAGE                                                                             \
+    "usage: quizmora [--help] [--version] [--list-screens] [--screen NAME|N] [--host-view] "       \
+    "[FILE]"
+
+const char USAGE[] = QUIZMORA_USAGE;
 
 } // namespace
 
 CommandLine CommandLine::Parse(int argc, const char* const* argv) {
-    const CCommandLineParser parser({0, 1, {}, "only one question file can be played at a time"});
-    const CCommandLineParser::Result parsed = parser.Parse(argc, argv);
     CommandLine commandLine;
+    CCommandLineParser parser({0, 1, {}, "only one question file can be played at a time"});
+    parser.AddFlag("--list-screens", [&commandLine] { commandLine.bListScreens = true; });
+    parser.AddFlag("--host-view", [&commandLine] { commandLine.bHostView = true; });
+    parser.AddValueOption("--screen", "--screen needs a screen's name or number",
+                          [&commandLine](std::string_view value) -> std::string {
+                              if (value.empty())
+                                  return "--screen needs a screen's name or number";
+                              commandLine.screen = std::string(value);
+                              return {};
+                          });
+    const CCommandLineParser::Result parsed = parser.Parse(argc, argv);
     commandLine.action = parsed.action;
     commandLine.problem = parsed.problem;
     if (parsed.action == Action::Run && !parsed.files.empty())
@@ -19,7 +32,8 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv) {
 
 CCommandLineParser::Texts CommandLine::Texts() {
     return {"quizmora", QUIZMORA_VERSION, USAGE,
-            "usage: quizmora [--help] [--version] [FILE]\n"
+            QUIZMORA_USAGE
+            "\n"
             "\n"
             "A full-screen quiz board for four teams.\n"
             "\n"
@@ -27,6 +41,14 @@ CCommandLineParser::Texts CommandLine::Texts() {
             "plays that file. Sounds come from Sounds/ in the current folder, and\n"
             "any missing there from the copy installed with the game.\n"
             "\n"
-            "  -h, --help     show this help and exit\n"
-            "      --version  show the version and exit\n"};
+            "  -h, --help         show this help and exit\n"
+            "      --version      show the version and exit\n"
+            "      --list-screens list the screens (place, name, size, position) and exit\n"
+            "      --screen NAME|N\n"
+            "                     show the game on that screen, named or by its place\n"
+            "                     in the list (default: the primary screen)\n"
+            "      --host-view    the game on a screen other than the primary one (the\n"
+            "                     largest, or the one --screen names) and, on the\n"
+            "                     primary one, a console for the host that shows each\n"
+            "                     response before the room sees it\n"};
 }

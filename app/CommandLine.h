@@ -12,6 +12,12 @@ struct CommandLine {
 
     Action action = Action::Run;
     std::optional<std::string> questionFile;
+    // Lists the screens instead of playing.
+    bool bListScreens = false;
+    // The room's screen, by name or by place in the list of screens.
+    std::optional<std::string> screen;
+    // The host's console on one screen, the room's screens on another.
+    bool bHostView = false;
     // What was wrong, for BadUsage.
     std::string problem;
 

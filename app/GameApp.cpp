@@ -2,6 +2,7 @@
 
 #include "BoardDlg.h"
 #include "FirstFrameTrigger.h"
+#include "HostConsole.h"
 #include "IdleInhibitor.h"
 #include "QuestionFileChooser.h"
 #include "RandomGenerator.h"
@@ -12,6 +13,7 @@
 #include <QMessageBox>
 
 #include <cstdlib>
+#include <memory>
 #include <utility>
 
 CGameApp theApp;
@@ -32,6 +34,10 @@ void CGameApp::SetFileChooser(FileChooser chooser) {
 
 void CGameApp::SetWarmUp(std::function<void()> warmUp) {
     m_warmUp = std::move(warmUp);
+}
+
+void CGameApp::SetConsoleScreen(QScreen* screen) {
+    m_pConsoleScreen = screen;
 }
 
 void CGameApp::SetQuestionFile(const QString& path) {
@@ -80,6 +86,13 @@ bool CGameApp::InitInstance() {
     // A clue may run long; the projector must not go dark meanwhile.
     CIdleInhibitor keepScreenOn;
     keepScreenOn.Inhibit(QStringLiteral("A quiz game is on the screen"));
+    std::unique_ptr<CHostConsole> console;
+    if (m_pConsoleScreen) {
+        console = std::make_unique<CHostConsole>(board);
+        // After the board's first frame, which the console must not delay.
+        new CFirstFrameTrigger(
+            0, [&console, screen = m_pConsoleScreen] { console->ShowOn(screen); }, &board);
+    }
     // The clue and result screens name the board as their owner themselves.
     board.exec();
     return false;

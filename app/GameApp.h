@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPointer>
+#include <QScreen>
 #include <QString>
 
 #include <cstdint>
@@ -35,6 +37,9 @@ public:
     // up and waiting for the host; with a given file, before the board.
     void SetWarmUp(std::function<void()> warmUp);
 
+    // Shows the host's console on that screen once the board is up.
+    void SetConsoleScreen(QScreen* screen);
+
 private:
     std::optional<QString> ChooseQuestionFile(CBoardDlg& board);
     std::uint32_t Seed() const;
@@ -42,6 +47,7 @@ private:
     FileChooser m_chooseFile;
     std::function<void()> m_warmUp;
     std::optional<QString> m_strGivenFile;
+    QPointer<QScreen> m_pConsoleScreen;
 };
 
 // The one application object of the process.

@@ -2,16 +2,59 @@
 #include "CuePlayer.h"
 #include "GameApp.h"
 #include "RandomGenerator.h"
+#include "RoomScreen.h"
+#include "ScreenChoice.h"
 #include "ScreenFonts.h"
 #include "SdlWavePlayer.h"
 #include "SoundLocator.h"
 #include "TerminationSignals.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QIcon>
+#include <QScreen>
+
+#include <cstdio>
 
 #include <string>
 #include <vector>
+
+namespace {
+
+void PrintScreens(std::FILE* stream) {
+    for (const QString& line : ScreenChoice::ListLines())
+        std::fprintf(stream, "%s\n", qPrintable(line));
+}
+
+// Puts the room's screens where the command line asked and, with the host's
+// view, the console on another screen. Returns the exit status when the
+// asked-for screen does not exist, else -1 to play.
+int ChooseScreens(const CommandLine& commandLine) {
+    QScreen* room = nullptr;
+    if (commandLine.screen) {
+        room = ScreenChoice::Find(QString::fromLocal8Bit(commandLine.screen->c_str()));
+        if (room == nullptr) {
+            std::fprintf(stderr, "quizmora: no screen '%s'; the screens are:\n",
+                         commandLine.screen->c_str());
+            PrintScreens(stderr);
+            return 2;
+        }
+    }
+    if (commandLine.bHostView) {
+        QScreen* primary = QGuiApplication::primaryScreen();
+        if (QGuiApplication::screens().size() < 2) {
+            std::fputs("quizmora: one screen only: playing without the host's view\n", stderr);
+        } else {
+            if (room == nullptr)
+                room = ScreenChoice::LargestOther(primary);
+            theApp.SetConsoleScreen(room == primary ? ScreenChoice::LargestOther(room) : primary);
+        }
+    }
+    CRoomScreen::Instance().Choose(room);
+    return -1;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     const CommandLine commandLine = CommandLine::Parse(argc, argv);
@@ -28,6 +71,12 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Quizmora"));
     QApplication::setApplicationVersion(QStringLiteral(QUIZMORA_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("quizmora"));
+    if (commandLine.bListScreens) {
+        PrintScreens(stdout);
+        return 0;
+    }
+    if (const int status = ChooseScreens(commandLine); status >= 0)
+        return status;
 
     const CSoundLocator soundLocator(
         CSoundLocator::InstalledRootBeside(QApplication::applicationDirPath().toStdString()));

@@ -6,6 +6,7 @@
 #include "HostKeys.h"
 #include "QuestionReader.h"
 #include "ResultDlg.h"
+#include "RoomEvents.h"
 #include "ScreenFonts.h"
 #include "ScreenLayout.h"
 #include "ScreenMetrics.h"
@@ -92,7 +93,7 @@ void CBoardDlg::ExitWithMessage(const QString& text) {
 }
 
 void CBoardDlg::LayoutColumn(int column) {
-    const QSize screen = ScreenMetrics::PrimaryScreenRect().size();
+    const QSize screen = ScreenMetrics::RoomScreenRect().size();
     CColorEdit* header = m_editCategory[column];
     header->setGeometry(ScreenLayout::HeaderRect(screen, column));
     header->show();
@@ -114,12 +115,23 @@ const QPixmap* CBoardDlg::ImageOfCell(int cell) const {
 }
 
 void CBoardDlg::LayoutScores() {
-    const QSize screen = ScreenMetrics::PrimaryScreenRect().size();
+    PlaceScoreBoxes();
+    RefreshScores();
+}
+
+void CBoardDlg::PlaceScoreBoxes() {
+    const QSize screen = ScreenMetrics::RoomScreenRect().size();
     for (int team = 0; team < TEAM_COUNT; ++team) {
         m_editScore[team]->setGeometry(ScreenLayout::ScoreRect(screen, team));
         m_editScore[team]->show();
     }
-    RefreshScores();
+}
+
+void CBoardDlg::LayOut() {
+    // Only the places: the texts, images and scores stand as they are.
+    for (int column = 0; column < COLUMN_COUNT; ++column)
+        LayoutColumn(column);
+    PlaceScoreBoxes();
 }
 
 void CBoardDlg::RefreshScores() {
@@ -127,6 +139,7 @@ void CBoardDlg::RefreshScores() {
         m_editScore[team]->SetText(
             QString::fromStdString(FormatScoreCaption(team + 1, g_teamScores[team])));
     }
+    emit CRoomEvents::Instance().Changed();
 }
 
 void CBoardDlg::EndGameIfAllPlayed() {

@@ -54,8 +54,10 @@ protected:
     void OnInitDialog() override;
     bool OnKeyRelease(QKeyEvent& event) override;
     void OnFirstShow() override;
+    void LayOut() override;
 
 private:
+    void PlaceScoreBoxes();
     void CreateControls();
     void LoadImages();
     void LoadIcon();

@@ -2,13 +2,30 @@
 
 #include "ColorEdit.h"
 #include "HostKeys.h"
+#include "RoomEvents.h"
 #include "ScreenFonts.h"
 #include "ScreenLayout.h"
 #include "ScreenMetrics.h"
+#include "VirtualKeys.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QTimerEvent>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+// The team a penalty key takes the value from: Q, W, E, R for teams 1 to 4.
+int PenalisedTeam(std::uint32_t key) {
+    constexpr std::array<std::uint32_t, TEAM_COUNT> PENALTY_KEYS = {VirtualKey::Q, VirtualKey::W,
+                                                                    VirtualKey::E, VirtualKey::R};
+    return static_cast<int>(std::find(PENALTY_KEYS.begin(), PENALTY_KEYS.end(), key) -
+                            PENALTY_KEYS.begin());
+}
+
+} // namespace
 
 CClueDlg::CClueDlg(QWidget* parent) : CClueDlg(ProcessCuePlayer(), g_teamScores, parent) {}
 
@@ -38,19 +55,27 @@ bool CClueDlg::OnKeyPress(QKeyEvent& event) {
 }
 
 bool CClueDlg::OnKeyRelease(QKeyEvent& event) {
+    const std::uint32_t key = HostKeys::VirtualKeyOf(event);
+    if (m_play.HostKeyUp(key) == CluePlay::KeyOutcome::Penalised && PenalisedTeam(key) < TEAM_COUNT)
+        ++m_penalties[PenalisedTeam(key)];
+    emit CRoomEvents::Instance().Changed();
     // Whatever the key did has reached the screen already; the controls see
     // the release too, and none of them acts on it.
-    m_play.HostKeyUp(HostKeys::VirtualKeyOf(event));
     return false;
+}
+
+bool CClueDlg::ResponseShown() const {
+    return m_editResponse->isVisibleTo(this);
 }
 
 void CClueDlg::OnFirstShow() {
     LayOut();
     m_play.StartCountdown();
+    emit CRoomEvents::Instance().Changed();
 }
 
 void CClueDlg::LayOut() {
-    const QSize screen = ScreenMetrics::PrimaryScreenRect().size();
+    const QSize screen = ScreenMetrics::RoomScreenRect().size();
     m_editClue->setGeometry(ScreenLayout::ClueRect(screen));
     m_editResponse->setGeometry(ScreenLayout::ResponseRect(screen));
     m_editCountdown->setGeometry(ScreenLayout::CountdownRect(screen));
@@ -62,6 +87,7 @@ void CClueDlg::timerEvent(QTimerEvent* event) {
         return;
     }
     m_play.CountdownTick();
+    emit CRoomEvents::Instance().Changed();
 }
 
 void CClueDlg::done(int result) {

@@ -3,6 +3,7 @@
 #include "CluePlay.h"
 #include "ScreenDlg.h"
 
+#include <array>
 #include <cstdint>
 
 class CColorEdit;
@@ -33,6 +34,10 @@ public:
     std::int32_t AwardedTeam() const { return m_play.AwardedTeam(); }
 
     const CluePlay& Play() const { return m_play; }
+    bool CountdownRunning() const { return m_nQtTimerId != 0; }
+    bool ResponseShown() const;
+    // How many times each team has been penalised on this clue.
+    const std::array<int, TEAM_COUNT>& Penalties() const { return m_penalties; }
 
     QPushButton* m_btnOK = nullptr;
     CColorEdit* m_editCountdown = nullptr;
@@ -43,11 +48,11 @@ protected:
     bool OnKeyPress(QKeyEvent& event) override;
     bool OnKeyRelease(QKeyEvent& event) override;
     void OnFirstShow() override;
+    void LayOut() override;
     void timerEvent(QTimerEvent* event) override;
     void done(int result) override;
 
 private:
-    void LayOut();
     void ShowCount(int count) override;
     void RevealResponse() override;
     void StartCountdownTimer(int periodMs) override;
@@ -55,4 +60,5 @@ private:
 
     CluePlay m_play;
     int m_nQtTimerId = 0;
+    std::array<int, TEAM_COUNT> m_penalties{};
 };

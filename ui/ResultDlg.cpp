@@ -30,6 +30,10 @@ bool CResultDlg::OnKeyPress(QKeyEvent& event) {
 }
 
 void CResultDlg::OnFirstShow() {
-    m_editResult->setGeometry(ScreenLayout::ResultRect(ScreenMetrics::PrimaryScreenRect().size()));
+    LayOut();
     m_editResult->setFocus();
+}
+
+void CResultDlg::LayOut() {
+    m_editResult->setGeometry(ScreenLayout::ResultRect(ScreenMetrics::RoomScreenRect().size()));
 }

@@ -29,6 +29,7 @@ protected:
     void OnInitDialog() override;
     bool OnKeyPress(QKeyEvent& event) override;
     void OnFirstShow() override;
+    void LayOut() override;
 
 private:
     QPushButton* m_btnOK = nullptr;

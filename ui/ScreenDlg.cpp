@@ -1,7 +1,8 @@
 #include "ScreenDlg.h"
 
 #include "Colors.h"
-#include "ScreenMetrics.h"
+#include "RoomEvents.h"
+#include "RoomScreen.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -13,7 +14,10 @@
 CScreenDlg::CScreenDlg(QWidget* parent, Qt::WindowFlags flags)
     : QDialog(parent, flags | Qt::FramelessWindowHint) {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setModal(true);
+    // Modal to its owner alone: the clue and result screens block the board,
+    // the board blocks nothing, and the host's console stays live.
+    setWindowModality(Qt::WindowModal);
+    connect(&CRoomScreen::Instance(), &CRoomScreen::Moved, this, &CScreenDlg::MoveToRoomScreen);
 }
 
 int CScreenDlg::exec() {
@@ -21,7 +25,11 @@ int CScreenDlg::exec() {
     // Placed before the window exists, it is made at its full size and in
     // its full-screen state, with nothing to change once it is up.
     PlaceFullScreen();
-    return QDialog::exec();
+    CRoomEvents& events = CRoomEvents::Instance();
+    events.NoteOpened(this);
+    const int result = QDialog::exec();
+    events.NoteClosed(this);
+    return result;
 }
 
 bool CScreenDlg::OnKeyPress(QKeyEvent&) {
@@ -36,10 +44,24 @@ void CScreenDlg::PlaceFullScreen() {
     // Window managers may refuse a plain move; the full-screen state covers
     // panels too, and the geometry serves where no manager runs. The state
     // goes last: a geometry set on a full-screen window makes Qt ask the X
-    // server for the window's frame when it is shown.
-    setGeometry(ScreenMetrics::PrimaryScreenRect());
+    // server for the window's frame when it is shown. On Wayland the screen
+    // set beforehand names the output the window is full screen on.
+    CRoomScreen& room = CRoomScreen::Instance();
+    if (QScreen* screen = room.Screen(); screen != nullptr)
+        setScreen(screen);
+    setGeometry(room.Rect());
     setWindowState(windowState() | Qt::WindowFullScreen);
     m_bPlaced = true;
+}
+
+void CScreenDlg::MoveToRoomScreen() {
+    if (!m_bPlaced)
+        return;
+    // Full screen is asked for again, so that the window manager puts it on
+    // the new screen rather than keeping it where the old one was.
+    setWindowState(windowState() & ~Qt::WindowFullScreen);
+    PlaceFullScreen();
+    LayOut();
 }
 
 bool CScreenDlg::CloseOnEnterOrEscape(QKeyEvent& event) {

@@ -6,7 +6,7 @@ class QKeyEvent;
 class QPushButton;
 
 // What the board, clue and result screens share: a modal dialog without
-// caption that covers the primary screen, painted in the background blue,
+// caption that covers the room's screen, painted in the background blue,
 // and that sees the host's keys wherever the focus lies in it.
 class CScreenDlg : public QDialog {
     Q_OBJECT
@@ -26,6 +26,9 @@ protected:
     virtual bool OnKeyRelease(QKeyEvent& event);
     // The first time the screen is shown, after it has been put full screen.
     virtual void OnFirstShow() {}
+    // The room's screen has changed under a screen that is up: place the
+    // controls again for its size.
+    virtual void LayOut() {}
 
     void PlaceFullScreen();
     // Enter closes with OK and Escape with cancel, both on the key press.
@@ -45,6 +48,7 @@ private:
     // Compositors that allow one full-screen window at a time take the state
     // from a screen when another asks for it, and never give it back.
     void RegainFullScreen();
+    void MoveToRoomScreen();
 
     bool m_bShown = false;
     bool m_bPlaced = false;

@@ -1,13 +1,11 @@
 #include "ScreenMetrics.h"
 
-#include <QGuiApplication>
-#include <QScreen>
+#include "RoomScreen.h"
 
 namespace ScreenMetrics {
 
-QRect PrimaryScreenRect() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen != nullptr ? screen->geometry() : QRect(0, 0, 1024, 768);
+QRect RoomScreenRect() {
+    return CRoomScreen::Instance().Rect();
 }
 
 } // namespace ScreenMetrics

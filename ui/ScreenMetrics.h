@@ -4,8 +4,8 @@
 
 namespace ScreenMetrics {
 
-// The primary screen in device-independent pixels; every screen of the game
-// covers it whole.
-QRect PrimaryScreenRect();
+// The room's screen in device-independent pixels (the primary screen unless
+// the host chose another); every screen of the game covers it whole.
+QRect RoomScreenRect();
 
 } // namespace ScreenMetrics

@@ -87,7 +87,13 @@ TEST(CommandLine, ArgumentsDecideWhatEachProgramDoes) {
         {Program::Game, {"-platform", "xcb"}, Action::BadUsage, {}, "unknown option '-platform'"},
         {Program::Game, {"board.qzm", "--bogus"}, Action::BadUsage, {}, "'--bogus'"},
         {Program::Game, {"--board"}, Action::BadUsage, {}, "unknown option '--board'"},
-        {Program::Game, {"--screen", "1"}, Action::BadUsage, {}, "unknown option '--screen'"},
+        {Program::Game, {"--screen", "HDMI-1", "a.qzm"}, Action::Run, {"a.qzm"}},
+        {Program::Game, {"--screen=2", "--host-view"}, Action::Run, {}},
+        {Program::Game, {"--list-screens"}, Action::Run, {}},
+        {Program::Game, {"--screen"}, Action::BadUsage, {}, "--screen needs a screen's"},
+        {Program::Game, {"--screen="}, Action::BadUsage, {}, "--screen needs a screen's"},
+        {Program::Game, {"--screens"}, Action::BadUsage, {}, "unknown option '--screens'"},
+        {Program::Game, {"--host-view=1"}, Action::BadUsage, {}, "unknown option"},
         {Program::Game, {"--help"}, Action::ShowHelp, {}},
         {Program::Game, {"-h"}, Action::ShowHelp, {}},
         {Program::Game, {"board.qzm", "--help"}, Action::ShowHelp, {}},
@@ -163,6 +169,38 @@ TEST(CommandLine, NoArgumentsAtAllIsNoArgumentBesidesTheName) {
     const std::pair<int, int> toolkit[] = {{0, 0}, {1, 1}, {2, 1}, {7, 1}};
     for (const auto& [argc, shown] : toolkit)
         EXPECT_EQ(CCommandLineParser::ToolkitArgc(argc), shown) << argc;
+}
+
+struct ScreenCase {
+    std::vector<const char*> arguments;
+    bool bListScreens;
+    const char* screen; // nullptr: none asked for
+    bool bHostView;
+};
+
+TEST(CommandLine, GameScreenOptionsNameTheRoomsScreenAndTheHostsView) {
+    const ScreenCase cases[] = {
+        {{"board.qzm"}, false, nullptr, false},
+        {{"--list-screens"}, true, nullptr, false},
+        {{"--screen", "HDMI-1"}, false, "HDMI-1", false},
+        {{"--screen=HEADLESS-2", "board.qzm"}, false, "HEADLESS-2", false},
+        {{"--screen", "2", "--host-view"}, false, "2", true},
+        {{"--host-view"}, false, nullptr, true},
+        {{"--", "--host-view"}, false, nullptr, false},
+    };
+    for (const auto& testCase : cases) {
+        std::vector<const char*> argv = {"quizmora"};
+        argv.insert(argv.end(), testCase.arguments.begin(), testCase.arguments.end());
+        const CommandLine line = CommandLine::Parse(static_cast<int>(argv.size()), argv.data());
+        const std::string what = testCase.arguments[0];
+        EXPECT_EQ(line.action, Action::Run) << what;
+        EXPECT_EQ(line.bListScreens, testCase.bListScreens) << what;
+        ASSERT_EQ(line.screen.has_value(), testCase.screen != nullptr) << what;
+        if (testCase.screen != nullptr) {
+            EXPECT_EQ(*line.screen, testCase.screen) << what;
+        }
+        EXPECT_EQ(line.bHostView, testCase.bHostView) << what;
+    }
 }
 
 std::string ReadBack(std::FILE* file) {

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QScreen;
+
+// The screens as the host names them on the command line: by the name the
+// platform gives the output (RandR's "HDMI-1", Wayland's "HEADLESS-2") or
+// by the place, from 1, in the list that --list-screens prints.
+namespace ScreenChoice {
+
+// One line per screen: place, name, size, position, and "primary" for the
+// primary one.
+QStringList ListLines();
+
+// The screen so named or numbered, or nullptr when none is.
+QScreen* Find(const QString& nameOrPlace);
+
+// The largest screen other than the one given (by area, the first in the
+// list on a tie), or nullptr when there is no other.
+QScreen* LargestOther(const QScreen* other);
+
+} // namespace ScreenChoice

@@ -1,0 +1,315 @@
+// The host's console on the laptop while the room's screens are on the
+// projector: what it shows in each moment of a game, and that its keys and
+// clicks act in the room as the room's own do.
+#include "HostConsole.h"
+#include "BoardDlg.h"
+#include "CellButton.h"
+#include "ClueDlg.h"
+#include "ColorEdit.h"
+#include "Colors.h"
+#include "ResultDlg.h"
+#include "RoomEvents.h"
+#include "RoomMiniature.h"
+#include "RoomScreen.h"
+#include "ScreenTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QCloseEvent>
+#include <QLabel>
+
+namespace {
+
+using namespace ScreenTest;
+
+const QString SAMPLE_BOARD = QStringLiteral(QUIZMORA_SOURCE_DIR "/questions/capitals.qzm");
+const QColor CELL_BLUE(0, 0, 255);
+const QRect PROJECTOR(1366, 0, 1024, 768);
+
+QScreen* Laptop() {
+    return QGuiApplication::screens().at(0);
+}
+QScreen* Projector() {
+    return QGuiApplication::screens().at(1);
+}
+
+class HostConsoleTest : public testing::Test {
+protected:
+    HostConsoleTest() {
+        g_teamScores = {0, 0, 0, 0};
+        CRoomScreen::Instance().Choose(Projector());
+        m_board.m_strQuestionPath = SAMPLE_BOARD;
+    }
+    ~HostConsoleTest() override { CRoomScreen::Instance().Choose(nullptr); }
+
+    // Runs the board with the console up beside it; step runs once both are.
+    void Play(const std::function<void()>& step) {
+        WhenRunning([this, step] {
+            m_console.ShowOn(Laptop());
+            step();
+        });
+        m_board.exec();
+    }
+
+    void ClickConsoleCell(int cell) {
+        QTest::mouseClick(m_console.m_btnCell[cell], Qt::LeftButton);
+    }
+    void ReleaseOnConsole(Qt::Key key) { ReleaseKey(&m_console, key); }
+    void PressOnConsole(Qt::Key key) { PressKey(&m_console, key); }
+
+    QString Keys() const { return m_console.m_labelKeys->text(); }
+
+    // The room's miniature as drawn on the console, and a rectangle of the
+    // room's screen where it lands in that picture.
+    QImage Miniature() const { return m_console.m_miniature->grab().toImage(); }
+    QRect InMiniature(const QRect& onRoom) const {
+        const QRect picture = m_console.m_miniature->PictureRect();
+        const double scale = static_cast<double>(picture.width()) / PROJECTOR.width();
+        return {picture.x() + static_cast<int>(onRoom.x() * scale),
+                picture.y() + static_cast<int>(onRoom.y() * scale),
+                static_cast<int>(onRoom.width() * scale),
+                static_cast<int>(onRoom.height() * scale)};
+    }
+    int YellowInRoomResponse() const {
+        return CountColour(Miniature(), InMiniature({0, 384, 1024, 284}), TEXT_YELLOW);
+    }
+
+    CCueRecorder m_cues;
+    CBoardDlg m_board;
+    CHostConsole m_console{m_board};
+};
+
+TEST_F(HostConsoleTest, ConsoleIsOnTheLaptopAndTheRoomOnTheProjector) {
+    Play([&] {
+        EXPECT_EQ(m_console.screen(), Laptop());
+        EXPECT_TRUE(Laptop()->geometry().contains(m_console.geometry().center()));
+        EXPECT_TRUE(m_console.isMaximized());
+        EXPECT_FALSE(m_console.isFullScreen());
+        EXPECT_EQ(m_board.screen(), Projector());
+        EXPECT_EQ(m_board.geometry(), PROJECTOR);
+        PressKey(&m_board, Qt::Key_Escape);
+    });
+}
+
+TEST_F(HostConsoleTest, OnTheBoardItShowsCategoriesCellsScoresAndTheBoardsKeys) {
+    Play([&] {
+        EXPECT_EQ(m_console.m_labelCategory[2]->text(), QStringLiteral("Rivers"));
+        EXPECT_EQ(m_console.m_btnCell[7]->text(), QStringLiteral("$400"));
+        for (QPushButton* cell : m_console.m_btnCell)
+            EXPECT_TRUE(cell->isEnabled());
+        EXPECT_EQ(m_console.m_labelScore[3]->text(), QStringLiteral("Team 4  $0"));
+        EXPECT_FALSE(m_console.m_cluePanel->isVisible());
+        EXPECT_TRUE(Keys().contains(QStringLiteral("X: end the game")));
+        // The miniature is the board: its cells in their deep blue.
+        EXPECT_GT(CountColour(Miniature(), InMiniature({0, 100, 1024, 600}), CELL_BLUE), 1000);
+        PressKey(&m_board, Qt::Key_Escape);
+    });
+}
+
+TEST_F(HostConsoleTest, AClickOnAConsoleCellOpensThatClueInTheRoom) {
+    Play([&] {
+        WhenModal<CClueDlg>([&](CClueDlg* clue) {
+            EXPECT_EQ(clue->m_editClue->Text(), QStringLiteral("The Tiber flows through it"));
+            EXPECT_EQ(clue->screen(), Projector());
+            EXPECT_EQ(clue->geometry(), PROJECTOR);
+            // The board under the clue takes no click, from either window.
+            for (QPushButton* cell : m_console.m_btnCell)
+                EXPECT_FALSE(cell->isEnabled());
+            ClickConsoleCell(2);
+            EXPECT_EQ(ActiveModal(), clue);
+            PressOnConsole(Qt::Key_Return);
+        });
+        ClickConsoleCell(1);
+        EXPECT_TRUE(IsCellPlayed(m_board.m_played, 1));
+        EXPECT_EQ(m_board.m_btnCell[1]->Image(), &m_board.m_bmpPlayed);
+        EXPECT_EQ(m_board.focusWidget(), m_board.m_btnCell[1]);
+        EXPECT_EQ(m_console.m_btnCell[1]->text(), QStringLiteral("played"));
+        EXPECT_FALSE(m_console.m_btnCell[1]->isEnabled());
+        // A played cell does nothing, here as on the board.
+        ClickConsoleCell(1);
+        EXPECT_EQ(m_cues.Count(SoundCue::WrongAnswer), 0);
+        EXPECT_EQ(ActiveModal(), &m_board);
+        PressKey(&m_board, Qt::Key_Escape);
+    });
+}
+
+TEST_F(HostConsoleTest, TheResponseIsTheHostsBeforeItIsTheRooms) {
+    Play([&] {
+        WhenModal<CClueDlg>([&](CClueDlg* clue) {
+            EXPECT_TRUE(m_console.m_cluePanel->isVisible());
+            EXPECT_EQ(m_console.m_labelClue->text(), QStringLiteral("It stands on the Seine"));
+            EXPECT_EQ(m_console.m_labelResponse->text(), QStringLiteral("Paris"));
+            EXPECT_EQ(m_console.m_labelResponseState->text(),
+                      QString::fromLatin1(CHostConsole::RESPONSE_HIDDEN));
+            EXPECT_FALSE(clue->m_editResponse->isVisible());
+            // Nor does the miniature give it away: it shows what the room sees.
+            EXPECT_EQ(YellowInRoomResponse(), 0);
+            EXPECT_GT(CountColour(Miniature(), InMiniature({0, 100, 1024, 284}), TEXT_YELLOW), 0);
+
+            ReleaseOnConsole(Qt::Key_5);
+            EXPECT_TRUE(clue->m_editResponse->isVisible());
+            EXPECT_EQ(m_console.m_labelResponseState->text(),
+                      QString::fromLatin1(CHostConsole::RESPONSE_SHOWN));
+            EXPECT_GT(YellowInRoomResponse(), 0);
+            PressOnConsole(Qt::Key_Escape);
+        });
+        ClickConsoleCell(0);
+        PressKey(&m_board, Qt::Key_Escape);
+    });
+}
+
+// What the console says in each moment of a clue: the keys typed so far
+// (on the console), then the countdown's words, the penalties and the keys.
+struct ClueMoment {
+    std::vector<Qt::Key> keys;
+    const char* countdown;
+    const char* penalties;
+    std::vector<const char*> keysShown;
+    std::vector<const char*> keysNotShown;
+};
+
+TEST_F(HostConsoleTest, EachMomentOfAClueShowsItsCountdownPenaltiesAndKeys) {
+    const ClueMoment moments[] = {
+        {{},
+         "15  counting down",
+         "Penalised on this clue: nobody",
+         {"1 2 3 4", "Q W E R", "-$200", "5:", "Space:", "B:", "Enter or Escape"},
+         {}},
+        {{Qt::Key_Q, Qt::Key_E, Qt::Key_E},
+         "15  counting down",
+         "Penalised on this clue: Team 1 -$200, Team 3 -$400",
+         {"1 2 3 4", "5:", "Space:"},
+         {}},
+        {{Qt::Key_5},
+         "15  counting down",
+         "Penalised on this clue: nobody",
+         {"1 2 3 4", "Space:"},
+         {"5:"}},
+        {{Qt::Key_Space},
+         "15  stopped",
+         "Penalised on this clue: nobody",
+         {"1 2 3 4", "5:"},
+         {"Space:"}},
+        {{Qt::Key_W, Qt::Key_3},
+         "15  Team 3 answered",
+         "Penalised on this clue: Team 2 -$200",
+         {"B:", "Enter or Escape"},
+         {"1 2 3 4", "Q W E R", "5:", "Space:"}},
+        {{Qt::Key_4, Qt::Key_1, Qt::Key_R},
+         "15  Team 4 answered",
+         "Penalised on this clue: nobody",
+         {"B:"},
+         {"Q W E R"}},
+    };
+    for (const ClueMoment& moment : moments) {
+        g_teamScores = {0, 0, 0, 0};
+        CBoardDlg board;
+        board.m_strQuestionPath = SAMPLE_BOARD;
+        CHostConsole console(board);
+        WhenRunning([&] {
+            console.ShowOn(Laptop());
+            WhenModal<CClueDlg>([&](CClueDlg* clue) {
+                for (Qt::Key key : moment.keys)
+                    ReleaseKey(&console, key);
+                const std::string what =
+                    std::to_string(moment.keys.size()) + " keys, then " + moment.countdown;
+                EXPECT_EQ(console.m_labelCountdown->text(), QString::fromLatin1(moment.countdown))
+                    << what;
+                EXPECT_EQ(console.m_labelPenalties->text(), QString::fromLatin1(moment.penalties))
+                    << what;
+                const QString keys = console.m_labelKeys->text();
+                for (const char* shown : moment.keysShown)
+                    EXPECT_TRUE(keys.contains(QString::fromLatin1(shown))) << what << ": " << shown;
+                for (const char* notShown : moment.keysNotShown)
+                    EXPECT_FALSE(keys.contains(QString::fromLatin1(notShown)))
+                        << what << ": " << notShown;
+                PressKey(clue, Qt::Key_Return);
+            });
+            QTest::mouseClick(console.m_btnCell[1], Qt::LeftButton);
+            PressKey(&board, Qt::Key_Escape);
+        });
+        board.exec();
+    }
+}
+
+TEST_F(HostConsoleTest, KeysActTheSameFromEitherWindow) {
+    // Two clues played alike, one from the room's keyboard, one from the
+    // console's: the same scores and award come out.
+    std::array<TeamScores, 2> scores{};
+    for (const bool bFromConsole : {false, true}) {
+        g_teamScores = {0, 0, 0, 0};
+        CBoardDlg board;
+        board.m_strQuestionPath = SAMPLE_BOARD;
+        CHostConsole console(board);
+        QWidget* keyboard = bFromConsole ? static_cast<QWidget*>(&console) : nullptr;
+        WhenRunning([&] {
+            console.ShowOn(Laptop());
+            WhenModal<CClueDlg>([&](CClueDlg* clue) {
+                QWidget* target = keyboard != nullptr ? keyboard : clue;
+                for (Qt::Key key : {Qt::Key_W, Qt::Key_W, Qt::Key_5, Qt::Key_Space, Qt::Key_2})
+                    ReleaseKey(target, key);
+                EXPECT_TRUE(clue->m_editResponse->isVisible());
+                EXPECT_FALSE(clue->CountdownRunning());
+                PressKey(target, Qt::Key_Return);
+            });
+            QTest::mouseClick(board.m_btnCell[6], Qt::LeftButton);
+            WhenModal<CResultDlg>([&](CResultDlg* result) {
+                EXPECT_EQ(result->m_strResult, QStringLiteral("Teams 1, 3, and 4 Tie!"));
+                PressKey(keyboard != nullptr ? keyboard : result, Qt::Key_Escape);
+            });
+            ReleaseKey(keyboard != nullptr ? keyboard : &board, Qt::Key_X);
+        });
+        board.exec();
+        scores[bFromConsole ? 1 : 0] = g_teamScores;
+    }
+    EXPECT_EQ(scores[0], (TeamScores{0, -600 + 300, 0, 0}));
+    EXPECT_EQ(scores[1], scores[0]);
+}
+
+TEST_F(HostConsoleTest, AWaitingSoundHoldsTheConsoleAsItHoldsTheRoom) {
+    Play([&] {
+        WhenModal<CClueDlg>([&](CClueDlg* clue) {
+            QString duringCue;
+            m_cues.m_whilePlaying = [&](SoundCue) {
+                // The thread is the sound's: neither window has moved yet.
+                duringCue = m_console.m_labelPenalties->text();
+            };
+            ReleaseOnConsole(Qt::Key_Q);
+            m_cues.m_whilePlaying = nullptr;
+            EXPECT_EQ(duringCue, QStringLiteral("Penalised on this clue: nobody"));
+            EXPECT_EQ(m_console.m_labelPenalties->text(),
+                      QStringLiteral("Penalised on this clue: Team 1 -$100"));
+            PressKey(clue, Qt::Key_Escape);
+        });
+        ClickConsoleCell(0);
+        PressKey(&m_board, Qt::Key_Escape);
+    });
+}
+
+TEST_F(HostConsoleTest, ScoresAndTheResultReachTheConsole) {
+    Play([&] {
+        WhenModal<CClueDlg>([&](CClueDlg* clue) {
+            ReleaseKey(clue, Qt::Key_R);
+            PressKey(clue, Qt::Key_Return);
+        });
+        ClickConsoleCell(3);
+        EXPECT_EQ(m_console.m_labelScore[3]->text(), QStringLiteral("Team 4  -$400"));
+        WhenModal<CResultDlg>([&](CResultDlg* result) {
+            EXPECT_EQ(Keys(), QStringLiteral("Enter or Escape: end the game"));
+            EXPECT_GT(CountColour(Miniature(), InMiniature({0, 192, 1024, 384}), TEXT_YELLOW), 0);
+            PressOnConsole(Qt::Key_Return);
+            EXPECT_FALSE(result->isVisible());
+        });
+        ReleaseOnConsole(Qt::Key_X);
+    });
+}
+
+TEST_F(HostConsoleTest, ClosingTheConsoleDoesNotEndItsView) {
+    Play([&] {
+        EXPECT_FALSE(m_console.close());
+        EXPECT_TRUE(m_console.isVisible());
+        PressKey(&m_board, Qt::Key_Escape);
+    });
+}
+
+} // namespace

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "GameState.h"
+
+#include <QWidget>
+
+#include <array>
+
+class CBoardDlg;
+class CClueDlg;
+class CRoomMiniature;
+class QLabel;
+class QPushButton;
+class QScreen;
+
+// The host's own window, on the laptop while the room watches the projector:
+// a live miniature of the room's screen, the scores and the cells; while a
+// clue is open, its clue and response in large print, the countdown, the
+// teams penalised and the keys that act now. A click on a cell opens it in
+// the room as a click on the board does, and keys typed here act in the room
+// as if typed there. Nothing it does shows in the room.
+class CHostConsole final : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr const char* RESPONSE_HIDDEN = "Not yet shown to the room";
+    static constexpr const char* RESPONSE_SHOWN = "Shown to the room";
+
+    explicit CHostConsole(CBoardDlg& board, QWidget* parent = nullptr);
+
+    // A normal window, maximised on that screen.
+    void ShowOn(QScreen* screen);
+
+    // Reads the room again; runs on every change there.
+    void Refresh();
+
+    CRoomMiniature* m_miniature = nullptr;
+    std::array<QLabel*, TEAM_COUNT> m_labelScore{};
+    std::array<QLabel*, COLUMN_COUNT> m_labelCategory{};
+    std::array<QPushButton*, CELL_COUNT> m_btnCell{};
+    QWidget* m_cluePanel = nullptr;
+    QLabel* m_labelClue = nullptr;
+    QLabel* m_labelResponseState = nullptr;
+    QLabel* m_labelResponse = nullptr;
+    QLabel* m_labelCountdown = nullptr;
+    QLabel* m_labelPenalties = nullptr;
+    QLabel* m_labelKeys = nullptr;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void CreateControls();
+    QWidget* CreateBoardPanel();
+    QWidget* CreateCluePanel();
+    void ClickCell(int cell);
+    void RefreshBoard();
+    void RefreshClue(const CClueDlg* clue);
+    QString KeysNow(const CClueDlg* clue) const;
+    bool BoardIsShowing() const;
+
+    CBoardDlg& m_board;
+    bool m_bWatchingKeys = false;
+};

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QObject>
+
+#include <vector>
+
+class CScreenDlg;
+
+// What happens on the room's screens, for whoever follows the game from
+// elsewhere (the host's console). Nothing on the room's screens depends on
+// who listens.
+class CRoomEvents final : public QObject {
+    Q_OBJECT
+
+public:
+    // The one of the process; the application must exist.
+    static CRoomEvents& Instance();
+
+    // The screen the room sees now: the last one to start running and not
+    // yet closed, or nullptr before the board runs.
+    CScreenDlg* Showing() const;
+
+    void NoteOpened(CScreenDlg* screen);
+    void NoteClosed(CScreenDlg* screen);
+
+signals:
+    void ScreenOpened(CScreenDlg* screen);
+    void ScreenClosed(CScreenDlg* screen);
+    // Something the room sees, or the play of the clue, has changed.
+    void Changed();
+
+private:
+    CRoomEvents();
+
+    std::vector<CScreenDlg*> m_running;
+};

@@ -1,0 +1,54 @@
+#include "RoomMiniature.h"
+
+#include "RoomEvents.h"
+#include "RoomScreen.h"
+#include "ScreenDlg.h"
+
+#include <QPainter>
+
+namespace {
+
+constexpr int HINT_WIDTH = 480;
+
+QSize RoomSize() {
+    const QSize size = CRoomScreen::Instance().Rect().size();
+    return size.isEmpty() ? QSize(1024, 768) : size;
+}
+
+} // namespace
+
+CRoomMiniature::CRoomMiniature(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("RoomMiniature"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+}
+
+QSize CRoomMiniature::sizeHint() const {
+    return {HINT_WIDTH, heightForWidth(HINT_WIDTH)};
+}
+
+int CRoomMiniature::heightForWidth(int width) const {
+    const QSize room = RoomSize();
+    return width * room.height() / room.width();
+}
+
+QRect CRoomMiniature::PictureRect() const {
+    const QSize picture = RoomSize().scaled(size(), Qt::KeepAspectRatio);
+    return {QPoint((width() - picture.width()) / 2, (height() - picture.height()) / 2), picture};
+}
+
+void CRoomMiniature::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::black);
+    CScreenDlg* screen = CRoomEvents::Instance().Showing();
+    if (screen == nullptr)
+        return;
+    if (screen->width() <= 0 || screen->height() <= 0)
+        return;
+    const QRect picture = PictureRect();
+    painter.translate(picture.topLeft());
+    painter.scale(static_cast<double>(picture.width()) / screen->width(),
+                  static_cast<double>(picture.height()) / screen->height());
+    screen->render(&painter, QPoint(), QRegion(),
+                   QWidget::DrawWindowBackground | QWidget::DrawChildren);
+}

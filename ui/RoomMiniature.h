@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QWidget>
+
+// A live picture of what the room sees, drawn by the room's own screens at a
+// smaller scale, so the layout, the fonts and the colours are theirs.
+class CRoomMiniature final : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit CRoomMiniature(QWidget* parent = nullptr);
+
+    QSize sizeHint() const override;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+
+    // Where the room's screen lands in this widget.
+    QRect PictureRect() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};

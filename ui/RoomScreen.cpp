@@ -1,0 +1,42 @@
+#include "RoomScreen.h"
+
+#include <QGuiApplication>
+#include <QTimer>
+
+CRoomScreen& CRoomScreen::Instance() {
+    static CRoomScreen* instance = new CRoomScreen;
+    return *instance;
+}
+
+CRoomScreen::CRoomScreen() : QObject(qApp) {
+    connect(qApp, &QGuiApplication::screenRemoved, this, [this](QScreen* screen) {
+        if (screen != m_pChosen)
+            return;
+        // Qt moves the windows of a removed screen to the primary one once the
+        // screen is gone; the room's screens are placed again after that.
+        QTimer::singleShot(0, this, [this] { ForgetScreen(nullptr); });
+        m_pChosen = nullptr;
+    });
+}
+
+QScreen* CRoomScreen::Screen() const {
+    if (m_pChosen)
+        return m_pChosen;
+    return QGuiApplication::primaryScreen();
+}
+
+QRect CRoomScreen::Rect() const {
+    const QScreen* screen = Screen();
+    return screen != nullptr ? screen->geometry() : QRect(0, 0, 1024, 768);
+}
+
+void CRoomScreen::Choose(QScreen* screen) {
+    m_pChosen = screen;
+}
+
+void CRoomScreen::ForgetScreen(QScreen* screen) {
+    if (screen != nullptr && screen != m_pChosen)
+        return;
+    m_pChosen = nullptr;
+    emit Moved();
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QRect>
+#include <QScreen>
+
+// The screen the room watches: the one the host chose, else the primary
+// one. When the chosen screen goes away (the projector unplugged) the room's
+// screens move to the primary screen and the game goes on there.
+class CRoomScreen final : public QObject {
+    Q_OBJECT
+
+public:
+    // The one of the process; the application must exist.
+    static CRoomScreen& Instance();
+
+    QScreen* Screen() const;
+    QRect Rect() const;
+    // Nothing chosen (or nullptr) means the primary screen.
+    void Choose(QScreen* screen);
+    bool IsChosen() const { return !m_pChosen.isNull(); }
+
+    // What a screen's removal does, once Qt has dealt with the screen.
+    void ForgetScreen(QScreen* screen);
+
+signals:
+    // The room's screens must be placed again, on Screen().
+    void Moved();
+
+private:
+    CRoomScreen();
+
+    QPointer<QScreen> m_pChosen;
+};
