@@ -50,6 +50,10 @@ endif()
 if(NOT entry MATCHES "\nMimeType=application/x-quizmora;\n")
     message(FATAL_ERROR "the desktop entry does not claim question files")
 endif()
+if(NOT entry MATCHES "\nActions=host-view;\n" OR
+   NOT entry MATCHES "\n\\[Desktop Action host-view\\]\nName=Play with the host's view\nExec=quizmora --host-view %f\n")
+    message(FATAL_ERROR "the desktop entry has no action for the host's view")
+endif()
 file(READ ${PREFIX}/share/applications/quizmora-editor.desktop editorEntry)
 if(NOT editorEntry MATCHES "\nExec=quizmora-editor %f\n" OR
    NOT editorEntry MATCHES "\nMimeType=application/x-quizmora;\n")
