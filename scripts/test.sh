@@ -24,9 +24,8 @@ echo "== AddressSanitizer and UndefinedBehaviorSanitizer"
 build_quizmora "$QUIZMORA_ROOT/build-sanitize" -DQUIZMORA_SANITIZE=ON
 (
     cd "$QUIZMORA_ROOT/build-sanitize"
-    export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
-    export LSAN_OPTIONS="suppressions=$QUIZMORA_ROOT/tests/lsan.supp:print_suppressions=0"
-    export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+    # The sanitizers' options and leak suppressions come with the tests
+    # themselves (tests/sanitizer).
     ctest --output-on-failure --parallel "$jobs" --label-exclude e2e
 )
 
