@@ -21,23 +21,6 @@ using Severity = CQuestionFileDiagnosis::Severity;
 // other file given by mistake.
 constexpr std::size_t MAX_INPUT_BYTES = 64u << 20;
 
-std::string OpenFailure(CRawFileStream::OpenResult result) {
-    switch (result) {
-    case CRawFileStream::OpenResult::Missing:
-        return "cannot open: no such file";
-    case CRawFileStream::OpenResult::Folder:
-        return "cannot open: it is a folder";
-    case CRawFileStream::OpenResult::NotAFile:
-        return "cannot open: it is not a plain file";
-    case CRawFileStream::OpenResult::NotPermitted:
-        return "cannot open: permission denied";
-    case CRawFileStream::OpenResult::Failed:
-    case CRawFileStream::OpenResult::Opened:
-        break;
-    }
-    return "cannot open";
-}
-
 bool Exists(const std::string& path) {
     struct stat status {};
     return ::lstat(path.c_str(), &status) == 0;
@@ -81,14 +64,19 @@ bool CBoardTool::Report(const std::string& path, const std::vector<Finding>& fin
     return bSerious;
 }
 
-std::optional<std::string> CBoardTool::ReadInput() {
-    CRawFileStream file;
+bool CBoardTool::OpenInput(CRawFileStream& file) {
     file.AcceptPlainFilesOnly();
     const CRawFileStream::OpenResult opened = file.Open(m_commandLine.input);
-    if (opened != CRawFileStream::OpenResult::Opened) {
-        Fail(m_commandLine.input, OpenFailure(opened));
+    if (opened == CRawFileStream::OpenResult::Opened)
+        return true;
+    Fail(m_commandLine.input, "cannot open: " + CRawFileStream::ReasonOf(opened));
+    return false;
+}
+
+std::optional<std::string> CBoardTool::ReadInput() {
+    CRawFileStream file;
+    if (!OpenInput(file))
         return std::nullopt;
-    }
     std::string bytes;
     for (int byte = file.ReadByte(); byte != IByteStream::END_OF_DATA; byte = file.ReadByte()) {
         if (bytes.size() == MAX_INPUT_BYTES) {
@@ -103,12 +91,8 @@ std::optional<std::string> CBoardTool::ReadInput() {
 
 std::optional<BoardText> CBoardTool::ReadBoard() {
     CRawFileStream file;
-    file.AcceptPlainFilesOnly();
-    const CRawFileStream::OpenResult opened = file.Open(m_commandLine.input);
-    if (opened != CRawFileStream::OpenResult::Opened) {
-        Fail(m_commandLine.input, OpenFailure(opened));
+    if (!OpenInput(file))
         return std::nullopt;
-    }
     // Exactly the board the game would show.
     return CQuestionFileDiagnosis::Diagnose(file).Board();
 }

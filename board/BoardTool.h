@@ -2,6 +2,7 @@
 
 #include "BoardCommandLine.h"
 #include "QuestionFileDiagnosis.h"
+#include "RawFileStream.h"
 
 #include <cstdio>
 #include <optional>
@@ -27,6 +28,7 @@ private:
     Status FromCsv();
     Status Sheet();
 
+    bool OpenInput(CRawFileStream& file);
     std::optional<BoardText> ReadBoard();
     std::optional<std::string> ReadInput();
     bool MayWriteOutput();

@@ -7,28 +7,16 @@
 #include "ScreenFit.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 
 namespace {
 
 using Severity = CQuestionFileDiagnosis::Severity;
 
 std::string OpenFailure(CRawFileStream::OpenResult result) {
-    switch (result) {
-    case CRawFileStream::OpenResult::Missing:
-        return "cannot open: no such file";
-    case CRawFileStream::OpenResult::Folder:
-        return "cannot open: it is a folder, not a question file";
-    case CRawFileStream::OpenResult::NotAFile:
-        return "cannot open: it is not a plain file";
-    case CRawFileStream::OpenResult::NotPermitted:
-        return "cannot open: permission denied";
-    case CRawFileStream::OpenResult::Failed:
-    case CRawFileStream::OpenResult::Opened:
-        break;
-    }
-    return std::string("cannot open: ") + std::strerror(errno);
+    const std::string reason = CRawFileStream::ReasonOf(result);
+    if (result == CRawFileStream::OpenResult::Folder)
+        return "cannot open: " + reason + ", not a question file";
+    return "cannot open: " + reason;
 }
 
 std::string Plural(int count, const char* one, const char* many) {

@@ -72,24 +72,6 @@ std::optional<int> ParseValue(std::string_view field) {
     return value;
 }
 
-void AppendUtf8(std::string& out, char32_t code) {
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (code >> 18));
-        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
-}
-
 // Spreadsheets' "Unicode text" is UTF-16 with a mark; an unpaired surrogate
 // becomes U+FFFD.
 std::string Utf16ToUtf8(std::string_view bytes, bool bLittleEndian) {
@@ -110,7 +92,7 @@ std::string Utf16ToUtf8(std::string_view bytes, bool bLittleEndian) {
         }
         if (code >= 0xD800 && code < 0xE000)
             code = 0xFFFD;
-        AppendUtf8(out, code);
+        DisplayText::AppendUtf8(out, code);
     }
     return out;
 }

@@ -9,6 +9,8 @@
 namespace DisplayText {
 
 bool IsValidUtf8(std::string_view bytes);
+// Appends one code point, encoded.
+void AppendUtf8(std::string& out, char32_t code);
 // Where the first byte that is no part of a valid sequence stands, or npos.
 std::size_t FirstInvalidUtf8(std::string_view bytes);
 // The longest start of a UTF-8 text that fits maxBytes without splitting a

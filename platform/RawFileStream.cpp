@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 #if !defined(_WIN32)
@@ -21,6 +22,23 @@ CRawFileStream::OpenResult FailureOfErrno() {
 }
 
 } // namespace
+
+std::string CRawFileStream::ReasonOf(OpenResult result) {
+    switch (result) {
+    case OpenResult::Missing:
+        return "no such file";
+    case OpenResult::Folder:
+        return "it is a folder";
+    case OpenResult::NotAFile:
+        return "it is not a plain file";
+    case OpenResult::NotPermitted:
+        return "permission denied";
+    case OpenResult::Failed:
+    case OpenResult::Opened:
+        break;
+    }
+    return std::strerror(errno);
+}
 
 CRawFileStream::~CRawFileStream() {
     Close();

@@ -22,6 +22,9 @@ public:
     // Opens for reading only; others may read and write the file meanwhile.
     // A folder is refused, since some systems open one for reading.
     OpenResult Open(const std::string& path);
+    // Why a file did not open, in a few words ("no such file"); for a
+    // failure of another kind, the system's words. Read it right after Open.
+    static std::string ReasonOf(OpenResult result);
     // Also refuses pipes, devices and sockets, which may block the open or
     // never end; they are refused before anything is read from them.
     void AcceptPlainFilesOnly() { m_bPlainFilesOnly = true; }

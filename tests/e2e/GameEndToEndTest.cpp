@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
@@ -113,6 +114,20 @@ protected:
         m_game->setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_game->start(program, arguments);
         ASSERT_TRUE(m_game->waitForStarted(10000));
+    }
+
+    // The editor on board, with a home of its own, focused once it shows.
+    void StartEditor(QProcess& editor, const QTemporaryDir& home, const QString& board) {
+        QProcessEnvironment environment = GameEnvironment();
+        environment.insert(QStringLiteral("HOME"), home.path());
+        editor.setProcessEnvironment(environment);
+        editor.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        editor.start(QStringLiteral(QUIZMORA_EDITOR), {board});
+        ASSERT_TRUE(editor.waitForStarted(10000));
+        ASSERT_TRUE(s_session->FocusWindowNamed(QFileInfo(board).fileName() +
+                                                QStringLiteral(".*Quizmora Editor")))
+            << "the editor did not come up";
+        QThread::msleep(300);
     }
 
     QString InhibitLog() const { return m_scratch.filePath(QStringLiteral("inhibit.log")); }
@@ -567,15 +582,9 @@ TEST_F(GameEndToEnd, AnEditedBoardIsSavedAndPlayed) {
 
     QTemporaryDir editorHome;
     QProcess editor;
-    QProcessEnvironment environment = GameEnvironment();
-    environment.insert(QStringLiteral("HOME"), editorHome.path());
-    editor.setProcessEnvironment(environment);
-    editor.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    editor.start(QStringLiteral(QUIZMORA_EDITOR), {board});
-    ASSERT_TRUE(editor.waitForStarted(10000));
-    ASSERT_TRUE(s_session->FocusWindowNamed(QStringLiteral("board.qzm.*Quizmora Editor")))
-        << "the editor did not come up";
-    QThread::msleep(300);
+    StartEditor(editor, editorHome, board);
+    if (HasFatalFailure())
+        return;
     ASSERT_TRUE(s_session->Key(QStringLiteral("ctrl+a")));
     ASSERT_TRUE(s_session->Type(QStringLiteral("Cities")));
     ASSERT_TRUE(s_session->Key(QStringLiteral("ctrl+s")));
@@ -625,15 +634,9 @@ TEST_F(GameEndToEnd, AFailedSaveKeepsTheFileAndQuittingAsks) {
 
     QTemporaryDir editorHome;
     QProcess editor;
-    QProcessEnvironment environment = GameEnvironment();
-    environment.insert(QStringLiteral("HOME"), editorHome.path());
-    editor.setProcessEnvironment(environment);
-    editor.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    editor.start(QStringLiteral(QUIZMORA_EDITOR), {board});
-    ASSERT_TRUE(editor.waitForStarted(10000));
-    ASSERT_TRUE(s_session->FocusWindowNamed(QStringLiteral("board.qzm.*Quizmora Editor")))
-        << "the editor did not come up";
-    QThread::msleep(300);
+    StartEditor(editor, editorHome, board);
+    if (HasFatalFailure())
+        return;
     ASSERT_TRUE(s_session->Key(QStringLiteral("ctrl+a")));
     ASSERT_TRUE(s_session->Type(QStringLiteral("Cities")));
     ASSERT_TRUE(s_session->Key(QStringLiteral("ctrl+s")));
@@ -699,15 +702,9 @@ TEST_F(GameEndToEnd, APastedBoardIsSavedAndPlayed) {
     const QString board = m_scratch.filePath(QStringLiteral("pasted.qzm"));
     QTemporaryDir editorHome;
     QProcess editor;
-    QProcessEnvironment environment = GameEnvironment();
-    environment.insert(QStringLiteral("HOME"), editorHome.path());
-    editor.setProcessEnvironment(environment);
-    editor.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    editor.start(QStringLiteral(QUIZMORA_EDITOR), {board});
-    ASSERT_TRUE(editor.waitForStarted(10000));
-    ASSERT_TRUE(s_session->FocusWindowNamed(QStringLiteral("pasted.qzm.*Quizmora Editor")))
-        << "the editor did not come up";
-    QThread::msleep(300);
+    StartEditor(editor, editorHome, board);
+    if (HasFatalFailure())
+        return;
     ASSERT_TRUE(s_session->Key(QStringLiteral("ctrl+v")));
     QThread::msleep(300);
     ASSERT_TRUE(s_session->Key(QStringLiteral("ctrl+s")));
