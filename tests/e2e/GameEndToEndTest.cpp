@@ -2,6 +2,7 @@
 // clicks, read back from the screen and from its exit status.
 #include "PixelCount.h"
 #include "PrivateTmpfs.h"
+#include "PulseServer.h"
 #include "SessionBus.h"
 #include "X11Session.h"
 
@@ -16,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 
 #include <cerrno>
@@ -529,6 +531,55 @@ TEST_F(GameEndToEnd, SignalsEndTheGameOnEveryScreen) {
 
 // A pipe, a device or a socket is no question file: the game says it cannot
 // load it and never opens it, however the name reached it.
+// With the sound server stopped, SDL's close of the device never returns;
+// the game ends all the same, at every ending.
+TEST_F(GameEndToEnd, EveryEndingEndsTheProcessThoughTheSoundServerIsFrozen) {
+    if (!CPulseServer::Installed())
+        GTEST_SKIP() << "pulseaudio is not installed";
+    struct EndingCase {
+        const char* name;
+        QStringList keys;
+    };
+    const EndingCase endings[] = {
+        {"Escape on the board", {QStringLiteral("Escape")}},
+        {"the result screen after X", {QStringLiteral("x"), QStringLiteral("Return")}},
+    };
+    int run = 0;
+    for (const EndingCase& ending : endings) {
+        SCOPED_TRACE(ending.name);
+        const auto runtime = std::filesystem::path(m_scratch.path().toStdString()) /
+                             ("pulse" + std::to_string(run++));
+        CPulseServer server(runtime);
+        ASSERT_TRUE(server.Start());
+        QProcessEnvironment environment = GameEnvironment();
+        environment.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("pulseaudio"));
+        environment.insert(QStringLiteral("PULSE_SERVER"),
+                           QString::fromStdString(server.Address()));
+        // The server's home, where its cookie is: a sound client without one
+        // writes one into its home.
+        environment.insert(QStringLiteral("HOME"), QString::fromStdString(runtime.string()));
+        m_game = std::make_unique<QProcess>();
+        m_game->setProcessEnvironment(environment);
+        m_game->setWorkingDirectory(m_start.path());
+        m_game->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_game->start(QStringLiteral(QUIZMORA_BINARY),
+                      {QStringLiteral(QUIZMORA_SOURCE_DIR "/questions/capitals.qzm")});
+        ASSERT_TRUE(WaitFor([this](const QImage& image) { return IsBoard(image); }, 15000));
+        // The opening tune plays through the server when it stops.
+        QThread::msleep(500);
+        server.Freeze();
+        for (const QString& key : ending.keys) {
+            ASSERT_TRUE(s_session->Key(key));
+            if (key == QStringLiteral("x"))
+                ASSERT_TRUE(
+                    WaitFor([this](const QImage& image) { return IsResult(image); }, 10000));
+        }
+        // Far more than closing may take, far less than a stuck close lasts.
+        EXPECT_EQ(WaitForExit(10000), 0) << "the game waited on the sound server";
+        server.Stop();
+    }
+}
+
 TEST_F(GameEndToEnd, WhatIsNoPlainFileCannotBeLoaded) {
     const QString fifo = m_scratch.filePath(QStringLiteral("pipe.qzm"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
