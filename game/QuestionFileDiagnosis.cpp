@@ -303,49 +303,43 @@ void CQuestionFileDiagnosis::CheckEnding(const CTextModeStream& text) {
     else
         message = "the file ends here, ";
     message += "after " + Plural(fullLines, "line end", "line ends") + " of 36";
-    const std::string missing = MissingEntries(read);
-    const bool bOneEntry =
-        missing.find(", ") == std::string::npos && missing.find(" to $") == std::string::npos;
-    if (!missing.empty())
-        message += ": " + missing + (bOneEntry ? " comes" : " come") + " up empty";
+    const std::vector<MissingPart> missing = MissingEntries(read);
+    if (!missing.empty()) {
+        std::string joined;
+        for (const MissingPart& part : missing)
+            joined += (joined.empty() ? "" : ", ") + part.text;
+        const bool bOneEntry = missing.size() == 1 && !missing.front().bSeveral;
+        message += ": " + joined + (bOneEntry ? " comes" : " come") + " up empty";
+    }
     Add(Severity::Warning, at, message);
 }
 
-std::string CQuestionFileDiagnosis::MissingEntries(int firstMissing) const {
-    std::vector<std::string> parts;
+std::vector<CQuestionFileDiagnosis::MissingPart>
+CQuestionFileDiagnosis::MissingEntries(int firstMissing) const {
+    std::vector<MissingPart> parts;
     for (int line = firstMissing; line < COLUMN_COUNT; ++line)
-        parts.push_back("the name of category " + std::to_string(line + 1));
+        parts.push_back({"the name of category " + std::to_string(line + 1), false});
     for (int column = 0; column < COLUMN_COUNT; ++column) {
-        int runStart = -1;
-        auto closeRun = [&](int endRow) {
-            if (runStart < 0)
-                return;
-            std::string part =
-                CategoryName(m_board, column) + " $" + std::to_string(RowValue(runStart));
-            if (endRow > runStart)
-                part += " to $" + std::to_string(RowValue(endRow));
-            parts.push_back(part);
-            runStart = -1;
-        };
-        for (int row = 0; row < ROW_COUNT; ++row) {
+        // The cells of a column are consecutive lines: whole cells, then at
+        // most one without its response, then the empty ones to the last row.
+        int firstEmptyRow = ROW_COUNT;
+        for (int row = 0; row < ROW_COUNT && firstEmptyRow == ROW_COUNT; ++row) {
             const int clueLine = BoardLines::ClueLine(CellOf(column, row));
-            if (clueLine + 1 < firstMissing) {
-                continue;
-            }
-            if (clueLine < firstMissing) {
-                parts.push_back(BoardLines::RoleOfLine(m_board, clueLine + 1));
-                continue;
-            }
-            if (runStart < 0)
-                runStart = row;
-            if (row == ROW_COUNT - 1)
-                closeRun(ROW_COUNT - 1);
+            if (clueLine >= firstMissing)
+                firstEmptyRow = row;
+            else if (clueLine + 1 >= firstMissing)
+                parts.push_back({BoardLines::RoleOfLine(m_board, clueLine + 1), false});
         }
+        if (firstEmptyRow == ROW_COUNT)
+            continue;
+        const bool bSeveral = firstEmptyRow < ROW_COUNT - 1;
+        std::string text =
+            CategoryName(m_board, column) + " $" + std::to_string(RowValue(firstEmptyRow));
+        if (bSeveral)
+            text += " to $" + std::to_string(RowValue(ROW_COUNT - 1));
+        parts.push_back({std::move(text), bSeveral});
     }
-    std::string joined;
-    for (std::size_t i = 0; i < parts.size(); ++i)
-        joined += (i == 0 ? "" : ", ") + parts[i];
-    return joined;
+    return parts;
 }
 
 void CQuestionFileDiagnosis::CheckForBinary() {

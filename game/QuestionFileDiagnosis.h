@@ -92,7 +92,12 @@ private:
     void CheckShownText(const Line& line);
     void CheckForBinary();
     void Add(Severity severity, int line, std::string text);
-    std::string MissingEntries(int firstMissing) const;
+    // One entry the game leaves empty, or a run of several cells.
+    struct MissingPart {
+        std::string text;
+        bool bSeveral;
+    };
+    std::vector<MissingPart> MissingEntries(int firstMissing) const;
 
     std::vector<Line> m_lines;
     std::vector<Finding> m_findings;
