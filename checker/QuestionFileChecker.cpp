@@ -2,6 +2,7 @@
 
 #include "BoardLines.h"
 #include "DisplayText.h"
+#include "GlyphCheck.h"
 #include "PrintableText.h"
 #include "RawFileStream.h"
 #include "ScreenFit.h"
@@ -48,6 +49,8 @@ CQuestionFileChecker::Outcome CQuestionFileChecker::Check(const std::string& pat
     std::vector<Finding> findings = diagnosis.Findings();
     const std::vector<Finding> fit = FitFindings(diagnosis);
     findings.insert(findings.end(), fit.begin(), fit.end());
+    const std::vector<Finding> glyphs = GlyphFindings(diagnosis);
+    findings.insert(findings.end(), glyphs.begin(), glyphs.end());
     std::stable_sort(findings.begin(), findings.end(),
                      [](const Finding& a, const Finding& b) { return a.line < b.line; });
     for (const Finding& finding : findings)
@@ -88,6 +91,27 @@ CQuestionFileChecker::FitFindings(const Diagnosis& diagnosis) const {
                      "x" + std::to_string(screen.height()) + " screen: the room sees only \"" +
                      fit.shown.toStdString() + "\""});
         }
+    }
+    return findings;
+}
+
+std::vector<CQuestionFileChecker::Finding>
+CQuestionFileChecker::GlyphFindings(const Diagnosis& diagnosis) {
+    std::vector<Finding> findings;
+    for (const auto& line : diagnosis.Lines()) {
+        const int index = line.number - 1;
+        if (index >= BoardLines::LINE_COUNT)
+            continue;
+        const QString text =
+            QString::fromStdString(ShownText(BoardLines::TextOfLine(diagnosis.Board(), index)));
+        const QString missing =
+            GlyphCheck::MissingCharacters(ScreenFit::FontOf(ScreenFit::BoxOfLine(index)), text);
+        if (missing.isEmpty())
+            continue;
+        findings.push_back({Severity::Warning, line.number,
+                            line.role + " has characters the game's fonts cannot draw: " +
+                                GlyphCheck::Describe(missing) +
+                                "; the room sees a box in their place"});
     }
     return findings;
 }

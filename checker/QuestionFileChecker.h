@@ -23,6 +23,7 @@ private:
     using Finding = CQuestionFileDiagnosis::Finding;
 
     std::vector<Finding> FitFindings(const Diagnosis& diagnosis) const;
+    static std::vector<Finding> GlyphFindings(const Diagnosis& diagnosis);
     void PrintFinding(const std::string& path, const Finding& finding) const;
     void PrintBoard(const std::string& path, const Diagnosis& diagnosis) const;
     void PrintSummary(const std::string& path, int warnings, int notes) const;

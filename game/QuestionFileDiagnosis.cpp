@@ -46,6 +46,29 @@ bool IsControlByte(unsigned char byte) {
     return (byte < 0x20 && byte != '\t') || byte == 0x7F;
 }
 
+// Bytes no font draws as a character; a line end never reaches a text.
+bool IsShownControl(unsigned char byte) {
+    return byte < 0x20 || byte == 0x7F;
+}
+
+std::string ControlByteName(unsigned char byte) {
+    switch (byte) {
+    case '\t':
+        return "tab";
+    case 0x1B:
+        return "escape";
+    case 0x7F:
+        return "delete";
+    case 0x08:
+        return "backspace";
+    case 0x0C:
+        return "form feed";
+    default:
+        break;
+    }
+    return HexByte(byte);
+}
+
 // The part of a line the game shows: up to the entry's limit and before any NUL.
 std::string_view ShownPart(const std::string& bytes, std::size_t limit) {
     std::string_view shown(bytes.data(), std::min(bytes.size(), limit));
@@ -101,6 +124,23 @@ CQuestionFileDiagnosis CQuestionFileDiagnosis::Diagnose(IByteStream& raw, Unread
     std::stable_sort(diagnosis.m_findings.begin(), diagnosis.m_findings.end(),
                      [](const Finding& a, const Finding& b) { return a.line < b.line; });
     return diagnosis;
+}
+
+std::string CQuestionFileDiagnosis::DescribeControlBytes(std::string_view shown) {
+    std::size_t first = std::string_view::npos;
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        if (!IsShownControl(static_cast<unsigned char>(shown[i])))
+            continue;
+        if (count++ == 0)
+            first = i;
+    }
+    if (count == 0)
+        return {};
+    return "has " + Plural(count, "control byte", "control bytes") + " (first at byte " +
+           std::to_string(first + 1) + ": " +
+           ControlByteName(static_cast<unsigned char>(shown[first])) +
+           "): the room sees a box or nothing in " + (count == 1 ? "its" : "their") + " place";
 }
 
 const char* CQuestionFileDiagnosis::SeverityName(Severity severity) {
@@ -267,6 +307,9 @@ void CQuestionFileDiagnosis::CheckShownText(const Line& line) {
                 "): the game shows it as Windows-1252: \"" + DisplayText::Windows1252ToUtf8(shown) +
                 "\"");
     }
+    const std::string controls = DescribeControlBytes(shown);
+    if (!controls.empty())
+        Add(Severity::Warning, line.number, line.role + " " + controls);
     if (!shown.empty() && IsBlank(shown.front()))
         Add(Severity::Note, line.number, line.role + " starts with a space, which is shown");
     if (!shown.empty() && IsBlank(shown.back()))

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // A question file explained line by line: what each line fills, its bytes,
@@ -65,6 +66,10 @@ public:
     // too (at most MAX_UNREAD_BYTES of it).
     static CQuestionFileDiagnosis Diagnose(IByteStream& raw, Unreads unreads = Unreads::Skip);
 
+    // What the control bytes (tab, escape and the like) of a shown text are,
+    // as the end of a finding: "has 2 control bytes (first at byte 5: tab):
+    // the room sees a box or nothing in their place"; empty for none.
+    static std::string DescribeControlBytes(std::string_view shown);
     // "error", "warning" or "note", as compilers say them.
     static const char* SeverityName(Severity severity);
 

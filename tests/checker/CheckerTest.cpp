@@ -91,6 +91,22 @@ TEST_F(Checker, ABoardThatPlaysAsWrittenExitsZero) {
     EXPECT_TRUE(run.err.isEmpty()) << qPrintable(run.err);
 }
 
+TEST_F(Checker, ControlBytesAndCharactersNoFontDrawsAreWarnings) {
+    const QString board = Fixture(
+        "odd.qzm", Board({{5, "Tab\there"}, {7, "A snowman \xE2\x98\x83 and \xF4\x8F\xBF\xBD"}}));
+    const CheckRun run = Check({board});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.out.contains(
+        board + QStringLiteral(":5: warning: Capitals $100 clue has 1 control byte (first at byte "
+                               "4: tab): the room sees a box or nothing in its place")))
+        << qPrintable(run.out.join('\n'));
+    EXPECT_TRUE(run.out.contains(
+        board + QStringLiteral(":7: warning: Capitals $200 clue has characters the game's fonts "
+                               "cannot draw: \"\U0010FFFD\" (U+10FFFD); the room sees a box in "
+                               "their place")))
+        << qPrintable(run.out.join('\n'));
+}
+
 TEST_F(Checker, WarningsNameTheFileAndLineAndExitOne) {
     const QString board = Fixture("short.qzm", Board({{6, std::string(260, 'r')}, {3, ""}}, 34));
     const CheckRun run = Check({board});

@@ -148,7 +148,15 @@ std::vector<DiagnosisCase> Cases() {
         {"SpacesAtTheEnds",
          Join(With(sample, 7, " Rome\t")),
          {{Severity::Note, 8, "Capitals $200 response starts with a space"},
-          {Severity::Note, 8, "Capitals $200 response ends with a space"}}},
+          {Severity::Note, 8, "Capitals $200 response ends with a space"},
+          {Severity::Warning, 8,
+           "Capitals $200 response has 1 control byte (first at byte 6: tab): the room sees a "
+           "box or nothing in its place"}}},
+        {"ControlBytes",
+         Join(With(sample, 4, "\x1B[1mBold\x7F")),
+         {{Severity::Warning, 5,
+           "Capitals $100 clue has 2 control bytes (first at byte 1: escape): the room sees a "
+           "box or nothing in their place"}}},
         {"BinaryFile",
          std::string("\x7F"
                      "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x03\0>\0\x01\0\0\0",
@@ -156,6 +164,7 @@ std::vector<DiagnosisCase> Cases() {
              "\n",
          {{Severity::Warning, 0, "this looks like a binary file, not a question file"},
           {Severity::Warning, 1, "category 1 has a NUL byte at byte 8"},
+          {Severity::Warning, 1, "category 1 has 4 control bytes (first at byte 1: delete)"},
           {Severity::Warning, 1, "after 1 line end of 36"}}},
     };
 }

@@ -39,7 +39,9 @@ BoardText RandomBoard(std::mt19937& random, bool bControlBytes = true) {
         const std::size_t n = length(random);
         for (std::size_t i = 0; i < n; ++i) {
             int value = byte(random);
-            while (value == '\r' || value == '\n' || value == 26)
+            // DEL is a control byte too, drawn as nothing or a box.
+            while (value == '\r' || value == '\n' || value == 26 ||
+                   (!bControlBytes && value == 0x7F))
                 value = byte(random);
             entry.text[i] = static_cast<char>(value);
         }
