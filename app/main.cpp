@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 #include "CuePlayer.h"
+#include "DisplayProbe.h"
 #include "GameApp.h"
 #include "RandomGenerator.h"
 #include "RoomScreen.h"
@@ -16,6 +17,8 @@
 
 #include <cstdio>
 
+#include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -65,6 +68,11 @@ int main(int argc, char** argv) {
     // Before anything that starts a thread, and before the sound library,
     // which takes SIGINT and SIGTERM only while nobody else has.
     CTerminationSignals::Install();
+
+    if (const std::optional<std::string> problem = DisplayProbe::Problem()) {
+        std::fprintf(stderr, "quizmora: %s\n", problem->c_str());
+        return 1;
+    }
 
     int toolkitArgc = CCommandLineParser::ToolkitArgc(argc);
     QApplication application(toolkitArgc, argv);

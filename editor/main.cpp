@@ -1,15 +1,25 @@
 // quizmora-editor: writes and previews question files for Quizmora.
+#include "DisplayProbe.h"
 #include "EditorCommandLine.h"
 #include "EditorWindow.h"
 
 #include <QApplication>
 #include <QIcon>
 
+#include <cstdio>
+#include <optional>
+#include <string>
+
 int main(int argc, char** argv) {
     const EditorCommandLine commandLine = EditorCommandLine::Parse(argc, argv);
     if (const auto status = CCommandLineParser::Answer(commandLine.action, commandLine.problem,
                                                        EditorCommandLine::Texts()))
         return *status;
+
+    if (const std::optional<std::string> problem = DisplayProbe::Problem()) {
+        std::fprintf(stderr, "quizmora-editor: %s\n", problem->c_str());
+        return 1;
+    }
 
     int toolkitArgc = CCommandLineParser::ToolkitArgc(argc);
     QApplication application(toolkitArgc, argv);
