@@ -69,7 +69,7 @@ bool CBoardTool::OpenInput(CRawFileStream& file) {
     const CRawFileStream::OpenResult opened = file.Open(m_commandLine.input);
     if (opened == CRawFileStream::OpenResult::Opened)
         return true;
-    Fail(m_commandLine.input, "cannot open: " + CRawFileStream::ReasonOf(opened));
+    Fail(m_commandLine.input, "cannot open: " + file.ReasonOf(opened));
     return false;
 }
 

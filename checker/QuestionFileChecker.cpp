@@ -13,8 +13,8 @@ namespace {
 
 using Severity = CQuestionFileDiagnosis::Severity;
 
-std::string OpenFailure(CRawFileStream::OpenResult result) {
-    const std::string reason = CRawFileStream::ReasonOf(result);
+std::string OpenFailure(const CRawFileStream& file, CRawFileStream::OpenResult result) {
+    const std::string reason = file.ReasonOf(result);
     if (result == CRawFileStream::OpenResult::Folder)
         return "cannot open: " + reason + ", not a question file";
     return "cannot open: " + reason;
@@ -39,7 +39,7 @@ CQuestionFileChecker::Outcome CQuestionFileChecker::Check(const std::string& pat
     file.AcceptPlainFilesOnly();
     const CRawFileStream::OpenResult opened = file.Open(path);
     if (opened != CRawFileStream::OpenResult::Opened) {
-        PrintFinding(path, {Severity::Error, 0, OpenFailure(opened)});
+        PrintFinding(path, {Severity::Error, 0, OpenFailure(file, opened)});
         std::fprintf(m_pOut, "%s: 1 error: not checked\n", PrintableText(path).c_str());
         return Outcome::Unreadable;
     }

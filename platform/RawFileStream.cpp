@@ -13,17 +13,17 @@
 
 namespace {
 
-CRawFileStream::OpenResult FailureOfErrno() {
-    if (errno == ENOENT || errno == ENOTDIR)
+CRawFileStream::OpenResult FailureOf(int error) {
+    if (error == ENOENT || error == ENOTDIR)
         return CRawFileStream::OpenResult::Missing;
-    if (errno == EACCES || errno == EPERM)
+    if (error == EACCES || error == EPERM)
         return CRawFileStream::OpenResult::NotPermitted;
     return CRawFileStream::OpenResult::Failed;
 }
 
 } // namespace
 
-std::string CRawFileStream::ReasonOf(OpenResult result) {
+std::string CRawFileStream::ReasonOf(OpenResult result) const {
     switch (result) {
     case OpenResult::Missing:
         return "no such file";
@@ -37,7 +37,8 @@ std::string CRawFileStream::ReasonOf(OpenResult result) {
     case OpenResult::Opened:
         break;
     }
-    return std::strerror(errno);
+    const std::string text = OpenErrorText();
+    return text.empty() ? "it cannot be read" : text;
 }
 
 CRawFileStream::~CRawFileStream() {
@@ -46,6 +47,7 @@ CRawFileStream::~CRawFileStream() {
 
 CRawFileStream::OpenResult CRawFileStream::Open(const std::string& path) {
     Close();
+    m_nOpenError = 0;
     std::error_code error;
     const auto status = std::filesystem::status(path, error);
     if (std::filesystem::is_directory(status))
@@ -66,7 +68,10 @@ CRawFileStream::OpenResult CRawFileStream::Open(const std::string& path) {
 CRawFileStream::OpenResult CRawFileStream::OpenFile(const std::string& path) {
     errno = 0;
     m_pFile = std::fopen(path.c_str(), "rb");
-    return m_pFile != nullptr ? OpenResult::Opened : FailureOfErrno();
+    if (m_pFile != nullptr)
+        return OpenResult::Opened;
+    m_nOpenError = errno;
+    return FailureOf(m_nOpenError);
 }
 
 #else
@@ -75,8 +80,10 @@ CRawFileStream::OpenResult CRawFileStream::OpenFile(const std::string& path) {
     // Opened without waiting and looked at again, since the name may have
     // been given to a pipe or a device after the look above.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
-        return FailureOfErrno();
+    if (fd < 0) {
+        m_nOpenError = errno;
+        return FailureOf(m_nOpenError);
+    }
     struct stat info {};
     OpenResult result = OpenResult::Opened;
     if (::fstat(fd, &info) != 0)
@@ -89,6 +96,9 @@ CRawFileStream::OpenResult CRawFileStream::OpenFile(const std::string& path) {
         result = OpenResult::Failed;
     else if ((m_pFile = ::fdopen(fd, "rb")) == nullptr)
         result = OpenResult::Failed;
+    // Taken before the close, which may set errno of its own.
+    if (result == OpenResult::Failed)
+        m_nOpenError = errno;
     if (m_pFile == nullptr)
         ::close(fd);
     return result;
@@ -120,4 +130,8 @@ bool CRawFileStream::FillBuffer() {
     m_nNext = 0;
     m_nDelivered += m_nBuffered;
     return m_nBuffered > 0;
+}
+
+std::string CRawFileStream::OpenErrorText() const {
+    return m_nOpenError != 0 ? std::strerror(m_nOpenError) : std::string();
 }

@@ -22,15 +22,18 @@ public:
     // Opens for reading only; others may read and write the file meanwhile.
     // A folder is refused, since some systems open one for reading.
     OpenResult Open(const std::string& path);
-    // Why a file did not open, in a few words ("no such file"); for a
-    // failure of another kind, the system's words. Read it right after Open.
-    static std::string ReasonOf(OpenResult result);
+    // Why the file did not open, in a few words ("no such file"); for a
+    // failure of another kind, the system's words as the open met them.
+    std::string ReasonOf(OpenResult result) const;
     // Also refuses pipes, devices and sockets, which may block the open or
     // never end; they are refused before anything is read from them.
     void AcceptPlainFilesOnly() { m_bPlainFilesOnly = true; }
     // The data ends after this many bytes, however long the file is.
     void StopAfter(std::uint64_t bytes) { m_nLimit = bytes; }
     void Close();
+    // Why the last open failed, in the system's words; empty after an open
+    // that succeeded or failed for a reason of its own (a folder, a pipe).
+    std::string OpenErrorText() const;
 
     int ReadByte() override;
 
@@ -45,4 +48,5 @@ private:
     std::uint64_t m_nLimit = std::numeric_limits<std::uint64_t>::max();
     std::uint64_t m_nDelivered = 0;
     bool m_bPlainFilesOnly = false;
+    int m_nOpenError = 0;
 };

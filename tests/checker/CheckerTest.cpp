@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -166,6 +168,16 @@ TEST_F(Checker, UnreadableFilesExitTwoWithAClearMessage) {
                                                                "folder, not a question file")));
 }
 
+TEST_F(Checker, OtherOpenFailuresAreNamedInTheSystemsWords) {
+    const QString loop = m_dir.path() + QStringLiteral("/loop.qzm");
+    ASSERT_TRUE(QFile::link(loop, loop));
+    m_written << QStringLiteral("loop.qzm");
+    const CheckRun run = Check({loop});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out.value(0), loop + QStringLiteral(": error: cannot open: ") +
+                                    QString::fromLocal8Bit(std::strerror(ELOOP)));
+}
+
 TEST_F(Checker, AFileNobodyMayReadIsNamedSo) {
     const QString locked = Fixture("locked.qzm", Board());
     QFile::setPermissions(locked, QFileDevice::Permissions());
@@ -205,10 +217,11 @@ TEST_F(Checker, OddFileNamesAreReadAndShownSafely) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("HOME"), m_home.path());
     checker.setProcessEnvironment(environment);
-    // Through a shell, so the argument keeps its raw byte.
-    checker.start(
-        QStringLiteral("/bin/sh"),
-        {QStringLiteral("-c"), QStringLiteral(QUIZMORA_CHECK " \"$(printf 'caf\\351.qzm')\"")});
+    // Through a shell, so the argument keeps its raw byte; the program's
+    // path comes in as $0, never as part of the script.
+    checker.start(QStringLiteral("/bin/sh"),
+                  {QStringLiteral("-c"), QStringLiteral("\"$0\" \"$(printf 'caf\\351.qzm')\""),
+                   QStringLiteral(QUIZMORA_CHECK)});
     ASSERT_TRUE(checker.waitForFinished(60000));
     EXPECT_EQ(checker.exitCode(), 0);
     EXPECT_EQ(checker.readAllStandardOutput(), QByteArray("caf\\xE9.qzm: plays as written\n"));

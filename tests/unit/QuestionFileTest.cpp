@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -162,6 +163,40 @@ TEST(QuestionFileOpen, RefusesWhatIsNoReadableFile) {
     EXPECT_FALSE(stream.Open((dir.Path() / "missing.qzm").string()));
     EXPECT_FALSE(stream.Open(dir.Path().string())) << "a folder is no question file";
     EXPECT_FALSE(stream.Open(""));
+}
+
+struct OpenErrorCase {
+    const char* name;
+    CRawFileStream::OpenResult result;
+    int error; // 0: none of the system's
+};
+
+TEST(QuestionFileOpen, AFailedOpenKeepsTheSystemsReason) {
+    using Result = CRawFileStream::OpenResult;
+    CTempDir dir;
+    dir.WriteFile("board.qzm", "Capitals\r\n");
+    ::mkdir((dir.Path() / "folder.qzm").c_str(), 0700);
+    ::symlink((dir.Path() / "loop.qzm").c_str(), (dir.Path() / "loop.qzm").c_str());
+    const std::string tooLong(300, 'n');
+    const OpenErrorCase cases[] = {
+        {"board.qzm", Result::Opened, 0},
+        {"missing.qzm", Result::Missing, ENOENT},
+        {"board.qzm/inside.qzm", Result::Missing, ENOTDIR},
+        {"loop.qzm", Result::Failed, ELOOP},
+        {tooLong.c_str(), Result::Failed, ENAMETOOLONG},
+        {"folder.qzm", Result::Folder, 0},
+    };
+    CRawFileStream file;
+    for (const auto& testCase : cases) {
+        const std::string name = std::string(testCase.name).substr(0, 20);
+        // The same stream, so each open must forget the reason of the last.
+        EXPECT_EQ(file.Open((dir.Path() / testCase.name).string()), testCase.result) << name;
+        const std::string expected = testCase.error != 0 ? std::strerror(testCase.error) : "";
+        EXPECT_EQ(file.OpenErrorText(), expected) << name;
+        // Whatever ran since leaves the stream's reason as it was.
+        errno = EBADF;
+        EXPECT_EQ(file.OpenErrorText(), expected) << name;
+    }
 }
 
 // A name that is no plain file, made in a scratch folder. Whatever is made
