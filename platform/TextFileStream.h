@@ -10,8 +10,6 @@
 // text-mode translation of the original platform on every platform.
 class CTextFileStream final : public IByteStream {
 public:
-    static constexpr int CTRL_Z = CTextModeStream::CTRL_Z;
-
     CTextFileStream();
     CTextFileStream(const CTextFileStream&) = delete;
     CTextFileStream& operator=(const CTextFileStream&) = delete;

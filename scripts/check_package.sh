@@ -6,7 +6,17 @@ set -euo pipefail
 build="$1"
 
 cmake --build "$build" --target package
-deb="$(ls "$build"/quizmora_*.deb)"
+# The package just built: an older one of another version may lie beside it.
+deb=""
+for candidate in "$build"/quizmora_*.deb; do
+    if [ -f "$candidate" ] && { [ -z "$deb" ] || [ "$candidate" -nt "$deb" ]; }; then
+        deb="$candidate"
+    fi
+done
+if [ -z "$deb" ]; then
+    echo "no package was built in $build" >&2
+    exit 1
+fi
 echo "package: $(basename "$deb")"
 
 lintian --fail-on error --info "$deb"
