@@ -105,6 +105,8 @@ protected:
         environment.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
         if (m_bus)
             environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_bus->Address());
+        for (const QString& name : m_soundEnvironment.keys())
+            environment.insert(name, m_soundEnvironment.value(name));
         return environment;
     }
 
@@ -259,6 +261,8 @@ protected:
     BoardLayout m_layout{};
     std::unique_ptr<CSessionBus> m_bus;
     std::unique_ptr<QProcess> m_game;
+    // In place of the disk device, for a test that plays to a sound server.
+    QProcessEnvironment m_soundEnvironment;
     QImage m_lastScreen;
 };
 
@@ -527,6 +531,29 @@ TEST_F(GameEndToEnd, SignalsEndTheGameOnEveryScreen) {
             ExpectEveryInhibitReleased();
         }
     }
+}
+
+// A sound server that answers nothing holds the sound library's close for
+// ever; a signal ends the game all the same.
+TEST_F(GameEndToEnd, ASignalEndsTheGameThoughTheSoundServerIsFrozen) {
+    if (!CPulseServer::Installed())
+        GTEST_SKIP() << "no pulseaudio";
+    CPulseServer pulse(m_scratch.filePath(QStringLiteral("pulse")).toStdString());
+    ASSERT_TRUE(pulse.Start());
+    m_soundEnvironment.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("pulseaudio"));
+    m_soundEnvironment.insert(QStringLiteral("PULSE_SERVER"),
+                              QString::fromStdString(pulse.Address()));
+    // The sound library keeps the server's cookie beside the server, not in
+    // the host's home, which the game leaves as it was.
+    m_soundEnvironment.insert(QStringLiteral("PULSE_COOKIE"),
+                              m_scratch.filePath(QStringLiteral("pulse/cookie")));
+    StartWithSampleBoard();
+    // The opening tune has the device open by now.
+    QThread::msleep(500);
+    pulse.Freeze();
+    ASSERT_EQ(::kill(static_cast<pid_t>(m_game->processId()), SIGTERM), 0);
+    EXPECT_EQ(WaitForExit(5000), 0);
+    pulse.Thaw();
 }
 
 // A pipe, a device or a socket is no question file: the game says it cannot
