@@ -82,7 +82,16 @@ void CBoardField::UpdateCounter() {
                                                ? QWidget::palette().color(QPalette::WindowText)
                                                : WarningColour());
     m_pCounter->setPalette(palette);
-    m_pCounter->setToolTip(m_strProblem);
+    m_pCounter->setToolTip(PlainToolTip(m_strProblem));
+    // The whole text, for one longer than its field.
+    m_pEdit->setToolTip(PlainToolTip(m_pEdit->text()));
+}
+
+QString CBoardField::PlainToolTip(const QString& text) {
+    if (text.isEmpty())
+        return {};
+    // Tool tips guess at markup; a board's text is never markup.
+    return QStringLiteral("<p style='white-space:pre-wrap'>%1</p>").arg(text.toHtmlEscaped());
 }
 
 bool CBoardField::eventFilter(QObject* watched, QEvent* event) {

@@ -33,6 +33,8 @@ public:
     bool HasProblem() const { return !m_strProblem.isEmpty(); }
 
     static QColor WarningColour();
+    // A tool tip that shows text as it is, markup and all.
+    static QString PlainToolTip(const QString& text);
 
     // Offered every paste first: a block copied from a spreadsheet fills the
     // whole board. Returns whether it took the text.

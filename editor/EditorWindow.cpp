@@ -7,6 +7,7 @@
 #include "BoardTransfer.h"
 #include "EditorBox.h"
 #include "PlayLauncher.h"
+#include "ProblemList.h"
 #include "RecentFiles.h"
 
 #include <QAction>
@@ -123,18 +124,16 @@ void CEditorWindow::CreateScreenChoice() {
 }
 
 void CEditorWindow::CreateFindingsPane() {
-    auto* dock = new QDockWidget(QStringLiteral("Findings in the opened file"), this);
+    auto* dock = new QDockWidget(QStringLiteral("Problems"), this);
     dock->setObjectName(QStringLiteral("FindingsDock"));
     dock->setFeatures(QDockWidget::DockWidgetMovable);
-    m_pFindings = new QListWidget(dock);
-    m_pFindings->setObjectName(QStringLiteral("Findings"));
+    m_pFindings = new CProblemList(
+        *m_pForm, [this](int line) { return RoleOf(line); }, dock);
     dock->setWidget(m_pFindings);
     addDockWidget(Qt::BottomDockWidgetArea, dock);
-    // The form is what the host works in; the findings get a few lines.
+    // The form is what the host works in; the problems get a few lines.
     resizeDocks({dock}, {120}, Qt::Vertical);
-    connect(m_pFindings, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
-        m_pForm->FocusLine(item->data(Qt::UserRole).toInt() - 1);
-    });
+    connect(m_pFindings, &CProblemList::LineChosen, m_pForm, &CBoardForm::FocusLine);
 }
 
 void CEditorWindow::SetScreen(QSize screen) {
@@ -217,18 +216,18 @@ void CEditorWindow::ShowSavedLines() {
 }
 
 void CEditorWindow::ShowFindings(const std::vector<CQuestionFileDiagnosis::Finding>& findings) {
-    m_pFindings->clear();
+    QVector<CProblemList::SourceItem> items;
     for (const auto& finding : findings) {
         const QString where =
             finding.line > 0 ? QStringLiteral("Line %1: ").arg(finding.line) : QString();
-        auto* item = new QListWidgetItem(
-            where + QLatin1String(CQuestionFileDiagnosis::SeverityName(finding.severity)) +
-            QStringLiteral(": ") + QString::fromStdString(finding.text));
-        item->setData(Qt::UserRole, finding.line);
-        m_pFindings->addItem(item);
+        items.push_back({where +
+                             QLatin1String(CQuestionFileDiagnosis::SeverityName(finding.severity)) +
+                             QStringLiteral(": ") + QString::fromStdString(finding.text),
+                         finding.line});
     }
     if (findings.empty() && !CurrentPath().isEmpty())
-        m_pFindings->addItem(QStringLiteral("The file follows the format: nothing to say."));
+        items.push_back({QStringLiteral("The file follows the format: nothing to say."), 0});
+    m_pFindings->SetSourceItems(items);
 }
 
 void CEditorWindow::OnEdited(int line) {
@@ -261,6 +260,8 @@ QString CEditorWindow::RoleOf(int line) const {
 }
 
 void CEditorWindow::UpdateStatus() {
+    if (m_pFindings != nullptr)
+        m_pFindings->Refresh();
     const int line = m_pForm->FirstProblemLine();
     if (line < 0) {
         m_pStatus->setText(QStringLiteral("Every line is within its limit and fits a %1x%2 screen.")
@@ -478,12 +479,14 @@ void CEditorWindow::ApplyLines(const CBoardSteps::Lines& lines, int focusLine) {
 // What a pasted block or an imported table brought in, by its own lines.
 void CEditorWindow::ShowBroughtFindings(
     const std::vector<CQuestionFileDiagnosis::Finding>& findings) {
-    m_pFindings->clear();
+    QVector<CProblemList::SourceItem> items;
     for (const auto& finding : findings) {
-        m_pFindings->addItem(
-            QStringLiteral("Table line %1: %2: %3")
-                .arg(finding.line)
-                .arg(QLatin1String(CQuestionFileDiagnosis::SeverityName(finding.severity)),
-                     QString::fromStdString(finding.text)));
+        items.push_back(
+            {QStringLiteral("Table line %1: %2: %3")
+                 .arg(finding.line)
+                 .arg(QLatin1String(CQuestionFileDiagnosis::SeverityName(finding.severity)),
+                      QString::fromStdString(finding.text)),
+             0});
     }
+    m_pFindings->SetSourceItems(items);
 }

@@ -14,6 +14,7 @@ class CBoardForm;
 class CBoardPreview;
 class CBoardSteps;
 class CBoardTransfer;
+class CProblemList;
 class CRecentFiles;
 class QComboBox;
 class QLabel;
@@ -41,7 +42,7 @@ public:
 
     CBoardForm* Form() const { return m_pForm; }
     CBoardPreview* Preview() const { return m_pPreview; }
-    QListWidget* FindingsList() const { return m_pFindings; }
+    CProblemList* FindingsList() const { return m_pFindings; }
     QString StatusText() const;
     const QString& CurrentPath() const { return m_saveFlow.TrackedPath(); }
     QSize Screen() const { return m_screen; }
@@ -94,7 +95,7 @@ private:
 
     CBoardForm* m_pForm = nullptr;
     CBoardPreview* m_pPreview = nullptr;
-    QListWidget* m_pFindings = nullptr;
+    CProblemList* m_pFindings = nullptr;
     QLabel* m_pStatus = nullptr;
     QComboBox* m_pScreenChoice = nullptr;
     CRecentFiles* m_pRecent = nullptr;

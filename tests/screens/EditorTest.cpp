@@ -6,6 +6,7 @@
 #include "Colors.h"
 #include "EditorWindow.h"
 #include "PrivateTmpfs.h"
+#include "ProblemList.h"
 #include "ScreenTestSupport.h"
 
 #include <QFile>
@@ -13,6 +14,7 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTextDocument>
 
 #include <gtest/gtest.h>
 
@@ -597,6 +599,55 @@ TEST_F(Editor, EveryButtonOfEveryQuestionHasAMnemonic) {
     for (const QString& label : labels)
         EXPECT_TRUE(label.contains(QRegularExpression(QStringLiteral("&[^&]"))))
             << qPrintable(label);
+}
+
+TEST_F(Editor, AFieldsToolTipHoldsItsWholeTextAsPlainText) {
+    ASSERT_TRUE(m_window.OpenFile(Write(QStringLiteral("b.qzm"), Join(SampleLines()))));
+    const QString text = QStringLiteral("<b>Not bold</b> & ") + QString(200, QLatin1Char('x'));
+    TypeInto(4, text);
+    QTextDocument shown;
+    shown.setHtml(Field(4)->Edit()->toolTip());
+    EXPECT_EQ(shown.toPlainText(), text);
+}
+
+TEST_F(Editor, TheProblemListFollowsTheTypingAndGoesToTheField) {
+    ASSERT_TRUE(m_window.OpenFile(Write(QStringLiteral("b.qzm"), Join(SampleLines()))));
+    CProblemList* list = m_window.FindingsList();
+    const auto items = [list] {
+        QStringList texts;
+        for (int i = 0; i < list->count(); ++i)
+            texts << list->item(i)->text();
+        return texts;
+    };
+    EXPECT_EQ(items().filter(QStringLiteral("Line ")).size(), 0) << qPrintable(items().join('\n'));
+
+    // As a paste brings them: a tab and a character of the private use area.
+    Field(6)->Edit()->selectAll();
+    Field(6)->Edit()->insert(QStringLiteral("Tab\there \U0010FFFD"));
+    TypeInto(9, QString(300, QLatin1Char('k')));
+    Field(12)->Edit()->selectAll();
+    QTest::keyClick(Field(12)->Edit(), Qt::Key_Backspace);
+    const QStringList now = items();
+    EXPECT_TRUE(now.contains(QStringLiteral(
+        "Line 7, Capitals $200 clue: has 1 control byte (first at byte 4: tab): the room sees a "
+        "box or nothing in its place")))
+        << qPrintable(now.join('\n'));
+    EXPECT_TRUE(now.contains(QStringLiteral(
+        "Line 7, Capitals $200 clue: has characters the game's fonts cannot draw: \"\U0010FFFD\" "
+        "(U+10FFFD); the room sees a box in their place")));
+    EXPECT_TRUE(now.contains(
+        QStringLiteral("Line 10, Capitals $300 response: 300 bytes, over the limit of 255")));
+    EXPECT_TRUE(now.contains(QStringLiteral("Line 13, Instruments $100 clue: empty")));
+
+    TypeInto(12, QStringLiteral("Back again"));
+    EXPECT_FALSE(items().contains(QStringLiteral("Line 13, Instruments $100 clue: empty")));
+
+    const int row = static_cast<int>(items().indexOf(
+        QStringLiteral("Line 10, Capitals $300 response: 300 bytes, over the limit of 255")));
+    ASSERT_GE(row, 0);
+    QApplication::setActiveWindow(&m_window);
+    emit list->itemActivated(list->item(row));
+    EXPECT_EQ(QApplication::focusWidget(), Field(9)->Edit());
 }
 
 TEST_F(Editor, AFolderCannotBeOpened) {
