@@ -468,6 +468,34 @@ TEST_F(BoardTool, TheSampleBoardFitsThePageBeforeTheScores) {
     EXPECT_FALSE(page1.contains(QStringLiteral("Team 1")));
 }
 
+// Every word of the board's texts is set at 14 points or more, to be read
+// at arm's length: a word's box in the PDF is at least its font's size high.
+TEST_F(BoardTool, TheBoardsTextsAreLargeEnoughToReadAtArmsLength) {
+    const QString board = QStringLiteral(QUIZMORA_SOURCE_DIR "/questions/capitals.qzm");
+    const QString pdf = PathOf(QStringLiteral("capitals.pdf"));
+    ASSERT_EQ(Board({QStringLiteral("sheet"), board, QStringLiteral("-o"), pdf}).status, 0);
+    QProcess boxes;
+    boxes.start(QStringLiteral(PDFTOTEXT), {QStringLiteral("-bbox"), QStringLiteral("-l"),
+                                            QStringLiteral("1"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(boxes.waitForFinished(60000));
+    QStringList words;
+    for (const std::string& line : LinesOfFile(board))
+        words << QString::fromStdString(line).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QRegularExpression word(QStringLiteral(
+        "<word xMin=\"[0-9.]+\" yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"([0-9.]+)\">([^<]*)<"));
+    int measured = 0;
+    auto found = word.globalMatch(QString::fromUtf8(boxes.readAllStandardOutput()));
+    while (found.hasNext()) {
+        const QRegularExpressionMatch match = found.next();
+        if (!words.contains(match.captured(3)))
+            continue;
+        ++measured;
+        EXPECT_GE(match.captured(2).toDouble() - match.captured(1).toDouble(), 14.0)
+            << qPrintable(match.captured(3));
+    }
+    EXPECT_GE(measured, words.size());
+}
+
 struct LocaleCase {
     const char* locale;
     const char* pageSize;
