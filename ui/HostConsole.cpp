@@ -74,7 +74,16 @@ QString PenaltiesText(const CClueDlg& clue) {
     return QStringLiteral("Penalised on this clue: ") + teams.join(QStringLiteral(", "));
 }
 
+void PaintGround(QLabel& label, const QColor& colour) {
+    QPalette palette = label.palette();
+    palette.setColor(QPalette::Window, colour);
+    label.setPalette(palette);
+}
+
 } // namespace
+
+const QColor CHostConsole::HIDDEN_MARK(255, 176, 0);
+const QColor CHostConsole::SHOWN_MARK(0, 170, 60);
 
 CHostConsole::CHostConsole(CBoardDlg& board, QWidget* parent)
     : QWidget(parent, Qt::Window), m_board(board) {
@@ -133,6 +142,7 @@ QWidget* CHostConsole::CreateCluePanel() {
     auto* column = new QVBoxLayout(m_cluePanel);
     m_labelClue = PlainLabel(m_cluePanel, LARGE_POINTS);
     m_labelResponseState = PlainLabel(m_cluePanel, SCORE_POINTS, true);
+    m_labelResponseState->setAutoFillBackground(true);
     m_labelResponse = PlainLabel(m_cluePanel, LARGE_POINTS, true);
     m_labelCountdown = PlainLabel(m_cluePanel, COUNTDOWN_POINTS, true);
     m_labelPenalties = PlainLabel(m_cluePanel, SCORE_POINTS);
@@ -193,8 +203,9 @@ void CHostConsole::RefreshClue(const CClueDlg* clue) {
         return;
     m_labelClue->setText(clue->m_editClue->Text());
     m_labelResponse->setText(clue->m_editResponse->Text());
-    m_labelResponseState->setText(
-        QString::fromLatin1(clue->ResponseShown() ? RESPONSE_SHOWN : RESPONSE_HIDDEN));
+    const bool bShown = clue->ResponseShown();
+    m_labelResponseState->setText(QString::fromLatin1(bShown ? RESPONSE_SHOWN : RESPONSE_HIDDEN));
+    PaintGround(*m_labelResponseState, bShown ? SHOWN_MARK : HIDDEN_MARK);
     m_labelCountdown->setText(clue->m_editCountdown->Text() + QStringLiteral("  ") +
                               CountdownState(*clue));
     m_labelPenalties->setText(PenaltiesText(*clue));

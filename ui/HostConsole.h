@@ -2,6 +2,7 @@
 
 #include "GameState.h"
 
+#include <QColor>
 #include <QWidget>
 
 #include <array>
@@ -25,6 +26,9 @@ class CHostConsole final : public QWidget {
 public:
     static constexpr const char* RESPONSE_HIDDEN = "Not yet shown to the room";
     static constexpr const char* RESPONSE_SHOWN = "Shown to the room";
+    // The marker's ground, so the host tells the two apart at a glance.
+    static const QColor HIDDEN_MARK;
+    static const QColor SHOWN_MARK;
 
     explicit CHostConsole(CBoardDlg& board, QWidget* parent = nullptr);
 

@@ -142,6 +142,9 @@ TEST_F(HostConsoleTest, TheResponseIsTheHostsBeforeItIsTheRooms) {
             EXPECT_EQ(m_console.m_labelResponseState->text(),
                       QString::fromLatin1(CHostConsole::RESPONSE_HIDDEN));
             EXPECT_FALSE(clue->m_editResponse->isVisible());
+            EXPECT_GT(CountColour(m_console.grab().toImage(), m_console.rect(),
+                                  CHostConsole::HIDDEN_MARK),
+                      100);
             // Nor does the miniature give it away: it shows what the room sees.
             EXPECT_EQ(YellowInRoomResponse(), 0);
             EXPECT_GT(CountColour(Miniature(), InMiniature({0, 100, 1024, 284}), TEXT_YELLOW), 0);
@@ -150,6 +153,9 @@ TEST_F(HostConsoleTest, TheResponseIsTheHostsBeforeItIsTheRooms) {
             EXPECT_TRUE(clue->m_editResponse->isVisible());
             EXPECT_EQ(m_console.m_labelResponseState->text(),
                       QString::fromLatin1(CHostConsole::RESPONSE_SHOWN));
+            const QImage console = m_console.grab().toImage();
+            EXPECT_EQ(CountColour(console, console.rect(), CHostConsole::HIDDEN_MARK), 0);
+            EXPECT_GT(CountColour(console, console.rect(), CHostConsole::SHOWN_MARK), 100);
             EXPECT_GT(YellowInRoomResponse(), 0);
             PressOnConsole(Qt::Key_Escape);
         });
