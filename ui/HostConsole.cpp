@@ -131,6 +131,7 @@ QWidget* CHostConsole::CreateBoardPanel() {
     }
     for (int team = 0; team < TEAM_COUNT; ++team) {
         m_labelScore[team] = PlainLabel(panel, SCORE_POINTS, true);
+        m_labelScore[team]->setWordWrap(false);
         m_labelScore[team]->setObjectName(QStringLiteral("ConsoleScore%1").arg(team + 1));
         grid->addWidget(m_labelScore[team], 1 + team, COLUMN_COUNT);
     }

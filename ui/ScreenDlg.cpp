@@ -18,6 +18,12 @@ CScreenDlg::CScreenDlg(QWidget* parent, Qt::WindowFlags flags)
     // the board blocks nothing, and the host's console stays live.
     setWindowModality(Qt::WindowModal);
     connect(&CRoomScreen::Instance(), &CRoomScreen::Moved, this, &CScreenDlg::MoveToRoomScreen);
+    // Back on top once the screen over it has closed, it takes full screen
+    // back, whichever window has the keyboard.
+    connect(&CRoomEvents::Instance(), &CRoomEvents::ScreenClosed, this, [this] {
+        if (IsTheRoomsScreen())
+            RegainFullScreen();
+    });
 }
 
 int CScreenDlg::exec() {
@@ -112,8 +118,14 @@ void CScreenDlg::changeEvent(QEvent* event) {
     // that the state is gone may come before or after the keyboard.
     const bool bStateNews =
         event->type() == QEvent::ActivationChange || event->type() == QEvent::WindowStateChange;
-    if (bStateNews && isActiveWindow())
+    if (bStateNews && (isActiveWindow() || IsTheRoomsScreen()))
         RegainFullScreen();
+}
+
+bool CScreenDlg::IsTheRoomsScreen() const {
+    // The screen on top of the room's: with the host's console holding the
+    // keyboard, no room's screen has it, and this one is still the room's.
+    return CRoomEvents::Instance().Showing() == this;
 }
 
 void CScreenDlg::RegainFullScreen() {

@@ -49,6 +49,7 @@ private:
     // from a screen when another asks for it, and never give it back.
     void RegainFullScreen();
     void MoveToRoomScreen();
+    bool IsTheRoomsScreen() const;
 
     bool m_bShown = false;
     bool m_bPlaced = false;

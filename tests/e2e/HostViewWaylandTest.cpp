@@ -1,0 +1,259 @@
+// The room's screens and the host's console on a headless sway with two
+// outputs: a laptop (HEADLESS-1) and a projector (HEADLESS-2). Played with
+// the keyboard alone (headless sway has no pointer; the console's clicks are
+// tested on the offscreen platform), read back with grim from each output.
+#include "GameScreens.h"
+#include "WaylandSession.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+const QString LAPTOP = QStringLiteral("HEADLESS-1");
+const QString PROJECTOR = QStringLiteral("HEADLESS-2");
+const QSize LAPTOP_SIZE(1024, 768);
+const QSize PROJECTOR_SIZE(1280, 1024);
+const QString CONSOLE_TITLE = QStringLiteral("Quizmora - host's view");
+// The console's marker of the response: not yet shown, and shown.
+const QColor HIDDEN_MARK(255, 176, 0);
+const QColor SHOWN_MARK(0, 170, 60);
+
+class HostViewWayland : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        s_session = std::make_unique<CWaylandSession>(QList<QSize>{LAPTOP_SIZE, PROJECTOR_SIZE});
+        if (!s_session->IsUp())
+            return;
+#ifdef VIRTUAL_KEYBOARD
+        s_session->UseTyper(QStringLiteral(VIRTUAL_KEYBOARD));
+#endif
+        s_strGame =
+            s_session->Stage(QStringLiteral(QUIZMORA_BINARY), QStringLiteral("bin/quizmora"));
+        s_strBoard = s_session->Stage(QStringLiteral(QUIZMORA_SOURCE_DIR "/questions/capitals.qzm"),
+                                      QStringLiteral("capitals.qzm"));
+        s_strStart = QFileInfo(s_session->Stage(QStringLiteral(QUIZMORA_SOURCE_DIR "/Sounds"),
+                                                QStringLiteral("start/Sounds")))
+                         .absolutePath();
+    }
+    static void TearDownTestSuite() {
+        s_session.reset();
+    }
+
+    void SetUp() override {
+        if (!CWaylandSession::Unavailable().isEmpty())
+            GTEST_SKIP() << qPrintable(CWaylandSession::Unavailable());
+        ASSERT_TRUE(s_session->IsUp()) << qPrintable(s_session->Problem());
+    }
+
+    void TearDown() override {
+        if (m_game && m_game->state() != QProcess::NotRunning) {
+            m_game->kill();
+            m_game->waitForFinished(5000);
+        }
+    }
+
+    QProcessEnvironment GameEnvironment() const {
+        QProcessEnvironment environment = s_session->Environment();
+        environment.insert(QStringLiteral("HOME"),
+                           s_session->MakeFolder(QStringLiteral("home-%1").arg(++s_nRun)));
+        environment.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
+        return environment;
+    }
+
+    // The host starts the game from the laptop. A Wayland client cannot place
+    // a normal window on an output: sway opens it on the output it has in
+    // focus.
+    void StartGame(const QStringList& options) {
+        ASSERT_TRUE(s_session->Run(QStringLiteral("swaymsg"),
+                                   {QStringLiteral("focus output %1").arg(LAPTOP)}));
+        m_game = std::make_unique<QProcess>();
+        m_game->setProcessEnvironment(GameEnvironment());
+        m_game->setWorkingDirectory(s_strStart);
+        m_game->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        s_session->Start(*m_game, s_strGame, QStringList(options) << s_strBoard);
+        ASSERT_TRUE(m_game->waitForStarted(10000));
+    }
+
+    int WaitForExit(int timeoutMs = 15000) {
+        if (m_game->state() != QProcess::NotRunning && !m_game->waitForFinished(timeoutMs))
+            return -1000;
+        return m_game->exitStatus() == QProcess::NormalExit ? m_game->exitCode() : -2000;
+    }
+
+    bool WaitForRoom(const std::function<bool(const GameScreens&, const QImage&)>& test,
+                     int timeoutMs = 10000) {
+        const GameScreens screens{PROJECTOR_SIZE.width(), PROJECTOR_SIZE.height()};
+        return s_session->WaitForScreen(
+            PROJECTOR, [&](const QImage& image) { return test(screens, image); }, timeoutMs,
+            &m_lastRoom);
+    }
+    bool WaitForLaptop(const std::function<bool(const QImage&)>& test, int timeoutMs = 10000) {
+        return s_session->WaitForScreen(LAPTOP, test, timeoutMs, &m_lastLaptop);
+    }
+    static int Count(const QImage& image, const QColor& colour) {
+        return CountColour(image, image.rect(), colour);
+    }
+
+    // Gives the keyboard to the window so titled, as the host would with a
+    // click on it.
+    void Focus(const QString& titlePattern) {
+        ASSERT_TRUE(s_session->Run(QStringLiteral("swaymsg"),
+                                   {QStringLiteral("[title=\"%1\"] focus").arg(titlePattern)}))
+            << qPrintable(titlePattern);
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < 3000) {
+            const auto focused = s_session->FocusedWindow();
+            if (focused && QRegularExpression(titlePattern).match(focused->title).hasMatch())
+                return;
+            QThread::msleep(50);
+        }
+        FAIL() << "the keyboard did not go to " << qPrintable(titlePattern);
+    }
+    void FocusConsole() {
+        Focus(QStringLiteral("^Quizmora - host.s view$"));
+    }
+    // The room's screen that is up: the board is titled, the clue screen not.
+    void FocusRoom() {
+        ASSERT_TRUE(s_session->Run(QStringLiteral("swaymsg"),
+                                   {QStringLiteral("focus output %1").arg(PROJECTOR)}));
+        QThread::msleep(200);
+    }
+
+    void SaveScreens(const QString& name) const {
+        const QString folder = qEnvironmentVariable("E2E_SCREENSHOTS");
+        if (folder.isEmpty())
+            return;
+        QDir().mkpath(folder);
+        m_lastRoom.save(folder + QStringLiteral("/%1-room.png").arg(name));
+        m_lastLaptop.save(folder + QStringLiteral("/%1-laptop.png").arg(name));
+    }
+
+    // Opens a clue from the focused window, then checks that the console
+    // has the response and the room does not, until 5 reveals it; Enter
+    // brings both back to the board.
+    void PlayClueWith(int cell, const QStringList& openKeys, bool bFromConsole) {
+        const auto focus = [&] {
+            if (bFromConsole)
+                FocusConsole();
+            else
+                FocusRoom();
+        };
+        focus();
+        ASSERT_TRUE(s_session->Keys(openKeys));
+        ASSERT_TRUE(WaitForRoom([](const GameScreens& s, const QImage& image) {
+            return s.IsClue(image) && !s.ResponseShown(image);
+        })) << "no clue for cell "
+            << cell;
+        ASSERT_TRUE(WaitForLaptop([](const QImage& image) {
+            return Count(image, HIDDEN_MARK) > 100 && Count(image, SHOWN_MARK) == 0;
+        })) << "the console does not hold the response back";
+        SaveScreens(QStringLiteral("cell-%1-hidden").arg(cell));
+        // The clue screen came up and may have taken the keyboard.
+        focus();
+        ASSERT_TRUE(s_session->Key(QStringLiteral("5")));
+        EXPECT_TRUE(WaitForRoom([](const GameScreens& s, const QImage& image) {
+            return s.ResponseShown(image);
+        })) << "5 did not reveal the response in the room";
+        EXPECT_TRUE(WaitForLaptop([](const QImage& image) {
+            return Count(image, SHOWN_MARK) > 100 && Count(image, HIDDEN_MARK) == 0;
+        })) << "the console did not mark the response as shown";
+        SaveScreens(QStringLiteral("cell-%1-shown").arg(cell));
+        ASSERT_TRUE(s_session->Key(QStringLiteral("Return")));
+        EXPECT_TRUE(WaitForRoom([cell](const GameScreens& s, const QImage& image) {
+            return s.IsBoard(image) && s.CellPlayed(image, cell);
+        })) << "the room did not come back to the board";
+        SaveScreens(QStringLiteral("cell-%1-back").arg(cell));
+        EXPECT_TRUE(WaitForLaptop([](const QImage& image) {
+            return Count(image, SHOWN_MARK) == 0 && Count(image, HIDDEN_MARK) == 0 &&
+                   Count(image, GameScreens::CELL_BLUE) > 500;
+        })) << "the console did not come back to the board";
+    }
+
+    static inline std::unique_ptr<CWaylandSession> s_session;
+    static inline QString s_strGame;
+    static inline QString s_strBoard;
+    static inline QString s_strStart;
+    static inline int s_nRun = 0;
+
+    std::unique_ptr<QProcess> m_game;
+    QImage m_lastRoom;
+    QImage m_lastLaptop;
+};
+
+TEST_F(HostViewWayland, ScreenPutsTheRoomOnTheNamedOutputAndNothingOnTheOther) {
+    StartGame({QStringLiteral("--screen"), PROJECTOR});
+    ASSERT_TRUE(WaitForRoom(
+        [](const GameScreens& s, const QImage& image) { return s.IsBoard(image); }, 15000))
+        << "the board did not come up on " << qPrintable(PROJECTOR);
+    // sway leaves the keyboard on the output it was on; the host clicks the
+    // board to give it the keyboard.
+    FocusRoom();
+    const QImage laptop = s_session->Screenshot(LAPTOP);
+    EXPECT_EQ(Count(laptop, GameScreens::GROUND_BLUE), 0);
+    EXPECT_EQ(Count(laptop, GameScreens::CELL_BLUE), 0);
+    for (const CWaylandSession::Window& window : s_session->Windows())
+        EXPECT_EQ(window.output, PROJECTOR) << qPrintable(window.title);
+    ASSERT_TRUE(s_session->Key(QStringLiteral("Escape")));
+    EXPECT_EQ(WaitForExit(), 0);
+}
+
+TEST_F(HostViewWayland, ConsoleOnTheFirstOutputRoomOnTheSecondResponsesFirstToTheHost) {
+    StartGame({QStringLiteral("--host-view")});
+    ASSERT_TRUE(WaitForRoom(
+        [](const GameScreens& s, const QImage& image) { return s.IsBoard(image); }, 15000))
+        << "the board did not come up on " << qPrintable(PROJECTOR);
+    std::optional<CWaylandSession::Window> console;
+    ASSERT_TRUE(s_session->WaitForWindow(
+        QStringLiteral("quizmora"),
+        [](const CWaylandSession::Window& window) { return window.title == CONSOLE_TITLE; }, 10000,
+        &console))
+        << "no console";
+    // The console is the laptop's, the board the projector's alone.
+    ASSERT_TRUE(s_session->WaitForWindow(
+        QStringLiteral("quizmora"),
+        [](const CWaylandSession::Window& window) {
+            return window.title == CONSOLE_TITLE && window.output == LAPTOP && !window.bFullScreen;
+        },
+        5000, &console))
+        << "the console is on " << qPrintable(console->output);
+    for (const CWaylandSession::Window& window : s_session->Windows()) {
+        if (window.title != CONSOLE_TITLE)
+            EXPECT_EQ(window.output, PROJECTOR) << qPrintable(window.title);
+    }
+    // Its miniature of the room shows the board too.
+    EXPECT_TRUE(WaitForLaptop([](const QImage& image) {
+        return Count(image, GameScreens::CELL_BLUE) > 500 &&
+               Count(image, GameScreens::GROUND_BLUE) > 500;
+    }));
+    // Cell 0 from the console's keyboard, cell 1 from the room's.
+    PlayClueWith(0, {QStringLiteral("-k"), QStringLiteral("space")}, true);
+    if (HasFatalFailure())
+        return;
+    QStringList toCellOne;
+    for (int tab = 0; tab < 5; ++tab)
+        toCellOne << QStringLiteral("-k") << QStringLiteral("Tab");
+    PlayClueWith(1, toCellOne << QStringLiteral("-k") << QStringLiteral("space"), false);
+    if (HasFatalFailure())
+        return;
+    FocusConsole();
+    ASSERT_TRUE(s_session->Key(QStringLiteral("Escape")));
+    EXPECT_EQ(WaitForExit(), 0);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication application(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
