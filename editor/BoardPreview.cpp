@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -48,7 +49,35 @@ QColor CBoardPreview::CutColour() {
 
 void CBoardPreview::SetScreen(QSize screen) {
     m_screen = screen;
+    ApplyZoom();
     update();
+}
+
+void CBoardPreview::SetRevealed(bool bRevealed) {
+    m_bRevealed = bRevealed;
+    update();
+}
+
+void CBoardPreview::SetZoom(double zoom) {
+    m_dZoom = zoom;
+    ApplyZoom();
+    update();
+}
+
+void CBoardPreview::ApplyZoom() {
+    if (m_dZoom > 0) {
+        setFixedSize((QSizeF(m_screen) * m_dZoom).toSize());
+        return;
+    }
+    setMinimumSize(256, 192);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+}
+
+double CBoardPreview::ShownScale() const {
+    if (m_dZoom > 0)
+        return m_dZoom;
+    return std::min(static_cast<double>(width()) / m_screen.width(),
+                    static_cast<double>(height()) / m_screen.height());
 }
 
 void CBoardPreview::SetMode(Mode mode) {
@@ -84,8 +113,8 @@ void CBoardPreview::RenderClue(QImage& image) const {
     const QFont font = ScreenFonts::ClueFont();
     DrawBox(painter, ScreenLayout::ClueRect(m_screen), font, m_strClue, ScreenFit::Box::Clue,
             m_screen);
-    DrawBox(painter, ScreenLayout::ResponseRect(m_screen), font, m_strResponse,
-            ScreenFit::Box::Response, m_screen);
+    DrawBox(painter, ScreenLayout::ResponseRect(m_screen), font,
+            m_bRevealed ? m_strResponse : QString(), ScreenFit::Box::Response, m_screen);
     DrawBox(painter, ScreenLayout::CountdownRect(m_screen), font,
             QString::number(CluePlay::START_COUNT), std::nullopt, m_screen);
 }
@@ -111,7 +140,7 @@ void CBoardPreview::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), palette().color(QPalette::Window));
     const QImage screen = RenderScreen();
-    const QSize scaled = screen.size().scaled(size(), Qt::KeepAspectRatio);
+    const QSize scaled = m_dZoom > 0 ? size() : screen.size().scaled(size(), Qt::KeepAspectRatio);
     const QRect target(QPoint((width() - scaled.width()) / 2, (height() - scaled.height()) / 2),
                        scaled);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);

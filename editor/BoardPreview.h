@@ -24,6 +24,14 @@ public:
     void SetMode(Mode mode);
     void SetCell(const QString& clue, const QString& response);
     void SetCategory(int column, const QString& name);
+    // Before the reveal the response box is empty, as the room sees it.
+    void SetRevealed(bool bRevealed);
+    bool IsRevealed() const { return m_bRevealed; }
+    // Pixels of the pane per pixel of the screen; 0 scales it to fit.
+    void SetZoom(double zoom);
+    double Zoom() const { return m_dZoom; }
+    // The scale at which the screen is drawn now.
+    double ShownScale() const;
 
     // The screen as the room would see it, at full size.
     QImage RenderScreen() const;
@@ -36,10 +44,13 @@ protected:
 private:
     void RenderClue(QImage& image) const;
     void RenderBoard(QImage& image) const;
+    void ApplyZoom();
 
     QSize m_screen{1024, 768};
     Mode m_mode = Mode::Clue;
     QString m_strClue;
     QString m_strResponse;
     std::array<QString, 4> m_categories;
+    bool m_bRevealed = true;
+    double m_dZoom = 0;
 };

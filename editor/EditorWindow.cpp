@@ -23,13 +23,22 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScrollArea>
+#include <QSettings>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
 #include <QUndoStack>
 
+#include <algorithm>
+
 namespace {
+
+const QString ZOOM_KEY = QStringLiteral("previewZoom");
+constexpr double ZOOM_STEP = 1.25;
+constexpr double MIN_ZOOM = 0.1;
+constexpr double MAX_ZOOM = 4.0;
 
 // Projector and monitor sizes a host is likely to meet.
 const QSize SCREEN_SIZES[] = {{800, 600},   {1024, 768},  {1280, 720}, {1280, 800},
@@ -44,7 +53,11 @@ CEditorWindow::CEditorWindow(QWidget* parent) : QMainWindow(parent) {
     m_pPreview = new CBoardPreview;
     auto* splitter = new QSplitter(Qt::Horizontal, this);
     splitter->addWidget(m_pForm);
-    splitter->addWidget(m_pPreview);
+    m_pPreviewPane = new QScrollArea;
+    m_pPreviewPane->setObjectName(QStringLiteral("PreviewPane"));
+    m_pPreviewPane->setAlignment(Qt::AlignCenter);
+    m_pPreviewPane->setWidget(m_pPreview);
+    splitter->addWidget(m_pPreviewPane);
     splitter->setStretchFactor(0, 3);
     splitter->setStretchFactor(1, 2);
     setCentralWidget(splitter);
@@ -57,6 +70,7 @@ CEditorWindow::CEditorWindow(QWidget* parent) : QMainWindow(parent) {
     CreateViewMenu();
     CreateScreenChoice();
     CreateFindingsPane();
+    SetPreviewZoom(QSettings().value(ZOOM_KEY, 0.0).toDouble());
     connect(m_pForm, &CBoardForm::Edited, this, &CEditorWindow::OnEdited);
     connect(m_pForm, &CBoardForm::Focused, this, &CEditorWindow::ShowLineInPreview);
     NewBoard();
@@ -106,6 +120,28 @@ void CEditorWindow::CreateViewMenu() {
                     this, [this] { m_pPreview->SetMode(CBoardPreview::Mode::Clue); });
     view->addAction(QStringLiteral("Preview the &Board"), QKeySequence(QStringLiteral("Ctrl+2")),
                     this, [this] { m_pPreview->SetMode(CBoardPreview::Mode::Board); });
+    QAction* reveal = view->addAction(QStringLiteral("Show the &Response"),
+                                      QKeySequence(QStringLiteral("Ctrl+R")), this,
+                                      [this](bool bOn) { m_pPreview->SetRevealed(bOn); });
+    reveal->setObjectName(QStringLiteral("RevealAction"));
+    reveal->setCheckable(true);
+    reveal->setChecked(m_pPreview->IsRevealed());
+    view->addSeparator();
+    view->addAction(QStringLiteral("&Actual Size"), QKeySequence(QStringLiteral("Ctrl+0")), this,
+                    [this] { SetPreviewZoom(1.0); });
+    view->addAction(QStringLiteral("Zoom &In"), QKeySequence::ZoomIn, this,
+                    [this] { SetPreviewZoom(m_pPreview->ShownScale() * ZOOM_STEP); });
+    view->addAction(QStringLiteral("Zoom &Out"), QKeySequence::ZoomOut, this,
+                    [this] { SetPreviewZoom(m_pPreview->ShownScale() / ZOOM_STEP); });
+    view->addAction(QStringLiteral("&Fit in the Pane"), QKeySequence(QStringLiteral("Ctrl+9")),
+                    this, [this] { SetPreviewZoom(0); });
+}
+
+void CEditorWindow::SetPreviewZoom(double zoom) {
+    zoom = zoom <= 0 ? 0.0 : std::clamp(zoom, MIN_ZOOM, MAX_ZOOM);
+    m_pPreview->SetZoom(zoom);
+    m_pPreviewPane->setWidgetResizable(zoom == 0);
+    QSettings().setValue(ZOOM_KEY, zoom);
 }
 
 void CEditorWindow::CreateScreenChoice() {

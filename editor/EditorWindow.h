@@ -15,6 +15,7 @@ class CBoardPreview;
 class CBoardSteps;
 class CBoardTransfer;
 class CProblemList;
+class QScrollArea;
 class CRecentFiles;
 class QComboBox;
 class QLabel;
@@ -48,6 +49,8 @@ public:
     QSize Screen() const { return m_screen; }
     void SetScreen(QSize screen);
     QStringList RecentFiles() const;
+    // 0 fits the preview to its pane; remembered for the next window.
+    void SetPreviewZoom(double zoom);
     CBoardSteps* Steps() const { return m_pSteps; }
     CBoardTransfer* Transfer() const { return m_pTransfer; }
 
@@ -96,6 +99,7 @@ private:
     CBoardForm* m_pForm = nullptr;
     CBoardPreview* m_pPreview = nullptr;
     CProblemList* m_pFindings = nullptr;
+    QScrollArea* m_pPreviewPane = nullptr;
     QLabel* m_pStatus = nullptr;
     QComboBox* m_pScreenChoice = nullptr;
     CRecentFiles* m_pRecent = nullptr;

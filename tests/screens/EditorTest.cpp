@@ -362,6 +362,36 @@ TEST_F(Editor, PreviewDrawsTheClueScreenAndMarksTheCut) {
     EXPECT_TRUE(AllColour(screen, QRect(0, 0, 1920, 100), BACKGROUND_BLUE));
 }
 
+TEST_F(Editor, PreviewShowsTheClueBeforeAndAfterTheReveal) {
+    CBoardPreview preview;
+    preview.SetScreen(QSize(1024, 768));
+    preview.SetCell(QStringLiteral("It stands on the Seine"), QStringLiteral("Paris"));
+    const QRect responseBox(0, 384, 1024, 284);
+    EXPECT_GT(CountColour(preview.RenderScreen(), responseBox, TEXT_YELLOW), 100);
+    preview.SetRevealed(false);
+    const QImage before = preview.RenderScreen();
+    EXPECT_EQ(CountColour(before, responseBox, TEXT_YELLOW), 0) << "the room sees no response yet";
+    EXPECT_GT(CountColour(before, QRect(0, 100, 1024, 284), TEXT_YELLOW), 100) << "but the clue";
+}
+
+TEST_F(Editor, ThePreviewAtActualSizeIsTheScreenPixelForPixelAndIsRemembered) {
+    ASSERT_TRUE(m_window.OpenFile(Write(QStringLiteral("b.qzm"), Join(SampleLines()))));
+    m_window.SetScreen(QSize(1024, 768));
+    Field(4)->Edit()->setFocus();
+    m_window.SetPreviewZoom(1.0);
+    EXPECT_EQ(m_window.Preview()->size(), QSize(1024, 768));
+    const QImage shown = m_window.Preview()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage screen = m_window.Preview()->RenderScreen();
+    ASSERT_EQ(shown.size(), screen.size());
+    EXPECT_EQ(shown, screen);
+
+    CEditorWindow next;
+    EXPECT_EQ(next.Preview()->Zoom(), 1.0) << "the zoom remembers itself";
+    m_window.SetPreviewZoom(0);
+    CEditorWindow fitted;
+    EXPECT_EQ(fitted.Preview()->Zoom(), 0.0);
+}
+
 TEST_F(Editor, PreviewCanShowTheBoardWithItsHeaders) {
     CBoardPreview preview;
     preview.SetScreen(QSize(1024, 768));
