@@ -476,22 +476,21 @@ void CEditorWindow::AddBoardStepEntries(QMenu* edit) {
                                 5000);
                     });
     edit->addSeparator();
-    const auto atFocus = [this](bool (CBoardSteps::*step)(int, int), int direction) {
-        return [this, step, direction] {
-            const int line = m_pForm->FocusedLine();
-            if (line >= 0)
-                (m_pSteps->*step)(line, direction);
-        };
-    };
     edit->addAction(QStringLiteral("Move Category &Left"), QKeySequence(QStringLiteral("Alt+Left")),
-                    this, atFocus(&CBoardSteps::MoveCategory, -1));
+                    this, [this] { StepAtFocus(&CBoardSteps::MoveCategory, -1); });
     edit->addAction(QStringLiteral("Move Category R&ight"),
                     QKeySequence(QStringLiteral("Alt+Right")), this,
-                    atFocus(&CBoardSteps::MoveCategory, +1));
+                    [this] { StepAtFocus(&CBoardSteps::MoveCategory, +1); });
     edit->addAction(QStringLiteral("Move Cell &Up"), QKeySequence(QStringLiteral("Alt+Up")), this,
-                    atFocus(&CBoardSteps::MoveCell, -1));
+                    [this] { StepAtFocus(&CBoardSteps::MoveCell, -1); });
     edit->addAction(QStringLiteral("Move Cell &Down"), QKeySequence(QStringLiteral("Alt+Down")),
-                    this, atFocus(&CBoardSteps::MoveCell, +1));
+                    this, [this] { StepAtFocus(&CBoardSteps::MoveCell, +1); });
+}
+
+void CEditorWindow::StepAtFocus(bool (CBoardSteps::*step)(int, int), int direction) {
+    const int line = m_pForm->FocusedLine();
+    if (line >= 0)
+        (m_pSteps->*step)(line, direction);
 }
 
 // A board step puts its lines on the board: only the fields it changes are

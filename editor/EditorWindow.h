@@ -75,6 +75,7 @@ private:
     void CreateBoardSteps();
     void AddTransferEntries(QMenu* file);
     void AddBoardStepEntries(QMenu* edit);
+    void StepAtFocus(bool (CBoardSteps::*step)(int, int), int direction);
     void ApplyLines(const std::array<QString, BoardLines::LINE_COUNT>& lines, int focusLine);
     void ShowBroughtFindings(const std::vector<CQuestionFileDiagnosis::Finding>& findings);
     void CreateScreenChoice();
