@@ -105,8 +105,6 @@ protected:
         environment.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
         if (m_bus)
             environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_bus->Address());
-        for (const QString& name : m_soundEnvironment.keys())
-            environment.insert(name, m_soundEnvironment.value(name));
         return environment;
     }
 
@@ -261,8 +259,6 @@ protected:
     BoardLayout m_layout{};
     std::unique_ptr<CSessionBus> m_bus;
     std::unique_ptr<QProcess> m_game;
-    // In place of the disk device, for a test that plays to a sound server.
-    QProcessEnvironment m_soundEnvironment;
     QImage m_lastScreen;
 };
 
@@ -533,43 +529,20 @@ TEST_F(GameEndToEnd, SignalsEndTheGameOnEveryScreen) {
     }
 }
 
-// A sound server that answers nothing holds the sound library's close for
-// ever; a signal ends the game all the same.
-TEST_F(GameEndToEnd, ASignalEndsTheGameThoughTheSoundServerIsFrozen) {
-    if (!CPulseServer::Installed())
-        GTEST_SKIP() << "no pulseaudio";
-    CPulseServer pulse(m_scratch.filePath(QStringLiteral("pulse")).toStdString());
-    ASSERT_TRUE(pulse.Start());
-    m_soundEnvironment.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("pulseaudio"));
-    m_soundEnvironment.insert(QStringLiteral("PULSE_SERVER"),
-                              QString::fromStdString(pulse.Address()));
-    // The sound library keeps the server's cookie beside the server, not in
-    // the host's home, which the game leaves as it was.
-    m_soundEnvironment.insert(QStringLiteral("PULSE_COOKIE"),
-                              m_scratch.filePath(QStringLiteral("pulse/cookie")));
-    StartWithSampleBoard();
-    // The opening tune has the device open by now.
-    QThread::msleep(500);
-    pulse.Freeze();
-    ASSERT_EQ(::kill(static_cast<pid_t>(m_game->processId()), SIGTERM), 0);
-    EXPECT_EQ(WaitForExit(5000), 0);
-    pulse.Thaw();
-}
-
-// A pipe, a device or a socket is no question file: the game says it cannot
-// load it and never opens it, however the name reached it.
 // With the sound server stopped, SDL's close of the device never returns;
-// the game ends all the same, at every ending.
+// the game ends all the same, at every ending, and on a signal.
 TEST_F(GameEndToEnd, EveryEndingEndsTheProcessThoughTheSoundServerIsFrozen) {
     if (!CPulseServer::Installed())
         GTEST_SKIP() << "pulseaudio is not installed";
     struct EndingCase {
         const char* name;
         QStringList keys;
+        int signalNumber;
     };
     const EndingCase endings[] = {
-        {"Escape on the board", {QStringLiteral("Escape")}},
-        {"the result screen after X", {QStringLiteral("x"), QStringLiteral("Return")}},
+        {"Escape on the board", {QStringLiteral("Escape")}, 0},
+        {"the result screen after X", {QStringLiteral("x"), QStringLiteral("Return")}, 0},
+        {"SIGTERM on the board", {}, SIGTERM},
     };
     int run = 0;
     for (const EndingCase& ending : endings) {
@@ -597,9 +570,13 @@ TEST_F(GameEndToEnd, EveryEndingEndsTheProcessThoughTheSoundServerIsFrozen) {
         server.Freeze();
         for (const QString& key : ending.keys) {
             ASSERT_TRUE(s_session->Key(key));
-            if (key == QStringLiteral("x"))
+            if (key == QStringLiteral("x")) {
                 ASSERT_TRUE(
                     WaitFor([this](const QImage& image) { return IsResult(image); }, 10000));
+            }
+        }
+        if (ending.signalNumber != 0) {
+            ASSERT_EQ(::kill(static_cast<pid_t>(m_game->processId()), ending.signalNumber), 0);
         }
         // Far more than closing may take, far less than a stuck close lasts.
         EXPECT_EQ(WaitForExit(10000), 0) << "the game waited on the sound server";
@@ -607,6 +584,8 @@ TEST_F(GameEndToEnd, EveryEndingEndsTheProcessThoughTheSoundServerIsFrozen) {
     }
 }
 
+// A pipe, a device or a socket is no question file: the game says it cannot
+// load it and never opens it, however the name reached it.
 TEST_F(GameEndToEnd, WhatIsNoPlainFileCannotBeLoaded) {
     const QString fifo = m_scratch.filePath(QStringLiteral("pipe.qzm"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
