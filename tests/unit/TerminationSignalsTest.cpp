@@ -28,7 +28,8 @@ TEST_F(TerminationSignals, InstalledBeforeTheSoundLibraryTheyStay) {
     CTerminationSignals::Install();
     ASSERT_TRUE(CTerminationSignals::Installed());
     {
-        // The sound library takes signals over when its audio subsystem starts.
+        // Unless told not to, the sound library takes SIGINT and SIGTERM over
+        // when its audio subsystem starts.
         CSdlWavePlayer player;
         ASSERT_TRUE(player.HasDevice());
         EXPECT_TRUE(CTerminationSignals::Installed()) << "taken over while the device is open";
