@@ -28,6 +28,26 @@ std::string ShownText(std::string_view entry) {
     return DisplayText::BoardBytesToUtf8(entry);
 }
 
+// A line of the board with the text the game shows of it.
+struct ShownLine {
+    const CQuestionFileDiagnosis::Line& line;
+    int index;
+    QString text;
+};
+
+std::vector<ShownLine> ShownLines(const CQuestionFileDiagnosis& diagnosis) {
+    std::vector<ShownLine> lines;
+    for (const auto& line : diagnosis.Lines()) {
+        const int index = line.number - 1;
+        if (index >= BoardLines::LINE_COUNT)
+            continue;
+        lines.push_back(
+            {line, index,
+             QString::fromStdString(ShownText(BoardLines::TextOfLine(diagnosis.Board(), index)))});
+    }
+    return lines;
+}
+
 } // namespace
 
 CQuestionFileChecker::CQuestionFileChecker(std::vector<QSize> screens, bool bShowBoard,
@@ -71,12 +91,7 @@ CQuestionFileChecker::Outcome CQuestionFileChecker::Check(const std::string& pat
 std::vector<CQuestionFileChecker::Finding>
 CQuestionFileChecker::FitFindings(const Diagnosis& diagnosis) const {
     std::vector<Finding> findings;
-    for (const auto& line : diagnosis.Lines()) {
-        const int index = line.number - 1;
-        if (index >= BoardLines::LINE_COUNT)
-            continue;
-        const QString text =
-            QString::fromStdString(ShownText(BoardLines::TextOfLine(diagnosis.Board(), index)));
+    for (const auto& [line, index, text] : ShownLines(diagnosis)) {
         if (text.isEmpty())
             continue;
         const ScreenFit::Box box = ScreenFit::BoxOfLine(index);
@@ -98,12 +113,7 @@ CQuestionFileChecker::FitFindings(const Diagnosis& diagnosis) const {
 std::vector<CQuestionFileChecker::Finding>
 CQuestionFileChecker::GlyphFindings(const Diagnosis& diagnosis) {
     std::vector<Finding> findings;
-    for (const auto& line : diagnosis.Lines()) {
-        const int index = line.number - 1;
-        if (index >= BoardLines::LINE_COUNT)
-            continue;
-        const QString text =
-            QString::fromStdString(ShownText(BoardLines::TextOfLine(diagnosis.Board(), index)));
+    for (const auto& [line, index, text] : ShownLines(diagnosis)) {
         const QString missing =
             GlyphCheck::MissingCharacters(ScreenFit::FontOf(ScreenFit::BoxOfLine(index)), text);
         if (missing.isEmpty())

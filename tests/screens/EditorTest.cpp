@@ -46,6 +46,13 @@ std::string Join(const std::vector<std::string>& lines, const char* end = "\r\n"
     return bytes;
 }
 
+QStringList Texts(const QListWidget* list) {
+    QStringList texts;
+    for (int i = 0; i < list->count(); ++i)
+        texts << list->item(i)->text();
+    return texts;
+}
+
 // Answers the next message box of the given name with a button.
 void AnswerBox(const QString& name, QMessageBox::StandardButton button, QString* text = nullptr) {
     WhenModal<QMessageBox>([=](QMessageBox* box) {
@@ -123,9 +130,7 @@ TEST_F(Editor, LoadsWhatTheGameWouldShowAndListsTheFindings) {
     EXPECT_EQ(Field(30)->Text(), QString());
     EXPECT_EQ(m_window.CurrentPath(), path);
 
-    QStringList findings;
-    for (int i = 0; i < m_window.FindingsList()->count(); ++i)
-        findings << m_window.FindingsList()->item(i)->text();
+    const QStringList findings = Texts(m_window.FindingsList());
     EXPECT_TRUE(findings.contains(QStringLiteral(
         "Line 1: note: the file starts with a byte-order mark (EF BB BF): it becomes part of the "
         "name of category 1")))
@@ -643,12 +648,7 @@ TEST_F(Editor, AFieldsToolTipHoldsItsWholeTextAsPlainText) {
 TEST_F(Editor, TheProblemListFollowsTheTypingAndGoesToTheField) {
     ASSERT_TRUE(m_window.OpenFile(Write(QStringLiteral("b.qzm"), Join(SampleLines()))));
     CProblemList* list = m_window.FindingsList();
-    const auto items = [list] {
-        QStringList texts;
-        for (int i = 0; i < list->count(); ++i)
-            texts << list->item(i)->text();
-        return texts;
-    };
+    const auto items = [list] { return Texts(list); };
     EXPECT_EQ(items().filter(QStringLiteral("Line ")).size(), 0) << qPrintable(items().join('\n'));
 
     // As a paste brings them: a tab and a character of the private use area.
