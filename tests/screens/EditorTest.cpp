@@ -680,6 +680,25 @@ TEST_F(Editor, TheProblemListFollowsTheTypingAndGoesToTheField) {
     EXPECT_EQ(QApplication::focusWidget(), Field(9)->Edit());
 }
 
+TEST_F(Editor, PlayAsksFirstAndCountsWhatTheRoomWouldSee) {
+    const QString path = Write(QStringLiteral("b.qzm"), Join(SampleLines()));
+    ASSERT_TRUE(m_window.OpenFile(path));
+    m_window.SetScreen(QSize(1024, 768));
+    for (int line : {5, 7}) {
+        Field(line)->Edit()->selectAll();
+        QTest::keyClick(Field(line)->Edit(), Qt::Key_Backspace);
+    }
+    TypeInto(4, QStringLiteral("Wider than a small screen, not a big one"));
+    QString question;
+    AnswerBox(QStringLiteral("PlayProblems"), QMessageBox::Cancel, &question);
+    m_window.Play();
+    EXPECT_EQ(question, QStringLiteral("2 fields are empty and 1 field does not fit (over the "
+                                       "limit or too wide for a 1024x768 screen). The room sees "
+                                       "the board as it is. Play it all the same?"));
+    EXPECT_EQ(Read(path), QByteArray::fromStdString(Join(SampleLines())))
+        << "cancelled before anything was saved";
+}
+
 TEST_F(Editor, AFolderCannotBeOpened) {
     AnswerBox(QStringLiteral("OpenProblem"), QMessageBox::Ok);
     EXPECT_FALSE(m_window.OpenFile(m_dir.path()));
