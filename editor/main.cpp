@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("quizmora-editor"));
     QApplication::setApplicationDisplayName(QStringLiteral("Quizmora Editor"));
     QApplication::setApplicationVersion(QStringLiteral(QUIZMORA_VERSION));
-    QApplication::setDesktopFileName(QStringLiteral("quizmora-editor"));
+    QApplication::setDesktopFileName(QStringLiteral("quizmora.editor"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/icon32.png")));
 
     CEditorWindow window;

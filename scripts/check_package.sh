@@ -29,6 +29,7 @@ done
 for metainfo in "$root"/usr/share/metainfo/*.metainfo.xml; do
     appstreamcli validate --no-net "$metainfo"
 done
+bash "$(dirname "${BASH_SOURCE[0]}")/check_default_app.sh" "$root"
 
 QUIZMORA_UNPACKED_ROOT="$root" E2E_SCREEN=1024x768 E2E_WM=none \
     "$build/tests/e2e/GameEndToEndTest" --gtest_filter='UnpackedPackage.*'
