@@ -40,6 +40,10 @@ void CGameApp::SetConsoleScreen(QScreen* screen) {
     m_pConsoleScreen = screen;
 }
 
+void CGameApp::SetQuestionFileListener(std::function<void(const QString& path)> listener) {
+    m_questionFileListener = std::move(listener);
+}
+
 void CGameApp::SetQuestionFile(const QString& path) {
     m_strGivenFile = QFileInfo(path).absoluteFilePath();
 }
@@ -51,6 +55,8 @@ std::optional<QString> CGameApp::ChooseQuestionFile(CBoardDlg& board) {
         board.PrepareImages();
     };
     if (m_strGivenFile) {
+        if (m_questionFileListener)
+            m_questionFileListener(*m_strGivenFile);
         warmUp();
         return m_strGivenFile;
     }
@@ -81,6 +87,8 @@ bool CGameApp::InitInstance() {
         box.exec();
         std::exit(0);
     }
+    if (m_questionFileListener && !m_strGivenFile)
+        m_questionFileListener(*chosen);
     board.m_strQuestionPath = *chosen;
     CRandomGenerator::Process().Seed(Seed());
     // A clue may run long; the projector must not go dark meanwhile.

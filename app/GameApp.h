@@ -37,6 +37,10 @@ public:
     // up and waiting for the host; with a given file, before the board.
     void SetWarmUp(std::function<void()> warmUp);
 
+    // Told the full path of the question file as soon as it is known: before
+    // the warm-up for a given file, after the chooser for a chosen one.
+    void SetQuestionFileListener(std::function<void(const QString& path)> listener);
+
     // Shows the host's console on that screen once the board is up.
     void SetConsoleScreen(QScreen* screen);
 
@@ -46,6 +50,7 @@ private:
 
     FileChooser m_chooseFile;
     std::function<void()> m_warmUp;
+    std::function<void(const QString& path)> m_questionFileListener;
     std::optional<QString> m_strGivenFile;
     QPointer<QScreen> m_pConsoleScreen;
 };

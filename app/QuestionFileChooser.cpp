@@ -1,9 +1,14 @@
 #include "QuestionFileChooser.h"
 
+#include "SoundLocator.h"
+
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QSettings>
 #include <QTimer>
+#include <QUrl>
 
 namespace QuestionFileChooser {
 
@@ -23,6 +28,24 @@ void KeepNoChooserHistory() {
 
 } // namespace
 
+QString InstalledSamplesBeside(const QString& executableDir) {
+    const std::string root = CSoundLocator::InstalledRootBeside(executableDir.toStdString());
+    if (root.empty())
+        return {};
+    return QString::fromStdString(root) + QStringLiteral("/questions");
+}
+
+void AddToSidebar(QFileDialog& dialog, const QString& folder) {
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        return;
+    const QUrl place = QUrl::fromLocalFile(QDir(folder).absolutePath());
+    QList<QUrl> places = dialog.sidebarUrls();
+    if (places.contains(place))
+        return;
+    places.append(place);
+    dialog.setSidebarUrls(places);
+}
+
 std::optional<QString> Run() {
     KeepNoChooserHistory();
     auto* dialog = new QFileDialog(nullptr, QStringLiteral("Open Question File"));
@@ -33,6 +56,9 @@ std::optional<QString> Run() {
     dialog->setNameFilter(QLatin1String(FILTER));
     // Qt's own dialog behaves the same on every desktop.
     dialog->setOption(QFileDialog::DontUseNativeDialog);
+    // The samples are one click away; the chooser still opens in the start
+    // folder.
+    AddToSidebar(*dialog, InstalledSamplesBeside(QCoreApplication::applicationDirPath()));
     const bool bAccepted = dialog->exec() == QDialog::Accepted;
     const QStringList files = bAccepted ? dialog->selectedFiles() : QStringList();
     QTimer::singleShot(DISPOSAL_DELAY_MS, dialog, &QObject::deleteLater);

@@ -11,6 +11,7 @@
 #include "TerminationSignals.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QScreen>
@@ -86,8 +87,12 @@ int main(int argc, char** argv) {
     if (const int status = ChooseScreens(commandLine); status >= 0)
         return status;
 
-    const CSoundLocator soundLocator(
+    CSoundLocator soundLocator(
         CSoundLocator::InstalledRootBeside(QApplication::applicationDirPath().toStdString()));
+    // A board folder's own Sounds/ follows the start folder's.
+    theApp.SetQuestionFileListener([&soundLocator](const QString& path) {
+        soundLocator.SetQuestionFolder(QFileInfo(path).absolutePath().toStdString());
+    });
     CSdlWavePlayer wavePlayer;
     // The device opens and the sounds are decoded while the host is still in
     // the chooser, so no cue waits for either; the fonts and the icon are

@@ -24,13 +24,20 @@ std::string CSoundLocator::InstalledRootBeside(const std::string& executableDir)
     return root.lexically_normal().string();
 }
 
+void CSoundLocator::SetQuestionFolder(std::string folder) {
+    m_strQuestionFolder = std::move(folder);
+}
+
 std::string CSoundLocator::Locate(std::string_view relativePath) const {
     const std::filesystem::path inStartFolder(relativePath);
-    if (IsFile(inStartFolder) || m_strInstalledRoot.empty())
+    if (IsFile(inStartFolder))
         return std::string(relativePath);
-    const std::filesystem::path installed =
-        std::filesystem::path(m_strInstalledRoot) / inStartFolder;
-    if (IsFile(installed))
-        return installed.string();
+    for (const std::string* folder : {&m_strQuestionFolder, &m_strInstalledRoot}) {
+        if (folder->empty())
+            continue;
+        const std::filesystem::path candidate = std::filesystem::path(*folder) / inStartFolder;
+        if (IsFile(candidate))
+            return candidate.string();
+    }
     return std::string(relativePath);
 }

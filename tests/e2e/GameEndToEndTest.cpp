@@ -824,6 +824,41 @@ TEST_F(UnpackedPackage, PlaysOneClueWithTheInstalledSounds) {
     EXPECT_LT(samples.count('\0'), samples.size()) << "no installed sound was heard";
 }
 
+// Started from a folder without sounds, as a file manager starts the game in
+// the home folder: a board folder's own Sounds/ plays.
+class StartedElsewhere : public GameEndToEnd {
+protected:
+    bool StartFolderHoldsSounds() const override { return false; }
+
+    // Plays the board's opening until its tune would have started, then ends.
+    QByteArray OpeningAudioOf(const QString& board) {
+        StartGame({board});
+        EXPECT_TRUE(WaitFor([this](const QImage& image) { return IsBoard(image); }, 15000));
+        QThread::msleep(800);
+        EXPECT_TRUE(s_session->Key(QStringLiteral("Escape")));
+        EXPECT_EQ(WaitForExit(), 0);
+        QFile audio(AudioFile());
+        return audio.open(QIODevice::ReadOnly) ? audio.readAll() : QByteArray();
+    }
+};
+
+TEST_F(StartedElsewhere, SoundsBesideTheBoardPlay) {
+    const QString folder = m_scratch.filePath(QStringLiteral("board folder"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(QUIZMORA_SOURCE_DIR "/questions/capitals.qzm"),
+                            folder + QStringLiteral("/capitals.qzm")));
+    ASSERT_TRUE(QFile::link(QStringLiteral(QUIZMORA_SOURCE_DIR "/Sounds"),
+                            folder + QStringLiteral("/Sounds")));
+    const QByteArray samples = OpeningAudioOf(folder + QStringLiteral("/capitals.qzm"));
+    EXPECT_LT(samples.count('\0'), samples.size()) << "the board folder's tune was not heard";
+}
+
+TEST_F(StartedElsewhere, WithSoundsNowhereTheGameIsSilent) {
+    const QByteArray samples =
+        OpeningAudioOf(QStringLiteral(QUIZMORA_SOURCE_DIR "/questions/capitals.qzm"));
+    EXPECT_EQ(samples.count('\0'), samples.size()) << "a sound came from somewhere";
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
