@@ -17,7 +17,7 @@ set(expected
     share/quizmora/Sounds/ten_thousand_dollars.wav
     share/quizmora/questions/capitals.qzm
     share/applications/quizmora.desktop
-    share/applications/quizmora-editor.desktop
+    share/applications/quizmora.editor.desktop
     share/mime/packages/quizmora.xml
     share/man/man6/quizmora.6.gz
     share/man/man1/quizmora-check.1.gz
@@ -54,10 +54,14 @@ if(NOT entry MATCHES "\nActions=host-view;\n" OR
    NOT entry MATCHES "\n\\[Desktop Action host-view\\]\nName=Play with the host's view\nExec=quizmora --host-view %f\n")
     message(FATAL_ERROR "the desktop entry has no action for the host's view")
 endif()
-file(READ ${PREFIX}/share/applications/quizmora-editor.desktop editorEntry)
+file(READ ${PREFIX}/share/applications/quizmora.editor.desktop editorEntry)
 if(NOT editorEntry MATCHES "\nExec=quizmora-editor %f\n" OR
    NOT editorEntry MATCHES "\nMimeType=application/x-quizmora;\n")
     message(FATAL_ERROR "the editor's desktop entry does not open question files")
+endif()
+# Among the tools that make boards, not among the games.
+if(NOT editorEntry MATCHES "\nCategories=Office;\n")
+    message(FATAL_ERROR "the editor's menu entry is not filed under Office")
 endif()
 file(READ ${PREFIX}/share/mime/packages/quizmora.xml mime)
 if(NOT mime MATCHES "type=\"application/x-quizmora\"" OR NOT mime MATCHES "pattern=\"\\*\\.qzm\"")
