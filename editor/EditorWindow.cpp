@@ -355,11 +355,16 @@ bool CEditorWindow::SaveAs() {
 
 bool CEditorWindow::SaveTo(const QString& path) {
     switch (m_saveFlow.Save(path)) {
-    case CSaveFlow::Outcome::Saved:
+    case CSaveFlow::Outcome::Saved: {
+        // The findings of the file as opened no longer hold; those of the
+        // file as saved do.
+        CBoardDocument saved;
+        ShowFindings(saved.Load(path).findings);
         ShowSavedLines();
         UpdateTitle();
         m_pRecent->Remember(path);
         return true;
+    }
     case CSaveFlow::Outcome::Reload:
         OpenFile(CurrentPath());
         return false;

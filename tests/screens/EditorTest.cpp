@@ -259,6 +259,8 @@ TEST_F(Editor, TheNoticeNamesTheLinesAfterACtrlZAndCancelWritesNothing) {
     lines[9] = "Response 2";
     lines.resize(36);
     EXPECT_EQ(Read(path), QByteArray::fromStdString(Join(lines))) << "just what the notice said";
+    EXPECT_TRUE(Texts(m_window.FindingsList()).filter(QStringLiteral("Ctrl-Z")).isEmpty())
+        << "the list speaks of the file as saved, not as opened";
 }
 
 TEST_F(Editor, AFieldCutBySavingShowsWhatWasSaved) {
@@ -274,6 +276,7 @@ TEST_F(Editor, AFieldCutBySavingShowsWhatWasSaved) {
         << qPrintable(notice);
     EXPECT_EQ(Field(4)->Text(), QString(255, QLatin1Char('k')));
     EXPECT_EQ(Field(4)->Counter()->text(), QStringLiteral("255/255"));
+
     EXPECT_FALSE(m_window.isWindowModified());
     EXPECT_TRUE(m_window.close()) << "nothing left to save";
 }
