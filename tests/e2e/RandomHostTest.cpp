@@ -114,8 +114,10 @@ protected:
                       {QStringLiteral(QUIZMORA_SOURCE_DIR "/questions/capitals.qzm")});
         ASSERT_TRUE(m_game->waitForStarted(10000));
         ++m_nGames;
-        // The first key must not go to the last game's window.
-        m_session.FocusWindowNamed(QStringLiteral("^Quizmora$"), 15000);
+        // A game that never shows its board answers no ping: that fails
+        // here. The first key must not go to the last game's window.
+        ASSERT_TRUE(m_session.FocusWindowNamed(QStringLiteral("^Quizmora$"), 15000))
+            << "game " << m_nGames << " showed no board";
     }
 
     // QProcess learns of the end only when asked; nothing here runs its loop.
