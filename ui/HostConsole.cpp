@@ -90,10 +90,17 @@ CHostConsole::CHostConsole(CBoardDlg& board, QWidget* parent)
     setObjectName(QStringLiteral("HostConsole"));
     setWindowTitle(QStringLiteral("Quizmora - host's view"));
     CreateControls();
+    m_refreshTimer.setSingleShot(true);
+    m_refreshTimer.setInterval(REFRESH_DELAY_MS);
+    connect(&m_refreshTimer, &QTimer::timeout, this, &CHostConsole::Refresh);
+    const auto refreshSoon = [this] {
+        if (!m_refreshTimer.isActive())
+            m_refreshTimer.start();
+    };
     CRoomEvents& events = CRoomEvents::Instance();
-    connect(&events, &CRoomEvents::Changed, this, &CHostConsole::Refresh);
-    connect(&events, &CRoomEvents::ScreenOpened, this, &CHostConsole::Refresh);
-    connect(&events, &CRoomEvents::ScreenClosed, this, &CHostConsole::Refresh);
+    connect(&events, &CRoomEvents::Changed, this, refreshSoon);
+    connect(&events, &CRoomEvents::ScreenOpened, this, refreshSoon);
+    connect(&events, &CRoomEvents::ScreenClosed, this, refreshSoon);
 }
 
 void CHostConsole::CreateControls() {
@@ -181,6 +188,13 @@ void CHostConsole::Refresh() {
     RefreshBoard();
     RefreshClue(qobject_cast<const CClueDlg*>(CRoomEvents::Instance().Showing()));
     m_miniature->update();
+}
+
+void CHostConsole::FlushRefresh() {
+    if (!m_refreshTimer.isActive())
+        return;
+    m_refreshTimer.stop();
+    Refresh();
 }
 
 void CHostConsole::RefreshBoard() {

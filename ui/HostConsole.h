@@ -3,6 +3,7 @@
 #include "GameState.h"
 
 #include <QColor>
+#include <QTimer>
 #include <QWidget>
 
 #include <array>
@@ -35,8 +36,14 @@ public:
     // A normal window, maximised on that screen.
     void ShowOn(QScreen* screen);
 
-    // Reads the room again; runs on every change there.
+    // The console follows the room this long after a change there, so that
+    // the room's own frame is drawn and sent first.
+    static constexpr int REFRESH_DELAY_MS = 40;
+
+    // Reads the room again.
     void Refresh();
+    // Runs a refresh that a change in the room has asked for, now.
+    void FlushRefresh();
 
     CRoomMiniature* m_miniature = nullptr;
     std::array<QLabel*, TEAM_COUNT> m_labelScore{};
@@ -66,5 +73,6 @@ private:
     bool BoardIsShowing() const;
 
     CBoardDlg& m_board;
+    QTimer m_refreshTimer;
     bool m_bWatchingKeys = false;
 };

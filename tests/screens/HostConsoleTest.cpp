@@ -46,6 +46,7 @@ protected:
     void Play(const std::function<void()>& step) {
         WhenRunning([this, step] {
             m_console.ShowOn(Laptop());
+            m_console.FlushRefresh();
             step();
         });
         m_board.exec();
@@ -54,14 +55,28 @@ protected:
     void ClickConsoleCell(int cell) {
         QTest::mouseClick(m_console.m_btnCell[cell], Qt::LeftButton);
     }
-    void ReleaseOnConsole(Qt::Key key) { ReleaseKey(&m_console, key); }
-    void PressOnConsole(Qt::Key key) { PressKey(&m_console, key); }
+    // The console follows the room a moment later; the tests take that
+    // moment at once.
+    void ReleaseOnConsole(Qt::Key key) {
+        ReleaseKey(&m_console, key);
+        m_console.FlushRefresh();
+    }
+    void PressOnConsole(Qt::Key key) {
+        PressKey(&m_console, key);
+        m_console.FlushRefresh();
+    }
 
-    QString Keys() const { return m_console.m_labelKeys->text(); }
+    QString Keys() {
+        m_console.FlushRefresh();
+        return m_console.m_labelKeys->text();
+    }
 
     // The room's miniature as drawn on the console, and a rectangle of the
     // room's screen where it lands in that picture.
-    QImage Miniature() const { return m_console.m_miniature->grab().toImage(); }
+    QImage Miniature() {
+        m_console.FlushRefresh();
+        return m_console.m_miniature->grab().toImage();
+    }
     QRect InMiniature(const QRect& onRoom) const {
         const QRect picture = m_console.m_miniature->PictureRect();
         const double scale = static_cast<double>(picture.width()) / PROJECTOR.width();
@@ -70,7 +85,7 @@ protected:
                 static_cast<int>(onRoom.width() * scale),
                 static_cast<int>(onRoom.height() * scale)};
     }
-    int YellowInRoomResponse() const {
+    int YellowInRoomResponse() {
         return CountColour(Miniature(), InMiniature({0, 384, 1024, 284}), TEXT_YELLOW);
     }
 
@@ -109,6 +124,7 @@ TEST_F(HostConsoleTest, OnTheBoardItShowsCategoriesCellsScoresAndTheBoardsKeys) 
 TEST_F(HostConsoleTest, AClickOnAConsoleCellOpensThatClueInTheRoom) {
     Play([&] {
         WhenModal<CClueDlg>([&](CClueDlg* clue) {
+            m_console.FlushRefresh();
             EXPECT_EQ(clue->m_editClue->Text(), QStringLiteral("The Tiber flows through it"));
             EXPECT_EQ(clue->screen(), Projector());
             EXPECT_EQ(clue->geometry(), PROJECTOR);
@@ -120,6 +136,7 @@ TEST_F(HostConsoleTest, AClickOnAConsoleCellOpensThatClueInTheRoom) {
             PressOnConsole(Qt::Key_Return);
         });
         ClickConsoleCell(1);
+        m_console.FlushRefresh();
         EXPECT_TRUE(IsCellPlayed(m_board.m_played, 1));
         EXPECT_EQ(m_board.m_btnCell[1]->Image(), &m_board.m_bmpPlayed);
         EXPECT_EQ(m_board.focusWidget(), m_board.m_btnCell[1]);
@@ -136,12 +153,14 @@ TEST_F(HostConsoleTest, AClickOnAConsoleCellOpensThatClueInTheRoom) {
 TEST_F(HostConsoleTest, TheResponseIsTheHostsBeforeItIsTheRooms) {
     Play([&] {
         WhenModal<CClueDlg>([&](CClueDlg* clue) {
+            m_console.FlushRefresh();
             EXPECT_TRUE(m_console.m_cluePanel->isVisible());
             EXPECT_EQ(m_console.m_labelClue->text(), QStringLiteral("It stands on the Seine"));
             EXPECT_EQ(m_console.m_labelResponse->text(), QStringLiteral("Paris"));
             EXPECT_EQ(m_console.m_labelResponseState->text(),
                       QString::fromLatin1(CHostConsole::RESPONSE_HIDDEN));
             EXPECT_FALSE(clue->m_editResponse->isVisible());
+            m_console.FlushRefresh();
             EXPECT_GT(CountColour(m_console.grab().toImage(), m_console.rect(),
                                   CHostConsole::HIDDEN_MARK),
                       100);
@@ -214,9 +233,11 @@ TEST_F(HostConsoleTest, EachMomentOfAClueShowsItsCountdownPenaltiesAndKeys) {
         CHostConsole console(board);
         WhenRunning([&] {
             console.ShowOn(Laptop());
+            console.FlushRefresh();
             WhenModal<CClueDlg>([&](CClueDlg* clue) {
                 for (Qt::Key key : moment.keys)
                     ReleaseKey(&console, key);
+                console.FlushRefresh();
                 const std::string what =
                     std::to_string(moment.keys.size()) + " keys, then " + moment.countdown;
                 EXPECT_EQ(console.m_labelCountdown->text(), QString::fromLatin1(moment.countdown))
@@ -280,6 +301,7 @@ TEST_F(HostConsoleTest, AWaitingSoundHoldsTheConsoleAsItHoldsTheRoom) {
                 // The thread is the sound's: neither window has moved yet.
                 duringCue = m_console.m_labelPenalties->text();
             };
+            m_console.FlushRefresh();
             ReleaseOnConsole(Qt::Key_Q);
             m_cues.m_whilePlaying = nullptr;
             EXPECT_EQ(duringCue, QStringLiteral("Penalised on this clue: nobody"));
@@ -299,6 +321,7 @@ TEST_F(HostConsoleTest, ScoresAndTheResultReachTheConsole) {
             PressKey(clue, Qt::Key_Return);
         });
         ClickConsoleCell(3);
+        m_console.FlushRefresh();
         EXPECT_EQ(m_console.m_labelScore[3]->text(), QStringLiteral("Team 4  -$400"));
         WhenModal<CResultDlg>([&](CResultDlg* result) {
             EXPECT_EQ(Keys(), QStringLiteral("Enter or Escape: end the game"));

@@ -1,0 +1,205 @@
+// What the host's console costs the room: click to clue, key 5 to the
+// response and Enter to the board, read from the room's screen, with
+// --host-view against --screen alone, interleaved in one run. The two
+// screens are those of a Xephyr with two X screens (Xvfb cannot be given
+// two outputs), nested in a private Xvfb. Not a test: it measures and prints.
+#include "BenchFigures.h"
+#include "GameScreens.h"
+#include "X11Session.h"
+#include "XScreen.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+using namespace BenchFigures;
+using namespace GameScreens;
+
+constexpr int DEFAULT_RUNS = 5;
+constexpr int CELLS_PER_RUN[] = {4, 9, 14, 1, 6};
+// One frame at 60 Hz.
+constexpr double FRAME_MS = 1000.0 / 60;
+
+struct Steps {
+    std::vector<double> clue;
+    std::vector<double> response;
+    std::vector<double> back;
+};
+
+// A Xephyr with a laptop's screen and a projector's, inside an Xvfb.
+class CTwoScreens {
+public:
+    CTwoScreens() : m_host(2400, 1000, QStringLiteral("none")) {
+        if (!m_host.IsUp())
+            return;
+        m_nested.setProcessEnvironment(m_host.Environment());
+        m_nested.start(QStringLiteral("Xephyr"), {"-displayfd", "1", "-screen", "1024x768",
+                                                  "-screen", "1024x768", "-nolisten", "tcp"});
+        if (!m_nested.waitForStarted(5000))
+            return;
+        QByteArray output;
+        QElapsedTimer timer;
+        timer.start();
+        while (!output.contains('\n') && timer.elapsed() < 10000 &&
+               m_nested.state() == QProcess::Running) {
+            m_nested.waitForReadyRead(200);
+            output += m_nested.readAllStandardOutput();
+        }
+        if (!output.trimmed().isEmpty())
+            m_strDisplay = QStringLiteral(":") + QString::fromLatin1(output.trimmed());
+    }
+    ~CTwoScreens() {
+        m_nested.terminate();
+        if (!m_nested.waitForFinished(3000))
+            m_nested.kill();
+    }
+
+    bool IsUp() const { return !m_strDisplay.isEmpty(); }
+    QString Display() const { return m_strDisplay; }
+    QProcessEnvironment Environment() const {
+        QProcessEnvironment environment = m_host.Environment();
+        environment.insert(QStringLiteral("DISPLAY"), m_strDisplay);
+        return environment;
+    }
+
+private:
+    CX11Session m_host;
+    QProcess m_nested;
+    QString m_strDisplay;
+};
+
+// A click on the room's screen through xdotool: XTEST straight from here
+// loses the click that follows a move onto another X screen. Its start-up
+// is in both sides' figures alike.
+void ClickOnRoom(const QProcessEnvironment& environment, int x, int y) {
+    QProcess xdotool;
+    xdotool.setProcessEnvironment(environment);
+    xdotool.start(QStringLiteral("xdotool"), {"mousemove", "--screen", "1", QString::number(x),
+                                              QString::number(y), "click", "1"});
+    xdotool.waitForFinished(5000);
+}
+
+std::optional<Steps> RunGame(CXScreen& room, const QProcessEnvironment& environment,
+                             const QString& start, const QStringList& arguments) {
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(start);
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(QStringLiteral(QUIZMORA_BINARY), arguments);
+    const auto fail = [&process](const char* what) -> std::optional<Steps> {
+        std::fprintf(stderr, "host view bench: %s\n", what);
+        process.kill();
+        process.waitForFinished(5000);
+        return std::nullopt;
+    };
+    if (!room.WaitFor(IsBoard, 15s))
+        return fail("no board");
+    // The console comes up after the board's first frame. The pointer is
+    // brought to the room's screen first, on the ground below the cells: the
+    // first click after it crosses from another screen is not timed.
+    QThread::msleep(800);
+    ClickOnRoom(environment, 5, room.Height() - 5);
+    QThread::msleep(300);
+    Steps steps;
+    const auto step = [&](auto&& act, auto&& test, std::vector<double>& into) {
+        const auto before = Clock::now();
+        act();
+        const auto seen = room.WaitFor(test, 15s);
+        if (!seen)
+            return false;
+        into.push_back(Ms(*seen - before));
+        QThread::msleep(400);
+        return true;
+    };
+    for (const int cell : CELLS_PER_RUN) {
+        if (!step([&] { ClickOnRoom(environment, CellX(room, cell), CellY(cell)); }, IsClue,
+                  steps.clue))
+            return fail("no clue");
+        if (!step([&] { room.Key("5"); }, ResponseShown, steps.response))
+            return fail("no response");
+        if (!step([&] { room.Key("Return"); }, IsBoard, steps.back))
+            return fail("no board after the clue");
+    }
+    room.Key("Escape");
+    if (!process.waitForFinished(10000))
+        return fail("did not end");
+    return steps;
+}
+
+void Add(std::vector<double>& into, const std::vector<double>& from) {
+    into.insert(into.end(), from.begin(), from.end());
+}
+
+void Report(const char* what, const std::vector<double>& alone, const std::vector<double>& viewed) {
+    const double without = Median(alone);
+    const double with = Median(viewed);
+    std::printf("  %-26s without %7.1f ms   with the host's view %7.1f ms   ratio %.2f   "
+                "difference %+.1f ms (%s a frame)\n",
+                what, without, with, without > 0 ? with / without : 0.0, with - without,
+                with - without < FRAME_MS ? "under" : "NOT under");
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication application(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+    const qsizetype runsAt = arguments.indexOf(QStringLiteral("--runs"));
+    const int runs = runsAt > 0 ? std::max(1, arguments.value(runsAt + 1).toInt()) : DEFAULT_RUNS;
+    CTwoScreens screens;
+    if (!screens.IsUp()) {
+        std::printf("host view bench: no X server with two screens (Xvfb and Xephyr)\n");
+        return 0;
+    }
+    // The room's screen is the second X screen of the nested server.
+    CXScreen room((screens.Display() + QStringLiteral(".1")).toStdString());
+    if (!room.IsOpen()) {
+        std::printf("host view bench: the room's screen cannot be read\n");
+        return 0;
+    }
+    QTemporaryDir start;
+    QTemporaryDir home;
+    QTemporaryDir runtime;
+    QFile::link(QStringLiteral(QUIZMORA_SOURCE_DIR "/Sounds"),
+                start.filePath(QStringLiteral("Sounds")));
+    const QString board = QStringLiteral(QUIZMORA_SOURCE_DIR "/questions/capitals.qzm");
+    QProcessEnvironment environment = screens.Environment();
+    environment.insert(QStringLiteral("HOME"), home.path());
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    for (const char* name : {"PULSE_SERVER", "SDL_AUDIODRIVER", "DBUS_SESSION_BUS_ADDRESS"})
+        environment.remove(QString::fromLatin1(name));
+
+    Steps alone;
+    Steps viewed;
+    for (int run = 0; run < runs; ++run) {
+        if (auto steps = RunGame(room, environment, start.path(), {"--screen", "2", board})) {
+            Add(alone.clue, steps->clue);
+            Add(alone.response, steps->response);
+            Add(alone.back, steps->back);
+        }
+        if (auto steps = RunGame(room, environment, start.path(), {"--host-view", board})) {
+            Add(viewed.clue, steps->clue);
+            Add(viewed.response, steps->response);
+            Add(viewed.back, steps->back);
+        }
+    }
+    std::printf("the room's screen, medians of %zu and %zu clues (%d runs each):\n",
+                alone.clue.size(), viewed.clue.size(), runs);
+    Report("click to clue", alone.clue, viewed.clue);
+    Report("key 5 to the response", alone.response, viewed.response);
+    Report("Enter to the board", alone.back, viewed.back);
+    return 0;
+}
