@@ -1,5 +1,6 @@
 // The real quizmora under a real X server, played only with XTEST keys and
 // clicks, read back from the screen and from its exit status.
+#include "GameScreens.h"
 #include "PixelCount.h"
 #include "PrivateTmpfs.h"
 #include "PulseServer.h"
@@ -105,6 +106,8 @@ protected:
         environment.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
         if (m_bus)
             environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_bus->Address());
+        if (const QString factor = Setting("E2E_SCALE", ""); !factor.isEmpty())
+            environment.insert(QStringLiteral("QT_SCALE_FACTOR"), factor);
         return environment;
     }
 
@@ -857,6 +860,52 @@ TEST_F(StartedElsewhere, WithSoundsNowhereTheGameIsSilent) {
     const QByteArray samples =
         OpeningAudioOf(QStringLiteral(QUIZMORA_SOURCE_DIR "/questions/capitals.qzm"));
     EXPECT_EQ(samples.count('\0'), samples.size()) << "a sound came from somewhere";
+}
+
+// A 3840x2160 screen with QT_SCALE_FACTOR=2, as the README tells a host: the
+// board is laid out as on a 1920x1080 screen, each of its pixels two by two.
+class ScaledScreen : public GameEndToEnd {};
+
+TEST_F(ScaledScreen, BoardIsLaidOutAsOnAScreenOfTheLogicalSize) {
+    const int factor = Setting("E2E_SCALE", "0").toInt();
+    if (factor < 2)
+        GTEST_SKIP() << "set E2E_SCALE to a scale factor";
+    const GameScreens logical{s_nWidth / factor, s_nHeight / factor};
+    const auto shrunk = [&logical](const QImage& image) {
+        return image.scaled(logical.width, logical.height, Qt::IgnoreAspectRatio,
+                            Qt::FastTransformation);
+    };
+    StartGame({QStringLiteral(QUIZMORA_SOURCE_DIR "/questions/capitals.qzm")});
+    ASSERT_TRUE(WaitFor(
+        [&](const QImage& image) {
+            return CoversTheScreen(image) && logical.IsBoard(shrunk(image));
+        },
+        20000))
+        << "no board laid out for " << logical.width << "x" << logical.height;
+    SaveScreenshot("scaled-board.png");
+    const QImage board = shrunk(m_lastScreen);
+    for (int cell = 0; cell < 16; ++cell) {
+        EXPECT_GT(
+            CountColour(board, logical.Cell(cell).adjusted(4, 4, -4, -4), GameScreens::CELL_BLUE),
+            142 * 142 / 2)
+            << "cell " << cell << " is not where a 1920x1080 board has it";
+    }
+    for (int column = 0; column < 4; ++column) {
+        EXPECT_GT(CountColour(board, logical.Header(column), GameScreens::YELLOW), 50) << column;
+    }
+    for (int team = 0; team < 4; ++team) {
+        EXPECT_GT(CountColour(board, logical.Score(team), GameScreens::YELLOW), 50) << team;
+    }
+    // Where an unscaled board would show only the ground.
+    const QRect last = logical.Cell(15);
+    EXPECT_GT(CountColour(m_lastScreen,
+                          QRect(factor * last.left() + 20, factor * last.top() + 20,
+                                factor * 150 - 40, factor * 150 - 40),
+                          GameScreens::CELL_BLUE),
+              (factor * 150 - 40) * (factor * 150 - 40) / 2)
+        << "the last cell is not at its logical place times the factor";
+    ASSERT_TRUE(s_session->Key(QStringLiteral("Escape")));
+    EXPECT_EQ(WaitForExit(), 0);
 }
 
 } // namespace
