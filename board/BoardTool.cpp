@@ -11,6 +11,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cerrno>
 #include <sys/stat.h>
 
 namespace {
@@ -142,10 +143,15 @@ CBoardTool::Status CBoardTool::Write(const std::string& bytes, bool bWarned) {
         }
         return done;
     }
-    // Asked again at the last moment: the input may have taken a while.
-    if (!MayWriteOutput())
+    const auto existing = m_commandLine.bForce ? CWholeFileWriter::Existing::Replace
+                                               : CWholeFileWriter::Existing::Keep;
+    const CWholeFileWriter::Result result =
+        CWholeFileWriter().Write(m_commandLine.output, bytes, existing);
+    if (result.nError == EEXIST && existing == CWholeFileWriter::Existing::Keep) {
+        // Made while the input was read: still not ours to replace.
+        Fail(m_commandLine.output, "the file exists; give --force to replace it");
         return NOTHING_WRITTEN;
-    const CWholeFileWriter::Result result = CWholeFileWriter().Write(m_commandLine.output, bytes);
+    }
     if (!result.Written()) {
         Fail(m_commandLine.output, "cannot write: " + result.Reason());
         return NOTHING_WRITTEN;

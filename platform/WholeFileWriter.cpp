@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -57,6 +58,26 @@ void SyncFolder(const std::string& folder, Result& result) {
     ::close(fd);
 }
 
+// Puts the temporary file at the target only if nothing is there. A file
+// system without the no-replace rename may still make a hard link; one with
+// neither (FAT) only lets us look first.
+int MoveIntoPlaceIfAbsent(const std::string& temporary, const std::string& target) {
+    if (::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS)
+        return errno;
+    if (::link(temporary.c_str(), target.c_str()) == 0) {
+        ::unlink(temporary.c_str());
+        return 0;
+    }
+    if (errno == EEXIST)
+        return EEXIST;
+    struct stat existing {};
+    if (::lstat(target.c_str(), &existing) == 0)
+        return EEXIST;
+    return ::rename(temporary.c_str(), target.c_str()) == 0 ? 0 : errno;
+}
+
 } // namespace
 
 std::string CWholeFileWriter::Result::Reason() const {
@@ -67,9 +88,12 @@ CWholeFileWriter::Calls CWholeFileWriter::SystemCalls() {
     return Calls{&::write, &::fsync, &::close, &::rename};
 }
 
-CWholeFileWriter::Result CWholeFileWriter::Write(const std::string& path,
-                                                 std::string_view bytes) const {
-    const std::string target = TargetOf(path);
+CWholeFileWriter::Result CWholeFileWriter::Write(const std::string& path, std::string_view bytes,
+                                                 Existing existing) const {
+    struct stat present {};
+    if (existing == Existing::Keep && ::lstat(path.c_str(), &present) == 0)
+        return Failed(Step::Check, EEXIST);
+    const std::string target = existing == Existing::Keep ? path : TargetOf(path);
     struct stat old {};
     const bool bReplacing = ::stat(target.c_str(), &old) == 0;
     if (bReplacing && S_ISDIR(old.st_mode))
@@ -97,10 +121,13 @@ CWholeFileWriter::Result CWholeFileWriter::Write(const std::string& path,
         ::unlink(temporary.c_str());
         return result;
     }
-    if (m_calls.rename(temporary.c_str(), target.c_str()) != 0) {
-        result = Failed(Step::Replace, errno);
+    const int moveError =
+        existing == Existing::Keep
+            ? MoveIntoPlaceIfAbsent(temporary, target)
+            : (m_calls.rename(temporary.c_str(), target.c_str()) == 0 ? 0 : errno);
+    if (moveError != 0) {
         ::unlink(temporary.c_str());
-        return result;
+        return Failed(Step::Replace, moveError);
     }
     SyncFolder(folder, result);
     return result;

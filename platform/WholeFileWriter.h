@@ -32,12 +32,18 @@ public:
     };
     static Calls SystemCalls();
 
+    // Whether a file already at the path is replaced, or the write refused
+    // with EEXIST. The refusal is made by the final rename itself, so a file
+    // that appears while the bytes are written is never replaced either.
+    enum class Existing { Replace, Keep };
+
     CWholeFileWriter() : m_calls(SystemCalls()) {}
     explicit CWholeFileWriter(Calls calls) : m_calls(calls) {}
 
     // Replaces path with bytes, keeping the old file's permissions. A path
     // that is a symbolic link writes the file it points to.
-    Result Write(const std::string& path, std::string_view bytes) const;
+    Result Write(const std::string& path, std::string_view bytes,
+                 Existing existing = Existing::Replace) const;
 
 private:
     Result WriteTemporary(int fd, std::string_view bytes) const;

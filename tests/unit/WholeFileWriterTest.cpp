@@ -149,6 +149,42 @@ TEST(WholeFileWriter, AReadOnlyFileIsNotReplaced) {
     EXPECT_EQ(ModeOf(path), 0444u);
 }
 
+// A writer told to keep an existing file refuses one that is there before the
+// write starts, and one that another program makes while the bytes go out.
+const char* g_pAppearingPath = nullptr;
+
+ssize_t WriteWhileAnotherFileAppears(int fd, const void* data, size_t size) {
+    if (g_pAppearingPath != nullptr) {
+        std::ofstream(g_pAppearingPath, std::ios::binary) << OLD_BYTES;
+        g_pAppearingPath = nullptr;
+    }
+    return ::write(fd, data, size);
+}
+
+TEST(WholeFileWriter, KeepingAnExistingFileRefusesOneThereOrMadeMeanwhile) {
+    CTempDir dir;
+    const fs::path there = dir.WriteFile("there.qzm", OLD_BYTES);
+    const auto keep = CWholeFileWriter::Existing::Keep;
+    const auto refused = CWholeFileWriter().Write(there.string(), NEW_BYTES, keep);
+    EXPECT_EQ(refused.nError, EEXIST);
+    EXPECT_EQ(ReadAll(there), OLD_BYTES);
+
+    const fs::path meanwhile = dir.Path() / "meanwhile.qzm";
+    const std::string meanwhileName = meanwhile.string();
+    g_pAppearingPath = meanwhileName.c_str();
+    CWholeFileWriter::Calls calls = CWholeFileWriter::SystemCalls();
+    calls.write = &WriteWhileAnotherFileAppears;
+    const auto raced = CWholeFileWriter(calls).Write(meanwhileName, NEW_BYTES, keep);
+    EXPECT_FALSE(raced.Written());
+    EXPECT_EQ(raced.nError, EEXIST);
+    EXPECT_EQ(ReadAll(meanwhile), OLD_BYTES);
+    EXPECT_EQ(FilesIn(dir.Path()), 2) << "the temporary file is removed";
+
+    const fs::path fresh = dir.Path() / "fresh.qzm";
+    EXPECT_TRUE(CWholeFileWriter().Write(fresh.string(), NEW_BYTES, keep).Written());
+    EXPECT_EQ(ReadAll(fresh), NEW_BYTES);
+}
+
 // Each system call of a save fails in turn, as a sick disk or a full quota
 // makes it fail; the old bytes stay and no temporary file is left behind.
 struct InjectedFault {
