@@ -532,6 +532,15 @@ TEST_F(GameEndToEnd, SignalsEndTheGameOnEveryScreen) {
     }
 }
 
+// Before a game has begun too: the chooser closes, and no message waits.
+TEST_F(GameEndToEnd, ASignalEndsTheChooser) {
+    StartGame();
+    ASSERT_TRUE(s_session->FocusWindowNamed(QStringLiteral("^Open Question File$")));
+    ASSERT_EQ(::kill(static_cast<pid_t>(m_game->processId()), SIGTERM), 0);
+    EXPECT_EQ(WaitForExit(5000), 0);
+    EXPECT_TRUE(m_bus->LogLines().isEmpty()) << "the screen was kept on without a game";
+}
+
 // With the sound server stopped, SDL's close of the device never returns;
 // the game ends all the same, at every ending, and on a signal.
 TEST_F(GameEndToEnd, EveryEndingEndsTheProcessThoughTheSoundServerIsFrozen) {
