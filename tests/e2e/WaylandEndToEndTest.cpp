@@ -43,6 +43,9 @@ protected:
         s_session = std::make_unique<CWaylandSession>(QList<QSize>{ScreenSize()});
         if (!s_session->IsUp())
             return;
+#ifdef VIRTUAL_KEYBOARD
+        s_session->UseTyper(QStringLiteral(VIRTUAL_KEYBOARD));
+#endif
         s_strGame =
             s_session->Stage(QStringLiteral(QUIZMORA_BINARY), QStringLiteral("bin/quizmora"));
         s_strQuestions = s_session->Stage(QStringLiteral(QUIZMORA_SOURCE_DIR "/questions"),
@@ -51,7 +54,9 @@ protected:
                                                 QStringLiteral("start/Sounds")))
                          .absolutePath();
     }
-    static void TearDownTestSuite() { s_session.reset(); }
+    static void TearDownTestSuite() {
+        s_session.reset();
+    }
 
     void SetUp() override {
         if (!CWaylandSession::Unavailable().isEmpty())
@@ -207,12 +212,11 @@ TEST_F(WaylandEndToEnd, WholeGameWithEveryHostKey) {
         {false, KeysOf({"3"}), "KP_Enter", 0b0100},
         {true, KeysOf({"4"}), "Return", 0b1000},
         {false, KeysOf({"q", "w", "e", "r"}), "Escape", 0b1111},
-        // On sway a clue after the penalties sometimes credits another team
-        // as well: the captions of these are not compared yet.
-        {false, KeysOf({"space", "b"}), "Escape", -1},
-        {false, {"-M", "shift", "-k", "q", "-m", "shift"}, "Return", -1},
+        {false, KeysOf({"space", "b"}), "Escape", 0b0000},
+        // Shift makes no difference to a host key.
+        {false, {"-M", "shift", "-k", "q", "-m", "shift"}, "Return", 0b0001},
     };
-    const ClueCase plain{false, {}, "Return", -1};
+    const ClueCase plain{false, {}, "Return", 0};
     for (int cell = 0; cell < 16; ++cell) {
         PlayClue(cell, cell < static_cast<int>(std::size(clues)) ? clues[cell] : plain, cell == 15);
         if (HasFatalFailure())
@@ -231,6 +235,27 @@ TEST_F(WaylandEndToEnd, XOnTheBoardShowsTheResultThatFillsTheOutput) {
     ExpectFocusedWindowFillsTheOutput("the result screen");
     CloseTheLastScreen(QStringLiteral("Escape"));
 }
+
+#ifdef VIRTUAL_KEYBOARD
+// On a French keyboard the top row types "&", "é", ... without Shift; its
+// keys still award by position, as on X11.
+TEST_F(WaylandEndToEnd, TopRowDigitsCountByPositionOnAzerty) {
+    StartGame();
+    const QImage before = m_lastScreen;
+    ASSERT_TRUE(s_session->KeysOnLayout(QStringLiteral("fr"), KeysToOpen(0)));
+    ASSERT_TRUE(WaitFor([](const QImage& image) { return s_screens.IsClue(image); }));
+    // Evdev code 3 is the key of the digit 2.
+    ASSERT_TRUE(
+        s_session->KeysOnLayout(QStringLiteral("fr"), {"-c", "3", "-s", "2500", "-k", "Return"}));
+    ASSERT_TRUE(WaitFor([](const QImage& image) {
+        return s_screens.IsBoard(image) && s_screens.CellPlayed(image, 0);
+    }));
+    EXPECT_NE(s_screens.ScoreBox(m_lastScreen, 1), s_screens.ScoreBox(before, 1)) << "team 2";
+    EXPECT_EQ(s_screens.ScoreBox(m_lastScreen, 0), s_screens.ScoreBox(before, 0)) << "team 1";
+    ASSERT_TRUE(s_session->Key(QStringLiteral("Escape")));
+    EXPECT_EQ(WaitForExit(), 0);
+}
+#endif
 
 TEST_F(WaylandEndToEnd, EscapeEndsTheBoard) {
     StartGame();

@@ -289,6 +289,8 @@ void CWaylandSession::Start(QProcess& process, const QString& program,
 bool CWaylandSession::Run(const QString& program, const QStringList& arguments, QByteArray* output,
                           int timeoutMs) const {
     QProcess process;
+    // A tool's complaint shows in the test's log.
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     Start(process, program, arguments);
     const bool bDone = process.waitForFinished(timeoutMs);
     if (!bDone) {
@@ -316,6 +318,11 @@ void CWaylandSession::UseTyper(const QString& program) {
 
 bool CWaylandSession::Keys(const QStringList& wtypeArguments) const {
     return Run(m_strTyper, AfterAnIgnoredKey(wtypeArguments));
+}
+
+bool CWaylandSession::KeysOnLayout(const QString& layout, const QStringList& wtypeArguments) const {
+    return Run(m_strTyper,
+               QStringList{QStringLiteral("-l"), layout} + AfterAnIgnoredKey(wtypeArguments));
 }
 
 void CWaylandSession::StartKeys(QProcess& process, const QStringList& wtypeArguments) const {

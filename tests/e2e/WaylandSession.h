@@ -79,6 +79,9 @@ public:
     // makes a new keyboard whose first key may be lost, so every call starts
     // with a Shift that no screen of the game acts on.
     bool Keys(const QStringList& wtypeArguments) const;
+    // The same on a keyboard of another layout ("fr"); only for a typer that
+    // takes -l, such as virtual_keyboard.
+    bool KeysOnLayout(const QString& layout, const QStringList& wtypeArguments) const;
     bool Key(const QString& keysym) const { return Keys({QStringLiteral("-k"), keysym}); }
     // The same call, started and left running.
     void StartKeys(QProcess& process, const QStringList& wtypeArguments) const;
