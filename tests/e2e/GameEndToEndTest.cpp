@@ -201,32 +201,17 @@ protected:
         }
     }
 
-    QRect FullScreen() const { return {0, 0, s_nWidth, s_nHeight}; }
-    QRect CountdownBand() const { return {0, s_nHeight - 100, s_nWidth, 100}; }
-    QRect ResponseBand() const { return {0, s_nHeight / 2, s_nWidth, s_nHeight / 2 - 100}; }
-    QRect ResultBand() const { return {0, s_nHeight / 4, s_nWidth, s_nHeight / 2}; }
+    static GameScreens Screens() { return {s_nWidth, s_nHeight}; }
+    QRect FullScreen() const { return Screens().FullScreen(); }
+    QRect CountdownBand() const { return Screens().CountdownBand(); }
+    QRect ResponseBand() const { return Screens().ResponseBand(); }
+    QRect ResultBand() const { return Screens().ResultBand(); }
 
-    bool CoversTheScreen(const QImage& image) const {
-        return image.pixelColor(0, 0) == GROUND_BLUE &&
-               image.pixelColor(s_nWidth - 1, s_nHeight - 1) == GROUND_BLUE &&
-               image.pixelColor(s_nWidth - 1, 0) == GROUND_BLUE &&
-               image.pixelColor(0, s_nHeight - 1) == GROUND_BLUE;
-    }
-    bool IsBoard(const QImage& image) const {
-        return CoversTheScreen(image) && CountColour(image, FullScreen(), CELL_BLUE) > 150 * 150;
-    }
-    bool IsClue(const QImage& image) const {
-        return CoversTheScreen(image) && CountColour(image, FullScreen(), CELL_BLUE) == 0 &&
-               CountColour(image, CountdownBand(), YELLOW) > 50;
-    }
-    bool IsResult(const QImage& image) const {
-        return CoversTheScreen(image) && CountColour(image, FullScreen(), CELL_BLUE) == 0 &&
-               CountColour(image, CountdownBand(), YELLOW) == 0 &&
-               CountColour(image, ResultBand(), YELLOW) > 500;
-    }
-    bool ResponseShown(const QImage& image) const {
-        return IsClue(image) && CountColour(image, ResponseBand(), YELLOW) > 50;
-    }
+    bool CoversTheScreen(const QImage& image) const { return Screens().CoversTheScreen(image); }
+    bool IsBoard(const QImage& image) const { return Screens().IsBoard(image); }
+    bool IsClue(const QImage& image) const { return Screens().IsClue(image); }
+    bool IsResult(const QImage& image) const { return Screens().IsResult(image); }
+    bool ResponseShown(const QImage& image) const { return Screens().ResponseShown(image); }
     bool CellPlayed(const QImage& image, int cell) const {
         const QRect inside = m_layout.Cell(cell).adjusted(6, 6, -6, -6);
         return CountColour(image, inside, YELLOW) == 0 &&
