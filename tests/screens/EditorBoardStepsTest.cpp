@@ -145,8 +145,9 @@ TEST_F(EditorBoardSteps, OtherTextIsPastedIntoTheFieldAlone) {
     PasteInto(4, QStringLiteral("It stands on the Seine"));
     EXPECT_EQ(Text(4), QStringLiteral("It stands on the Seine"));
     for (int line = 0; line < BoardLines::LINE_COUNT; ++line) {
-        if (line != 4)
+        if (line != 4) {
             EXPECT_TRUE(Text(line).isEmpty()) << line;
+        }
     }
 }
 

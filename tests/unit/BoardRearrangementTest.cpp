@@ -34,8 +34,9 @@ TEST(BoardRearrangement, SwappingColumnsTakesEachCategoryWithItsCells) {
     const Lines before = Named();
     for (int line = 0; line < BoardLines::LINE_COUNT; ++line) {
         const int column = BoardLines::ColumnOfLine(line);
-        if (column == 0 || column == 3)
+        if (column == 0 || column == 3) {
             EXPECT_EQ(lines[line], before[line]) << "line " << line;
+        }
     }
     // Swapping back restores the board.
     ASSERT_TRUE(BoardRearrangement::SwapColumns(lines, 2, 1));
