@@ -113,12 +113,13 @@ void CScreenDlg::showEvent(QShowEvent* event) {
 
 void CScreenDlg::changeEvent(QEvent* event) {
     QDialog::changeEvent(event);
-    // Only while the screen has the keyboard: asking while another screen is
-    // up would take the state from that one in turn. The compositor's word
-    // that the state is gone may come before or after the keyboard.
+    // Only the screen on top asks. The board still has the keyboard for a
+    // moment after a clue over it has taken full screen; were it to ask, a
+    // compositor such as sway would give it full screen and the keyboard
+    // back, and the clue's keys would go to the board, which is blocked.
     const bool bStateNews =
         event->type() == QEvent::ActivationChange || event->type() == QEvent::WindowStateChange;
-    if (bStateNews && (isActiveWindow() || IsTheRoomsScreen()))
+    if (bStateNews && IsTheRoomsScreen())
         RegainFullScreen();
 }
 
