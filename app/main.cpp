@@ -17,13 +17,21 @@
 #include <QScreen>
 
 #include <cstdio>
-
-#include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace {
+
+// Qt on Wayland takes a window whose frame callback is over 100 ms late for
+// hidden, and a configure that comes meanwhile is never drawn. sway holds the
+// board's callbacks while it hands full screen back from a closing clue, so
+// the board stayed at its tiled size with a border. The room's screens are
+// never hidden behind anything but each other: they wait for the callback.
+void KeepLateWaylandFramesShown() {
+    if (!qEnvironmentVariableIsSet("QT_WAYLAND_FRAME_CALLBACK_TIMEOUT"))
+        qputenv("QT_WAYLAND_FRAME_CALLBACK_TIMEOUT", "0");
+}
 
 void PrintScreens(std::FILE* stream) {
     for (const QString& line : ScreenChoice::ListLines())
@@ -75,6 +83,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    KeepLateWaylandFramesShown();
     int toolkitArgc = CCommandLineParser::ToolkitArgc(argc);
     QApplication application(toolkitArgc, argv);
     QApplication::setApplicationName(QStringLiteral("Quizmora"));
