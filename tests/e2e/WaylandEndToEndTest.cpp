@@ -87,13 +87,10 @@ protected:
         ExpectFocusedWindowFillsTheOutput("the board at the start");
     }
 
-    // A window that has just come up may not have taken the keyboard from
-    // sway yet; the host presses again, as one would.
+    // The result screen has the keyboard by now (sway said so), so one press
+    // must end the game.
     void CloseTheLastScreen(const QString& key) {
-        for (int attempt = 0; attempt < 3 && m_game->state() != QProcess::NotRunning; ++attempt) {
-            ASSERT_TRUE(s_session->Key(key));
-            m_game->waitForFinished(4000);
-        }
+        ASSERT_TRUE(s_session->Key(key));
         EXPECT_EQ(WaitForExit(), 0);
     }
 
