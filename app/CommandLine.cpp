@@ -2,11 +2,8 @@
 
 namespace {
 
-#define QUIZMORA_USAGE                                                                             \
-    "usage: quizmora [--help] [--version] [--list-screens] [--screen NAME|N] [--host-view] "       \
-    "[FILE]"
-
-const char USAGE[] = QUIZMORA_USAGE;
+const char USAGE[] =
+    "usage: quizmora [--help] [--version] [--list-screens] [--screen NAME|N] [--host-view] [FILE]";
 
 } // namespace
 
@@ -32,9 +29,6 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv) {
 
 CCommandLineParser::Texts CommandLine::Texts() {
     return {"quizmora", QUIZMORA_VERSION, USAGE,
-            QUIZMORA_USAGE
-            "\n"
-            "\n"
             "A full-screen quiz board for four teams.\n"
             "\n"
             "Without FILE the game asks for a question file (*.qzm); with FILE it\n"

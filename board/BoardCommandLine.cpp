@@ -78,10 +78,6 @@ BoardCommandLine BoardCommandLine::Parse(int argc, const char* const* argv) {
 
 CCommandLineParser::Texts BoardCommandLine::Texts() {
     return {"quizmora-board", QUIZMORA_VERSION, USAGE,
-            "usage: quizmora-board to-csv FILE.qzm [-o OUT.csv] [--force]\n"
-            "       quizmora-board from-csv IN.csv -o OUT.qzm [--force]\n"
-            "       quizmora-board sheet FILE.qzm -o OUT.pdf [--paper a4|letter] [--force]\n"
-            "\n"
             "Turns Quizmora question files into tables for spreadsheets and back, and\n"
             "makes the host's sheet to read from on the night.\n"
             "\n"

@@ -59,8 +59,6 @@ CheckerCommandLine CheckerCommandLine::Parse(int argc, const char* const* argv) 
 
 CCommandLineParser::Texts CheckerCommandLine::Texts() {
     return {"quizmora-check", QUIZMORA_VERSION, USAGE,
-            "usage: quizmora-check [--screen WxH]... [--board] FILE...\n"
-            "\n"
             "Checks Quizmora question files and says what the game will make of\n"
             "each line, as FILE:LINE: warning: text.\n"
             "\n"

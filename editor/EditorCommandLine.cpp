@@ -19,8 +19,6 @@ EditorCommandLine EditorCommandLine::Parse(int argc, const char* const* argv) {
 
 CCommandLineParser::Texts EditorCommandLine::Texts() {
     return {"quizmora-editor", QUIZMORA_VERSION, USAGE,
-            "usage: quizmora-editor [--help] [--version] [FILE]\n"
-            "\n"
             "Writes Quizmora question files (*.qzm), checks every line as the game will\n"
             "show it, and previews the projector's screen. With FILE it opens that file.\n"};
 }

@@ -99,7 +99,7 @@ std::optional<int> CCommandLineParser::Answer(Action action, const std::string& 
                                               const Texts& texts, std::FILE* out, std::FILE* err) {
     switch (action) {
     case Action::ShowHelp:
-        std::fputs(texts.help, out);
+        std::fprintf(out, "%s\n\n%s", texts.usage, texts.about);
         return 0;
     case Action::ShowVersion:
         std::fprintf(out, "%s %s\n", texts.program, texts.version);

@@ -36,7 +36,8 @@ public:
         const char* program;
         const char* version;
         const char* usage;
-        const char* help;
+        // The help after the usage and a blank line.
+        const char* about;
     };
 
     // Returns an empty text, or what is wrong with the value.

@@ -221,7 +221,7 @@ struct AnswerCase {
 TEST(CommandLine, AnswersHelpVersionAndUsageErrorsWithoutRunning) {
     const CCommandLineParser::Texts texts{"prog", "9.8.7", "usage: prog [FILE]", "the help\n"};
     const AnswerCase cases[] = {
-        {Action::ShowHelp, 0, "the help\n", ""},
+        {Action::ShowHelp, 0, "usage: prog [FILE]\n\nthe help\n", ""},
         {Action::ShowVersion, 0, "prog 9.8.7\n", ""},
         {Action::BadUsage, 2, "", "prog: what went wrong\nusage: prog [FILE]\n"},
         {Action::Run, -1, "", ""},
@@ -250,8 +250,8 @@ TEST(CommandLine, EachProgramNamesItselfInItsTexts) {
     for (const auto& [texts, name] : programs) {
         EXPECT_EQ(texts.program, name);
         EXPECT_EQ(std::string(texts.usage).rfind("usage: " + name + " [", 0), 0u) << name;
-        // The help opens with the usage line.
-        EXPECT_EQ(std::string(texts.help).rfind(std::string(texts.usage) + "\n", 0), 0u) << name;
+        // The help prints the usage itself; the rest must not repeat it.
+        EXPECT_EQ(std::string(texts.about).find("usage:"), std::string::npos) << name;
     }
 }
 
