@@ -4,6 +4,7 @@
 #include "NormalForm.h"
 #include "MemoryByteStream.h"
 #include "QuestionFileDiagnosis.h"
+#include "SampleBoard.h"
 
 #include <gtest/gtest.h>
 
@@ -19,36 +20,20 @@ using Lines = std::vector<std::string>;
 
 constexpr auto COUNT = CQuestionFileDiagnosis::Unreads::Count;
 
-Lines Sample() {
-    Lines lines = {"Capitals", "Instruments", "Rivers", "Planets"};
-    for (int i = 0; i < 16; ++i) {
-        lines.push_back("Clue " + std::to_string(i));
-        lines.push_back("Response " + std::to_string(i));
-    }
-    return lines;
-}
-
-std::string Join(const Lines& lines, const std::string& end = "\r\n") {
-    std::string bytes;
-    for (const auto& line : lines)
-        bytes += line + end;
-    return bytes;
-}
-
-Lines With(std::map<int, std::string> changes, Lines lines = Sample()) {
+Lines With(std::map<int, std::string> changes, Lines lines = SampleBoardLines()) {
     for (const auto& [line, text] : changes)
         lines[static_cast<std::size_t>(line - 1)] = text;
     return lines;
 }
 
 Lines FirstLines(std::size_t count) {
-    Lines lines = Sample();
+    Lines lines = SampleBoardLines();
     lines.resize(count);
     return lines;
 }
 
 Lines LinesFrom(std::size_t first) {
-    const Lines lines = Sample();
+    const Lines lines = SampleBoardLines();
     return Lines(lines.begin() + static_cast<std::ptrdiff_t>(first), lines.end());
 }
 
@@ -76,31 +61,35 @@ struct Case {
     Lines saved;
 };
 
-const std::string TAIL_OF_SAMPLE = Join(LinesFrom(10));
+const std::string TAIL_OF_SAMPLE = JoinLines(LinesFrom(10));
 
 std::vector<Case> Cases() {
-    const std::string lf = Join(Sample(), "\n");
-    std::string mixed = Join(FirstLines(4), "\r") + Join(LinesFrom(4));
+    const std::string lf = JoinLines(SampleBoardLines(), "\n");
+    std::string mixed = JoinLines(FirstLines(4), "\r") + JoinLines(LinesFrom(4));
     return {
-        {"AFileInTheNormalFormChangesNothing", Join(Sample()), {}, {}, Sample()},
+        {"AFileInTheNormalFormChangesNothing",
+         JoinLines(SampleBoardLines()),
+         {},
+         {},
+         SampleBoardLines()},
         {"LfLineEnds",
          lf,
          {},
          {"The file ends lines with LF; saving ends every line with CR LF."},
-         Sample()},
+         SampleBoardLines()},
         {"CrAndCrLfLineEnds",
          mixed,
          {},
          {"The file ends lines with CR; saving ends every line with CR LF."},
-         Sample()},
+         SampleBoardLines()},
         {"CtrlZAtTheEndOfLine10",
-         Join(FirstLines(9)) + "Response 2\x1A\r\n" + TAIL_OF_SAMPLE,
+         JoinLines(FirstLines(9)) + "Response 2\x1A\r\n" + TAIL_OF_SAMPLE,
          {},
          {"Lines 11 to 36 come after a Ctrl-Z byte at line 10; the game never shows them, and "
           "saving leaves them out."},
          Padded(FirstLines(10))},
         {"CtrlZInsideLine10WithLinesAfterLine36",
-         Join(FirstLines(9)) +
+         JoinLines(FirstLines(9)) +
              "Resp\x1A"
              "onse 2\r\n" +
              TAIL_OF_SAMPLE + "notes\r\nmore",
@@ -109,95 +98,99 @@ std::vector<Case> Cases() {
           "a Ctrl-Z byte at line 10; the game never shows them, and saving leaves them out."},
          Padded(With({{10, "Resp"}}, FirstLines(10)))},
         {"CtrlZStartingLine36",
-         Join(FirstLines(35)) + "\x1AResponse 15\r\n",
+         JoinLines(FirstLines(35)) + "\x1AResponse 15\r\n",
          {},
          {"The rest of line 36 (11 bytes) comes after a Ctrl-Z byte at line 36; the game never "
           "shows it, and saving leaves it out."},
          Padded(FirstLines(35))},
         {"CtrlZEndingTheFileAtLine10",
-         Join(FirstLines(9)) + "Response 2\x1A",
+         JoinLines(FirstLines(9)) + "Response 2\x1A",
          {},
          {"Lines 11 to 36 are not in the file (a Ctrl-Z byte at line 10 ends it); saving writes "
           "them empty."},
          Padded(FirstLines(10))},
         {"AShortFile",
-         Join(FirstLines(30)),
+         JoinLines(FirstLines(30)),
          {},
          {"Lines 31 to 36 are not in the file; saving writes them empty."},
          Padded(FirstLines(30))},
         {"AFileOneLineShort",
-         Join(FirstLines(35)),
+         JoinLines(FirstLines(35)),
          {},
          {"Line 36 is not in the file; saving writes it empty."},
          Padded(FirstLines(35))},
         {"NoLineEndAfterLine36",
-         Join(FirstLines(35)) + "Response 15",
+         JoinLines(FirstLines(35)) + "Response 15",
          {},
          {"Line 36 has no line end; saving ends it with CR LF."},
-         Sample()},
+         SampleBoardLines()},
         {"TextAfterLine36",
-         Join(Sample()) + "notes\r\nmore\r\n",
+         JoinLines(SampleBoardLines()) + "notes\r\nmore\r\n",
          {},
          {"Lines 37 to 38 come after line 36; the game never reads them, and saving leaves them "
           "out."},
-         Sample()},
+         SampleBoardLines()},
         {"TextAfterACtrlZAfterLine36",
-         Join(Sample()) + "\x1Ahidden notes",
+         JoinLines(SampleBoardLines()) + "\x1Ahidden notes",
          {},
          {"Line 37 comes after line 36; the game never reads it, and saving leaves it out."},
-         Sample()},
+         SampleBoardLines()},
         {"ABlankLineAfterLine36",
-         Join(Sample()) + " \r\n",
+         JoinLines(SampleBoardLines()) + " \r\n",
          {},
          {"Line 37, after line 36, is blank; saving leaves it out."},
-         Sample()},
-        {"ALoneCtrlZAfterLine36", Join(Sample()) + "\x1A", {}, {}, Sample()},
+         SampleBoardLines()},
+        {"ALoneCtrlZAfterLine36",
+         JoinLines(SampleBoardLines()) + "\x1A",
+         {},
+         {},
+         SampleBoardLines()},
         {"ALineOverItsLimit",
-         Join(With({{7, std::string(300, 'k')}})),
+         JoinLines(With({{7, std::string(300, 'k')}})),
          {},
          {"Line 7 is 300 bytes, over its limit of 255; the game shows only the first 255, and "
           "saving leaves out the other 45."},
          With({{7, std::string(255, 'k')}})},
         {"ANulByteInALine",
-         Join(With({{5, "Clue\0 hidden"s}})),
+         JoinLines(With({{5, "Clue\0 hidden"s}})),
          {},
          {"Line 5 has a NUL byte at byte 5; the game shows only the text before it, and saving "
           "leaves out the 8 bytes from the NUL on."},
          With({{5, "Clue"}})},
         {"Windows1252Lines",
-         Join(With({{6, "caf\xE9"}, {8, "na\xEFve"}})),
+         JoinLines(With({{6, "caf\xE9"}, {8, "na\xEFve"}})),
          {},
          {"Lines 6 and 8 are not UTF-8; the game shows them as Windows-1252, and saving writes "
           "that text as UTF-8."},
          With({{6, "caf\xC3\xA9"}, {8, "na\xC3\xAFve"}})},
         {"AByteOrderMark",
-         "\xEF\xBB\xBF" + Join(Sample()),
+         "\xEF\xBB\xBF" + JoinLines(SampleBoardLines()),
          {},
          {"The byte-order mark at the start of line 1 is left out."},
-         Sample()},
+         SampleBoardLines()},
         {"LineBreaksAndNulTyped",
-         Join(Sample()),
+         JoinLines(SampleBoardLines()),
          {{5, "two\nlines\0x"s}, {6, "a\r\n\x1A"}},
          {"In line 5, 1 LF byte and 1 NUL byte become spaces, as the file cannot hold them.",
           "In line 6, 1 CR byte, 1 LF byte and 1 Ctrl-Z byte become spaces, as the file cannot "
           "hold them."},
          With({{5, "two lines x"}, {6, "a   "}})},
-        {"ATabIsKept", Join(Sample()), {{5, "a\tb"}}, {}, With({{5, "a\tb"}})},
+        {"ATabIsKept", JoinLines(SampleBoardLines()), {{5, "a\tb"}}, {}, With({{5, "a\tb"}})},
         {"ATypedLineOverItsLimitIsCutBetweenCharacters",
-         Join(Sample()),
+         JoinLines(SampleBoardLines()),
          {{1, Repeated("\xC3\xA9", 40)}},
          {"Line 1 is 80 bytes, over its limit of 79; saving keeps the first 78 and leaves out "
           "\"\xC3\xA9\" (2 bytes)."},
          With({{1, Repeated("\xC3\xA9", 39)}})},
         {"ALongCutShowsItsStart",
-         Join(Sample()),
+         JoinLines(SampleBoardLines()),
          {{5, std::string(255, 'a') + std::string(60, 'b')}},
          {"Line 5 is 315 bytes, over its limit of 255; saving keeps the first 255 and leaves out "
           "\"" +
           std::string(40, 'b') + "...\" (60 bytes)."},
          With({{5, std::string(255, 'a')}})},
         {"ARecodedLineThatOutgrowsItsLimit",
-         Join(With({{5, std::string(200, '\xE9')}})),
+         JoinLines(With({{5, std::string(200, '\xE9')}})),
          {},
          {"Line 5 is not UTF-8; the game shows it as Windows-1252, and saving writes that text "
           "as UTF-8.",
@@ -226,7 +219,7 @@ TEST_P(NormalFormCase, TheNoticeSaysExactlyWhatTheSaveWrites) {
     std::vector<std::string> notice = NormalForm::ChangesToFile(diagnosis);
     notice.insert(notice.end(), saved.changes.begin(), saved.changes.end());
     EXPECT_EQ(notice, c.notice);
-    EXPECT_EQ(saved.bytes, Join(c.saved));
+    EXPECT_EQ(saved.bytes, JoinLines(c.saved));
     EXPECT_EQ(Lines(saved.lines.begin(), saved.lines.end()), c.saved);
 
     // The saved file reads back as it was saved, with nothing left to say.

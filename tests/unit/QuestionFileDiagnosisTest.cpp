@@ -3,6 +3,7 @@
 #include "QuestionFileDiagnosis.h"
 #include "MemoryByteStream.h"
 #include "QuestionReader.h"
+#include "SampleBoard.h"
 #include "TextModeStream.h"
 
 #include <gtest/gtest.h>
@@ -16,30 +17,13 @@ namespace {
 using Severity = CQuestionFileDiagnosis::Severity;
 using Lines = std::vector<std::string>;
 
-// A board whose categories have names, so roles read as they would.
-Lines SampleLines() {
-    Lines lines = {"Capitals", "Instruments", "Rivers", "Planets"};
-    for (int i = 0; i < 16; ++i) {
-        lines.push_back("clue " + std::to_string(i));
-        lines.push_back("response " + std::to_string(i));
-    }
-    return lines;
-}
-
-std::string Join(const Lines& lines, const std::string& end = "\r\n") {
-    std::string bytes;
-    for (const auto& line : lines)
-        bytes += line + end;
-    return bytes;
-}
-
 Lines With(Lines lines, std::size_t index, std::string text) {
     lines[index] = std::move(text);
     return lines;
 }
 
 Lines First(int count) {
-    Lines lines = SampleLines();
+    Lines lines = SampleBoardLines();
     lines.resize(static_cast<std::size_t>(count));
     return lines;
 }
@@ -57,33 +41,33 @@ struct DiagnosisCase {
 };
 
 std::vector<DiagnosisCase> Cases() {
-    const Lines sample = SampleLines();
+    const Lines sample = SampleBoardLines();
     return {
-        {"NormalFormHasNoFindings", Join(sample), {}},
-        {"LfEndsAreFineToo", Join(sample, "\n"), {}},
+        {"NormalFormHasNoFindings", JoinLines(sample), {}},
+        {"LfEndsAreFineToo", JoinLines(sample, "\n"), {}},
         {"ShortFile",
-         Join(First(30)),
+         JoinLines(First(30)),
          {{Severity::Warning, 30,
            "the file ends here, after 30 line ends of 36: Planets $200 to $400 come up empty"}}},
         {"ShortFileEndingInsideACell",
-         Join(First(31)),
+         JoinLines(First(31)),
          {{Severity::Warning, 31,
            "after 31 line ends of 36: Planets $200 response, Planets $300 to $400 come up "
            "empty"}}},
         {"OneMissingResponseComesUpEmpty",
-         Join(First(35)),
+         JoinLines(First(35)),
          {{Severity::Warning, 35,
            "after 35 line ends of 36: Planets $400 response comes up empty"}}},
         {"OneMissingCellComesUpEmpty",
-         Join(First(34)),
+         JoinLines(First(34)),
          {{Severity::Warning, 34, "after 34 line ends of 36: Planets $400 comes up empty"}}},
         // The grammar follows the entries, not the words of their names.
         {"ACommaInACategoryNameIsStillOneEntry",
-         Join(With(First(35), 3, "Rivers, Lakes")),
+         JoinLines(With(First(35), 3, "Rivers, Lakes")),
          {{Severity::Warning, 35,
            "after 35 line ends of 36: Rivers, Lakes $400 response comes up empty"}}},
         {"ARangeInACategoryNameIsStillOneEntry",
-         Join(With(First(34), 3, "Up to $50")),
+         JoinLines(With(First(34), 3, "Up to $50")),
          {{Severity::Warning, 34, "after 34 line ends of 36: Up to $50 $400 comes up empty"}}},
         {"EmptyFile",
          "",
@@ -91,69 +75,70 @@ std::vector<DiagnosisCase> Cases() {
            "after 0 line ends of 36: the name of category 1, the name of category 2, the name "
            "of category 3, the name of category 4, category 1 $100 to $400"}}},
         {"CtrlZInsideTheLines",
-         Join(First(20)) + "clue\x1A" + "after\r\n",
+         JoinLines(First(20)) + "clue\x1A" + "after\r\n",
          {{Severity::Warning, 21,
            "a Ctrl-Z byte ends the data here, after 20 line ends of 36: Rivers $100 response, "
            "Rivers $200 to $400, Planets $100 to $400 come up empty"}}},
-        {"CtrlZAfterTheLastLineChangesNothing", Join(sample) + "\x1Ajunk", {}},
+        {"CtrlZAfterTheLastLineChangesNothing", JoinLines(sample) + "\x1Ajunk", {}},
         {"LastLineWithoutLineEndOfAShortFile",
-         Join(First(11)) + "clue 4",
+         JoinLines(First(11)) + "Clue 4",
          {{Severity::Warning, 12, "the file ends without a line end here, after 11 line ends"}}},
         {"LastLineWithoutLineEndOfAFullFile",
-         Join(First(35)) + "response 15",
+         JoinLines(First(35)) + "Response 15",
          {{Severity::Note, 36, "the last line has no line end; the game reads it all the same"}}},
         {"OverlongCategory",
-         Join(With(sample, 1, std::string(90, 'c'))),
+         JoinLines(With(sample, 1, std::string(90, 'c'))),
          {{Severity::Warning, 2,
            "category 2 is 90 bytes, over the limit of 79: the game shows only the first 79"}}},
         {"OverlongResponse",
-         Join(With(sample, 9, std::string(300, 'r'))),
+         JoinLines(With(sample, 9, std::string(300, 'r'))),
          {{Severity::Warning, 10,
            "Capitals $300 response is 300 bytes, over the limit of 255: the game shows only the "
            "first 255"}}},
         {"LinesAtTheirLimitsFit",
-         Join(With(With(sample, 0, std::string(79, 'c')), 4, std::string(255, 'k'))),
+         JoinLines(With(With(sample, 0, std::string(79, 'c')), 4, std::string(255, 'k'))),
          {}},
         {"NulInsideALine",
-         Join(With(sample, 12, std::string("ab\0cd", 5))),
+         JoinLines(With(sample, 12, std::string("ab\0cd", 5))),
          {{Severity::Warning, 13,
            "Instruments $100 clue has a NUL byte at byte 3: the game shows only the text before "
            "it"}}},
         {"CrCrLfMakesAnExtraLine",
-         Join(First(13)) + "clue 5\r\r\n" + Join(Lines(sample.begin() + 14, sample.end())),
+         JoinLines(First(13)) + "Clue 5\r\r\n" +
+             JoinLines(Lines(sample.begin() + 14, sample.end())),
          {{Severity::Warning, 15,
            "the line ends CR and CR LF in a row make an extra empty line here: what was "
            "written as lines 15 to 35 fills lines 16 to 36 instead"}}},
         {"LfCrLfMakesAnExtraLine",
-         "Capitals\n\r\n" + Join(Lines(sample.begin() + 1, sample.end())),
+         "Capitals\n\r\n" + JoinLines(Lines(sample.begin() + 1, sample.end())),
          {{Severity::Warning, 2, "the line ends LF and CR LF in a row make an extra empty line"}}},
         {"LinesAfterThe36th",
-         Join(sample) + "stray line\r\n",
+         JoinLines(sample) + "stray line\r\n",
          {{Severity::Note, 37, "the file goes on after line 36; the game reads no further"}}},
         {"ByteOrderMark",
-         "\xEF\xBB\xBF" + Join(sample),
+         "\xEF\xBB\xBF" + JoinLines(sample),
          {{Severity::Note, 1,
            "byte-order mark (EF BB BF): it becomes part of the name of "
            "category 1"}}},
         {"NotUtf8",
-         Join(With(sample, 5, "caf\xE9")),
+         JoinLines(With(sample, 5, "caf\xE9")),
          {{Severity::Note, 6,
            "Capitals $100 response is not valid UTF-8 (first at byte 4: 0xE9): the game shows "
            "it as Windows-1252: \"caf\xC3\xA9\""}}},
         {"EmptyEntries",
-         Join(With(With(With(sample, 2, ""), 20, ""), 21, "")),
+         JoinLines(With(With(With(sample, 2, ""), 20, ""), 21, "")),
          {{Severity::Note, 3, "category 3 has no name"},
           {Severity::Note, 21, "category 3 $100 clue is empty"},
           {Severity::Note, 22, "category 3 $100 response is empty"}}},
         {"SpacesAtTheEnds",
-         Join(With(sample, 7, " Rome\t")),
+         JoinLines(With(sample, 7, " Rome\t")),
          {{Severity::Note, 8, "Capitals $200 response starts with a space"},
           {Severity::Note, 8, "Capitals $200 response ends with a space"},
           {Severity::Warning, 8,
            "Capitals $200 response has 1 control byte (first at byte 6: tab): the room sees a "
            "box or nothing in its place"}}},
         {"ControlBytes",
-         Join(With(sample, 4, "\x1B[1mBold\x7F")),
+         JoinLines(With(sample, 4, "\x1B[1mBold\x7F")),
          {{Severity::Warning, 5,
            "Capitals $100 clue has 2 control bytes (first at byte 1: escape): the room sees a "
            "box or nothing in their place"}}},
@@ -214,9 +199,9 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, Diagnosis, testing::ValuesIn(Cases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DiagnosisLines, EachLineSaysWhatItFillsAndHowItEnds) {
-    const Lines sample = SampleLines();
+    const Lines sample = SampleBoardLines();
     CMemoryByteStream raw("Capitals\r\nInstruments\nRivers\rPlanets\r\n" +
-                          Join(Lines(sample.begin() + 4, sample.end())));
+                          JoinLines(Lines(sample.begin() + 4, sample.end())));
     const auto diagnosis = CQuestionFileDiagnosis::Diagnose(raw);
     ASSERT_EQ(diagnosis.Lines().size(), 36u);
     using LineEnd = CTextModeStream::LineEnd;
@@ -229,10 +214,10 @@ TEST(DiagnosisLines, EachLineSaysWhatItFillsAndHowItEnds) {
         {0, "category 1", "Capitals", LineEnd::CrLf},
         {1, "category 2", "Instruments", LineEnd::Lf},
         {2, "category 3", "Rivers", LineEnd::Cr},
-        {4, "Capitals $100 clue", "clue 0", LineEnd::CrLf},
-        {5, "Capitals $100 response", "response 0", LineEnd::CrLf},
-        {26, "Rivers $400 clue", "clue 11", LineEnd::CrLf},
-        {35, "Planets $400 response", "response 15", LineEnd::CrLf},
+        {4, "Capitals $100 clue", "Clue 0", LineEnd::CrLf},
+        {5, "Capitals $100 response", "Response 0", LineEnd::CrLf},
+        {26, "Rivers $400 clue", "Clue 11", LineEnd::CrLf},
+        {35, "Planets $400 response", "Response 15", LineEnd::CrLf},
     };
     for (const auto& line : expected) {
         const auto& got = diagnosis.Lines()[static_cast<std::size_t>(line.index)];
@@ -244,7 +229,7 @@ TEST(DiagnosisLines, EachLineSaysWhatItFillsAndHowItEnds) {
 }
 
 TEST(DiagnosisLines, ReadsNoFurtherThanTheByteAfterLine36) {
-    const std::string board = Join(SampleLines());
+    const std::string board = JoinLines(SampleBoardLines());
     CMemoryByteStream raw(board + std::string(1 << 20, 'x'));
     CQuestionFileDiagnosis::Diagnose(raw);
     EXPECT_EQ(raw.BytesRead(), board.size() + 1);
