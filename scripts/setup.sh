@@ -12,7 +12,7 @@ QUIZMORA_PACKAGES=(
     fonts-dejavu-core
 )
 QUIZMORA_TEST_PACKAGES=(
-    xvfb xdotool imagemagick openbox x11-utils dbus clang-format git
+    xvfb xserver-xephyr xdotool imagemagick openbox x11-utils dbus clang-format git
     clang libclang-rt-14-dev
     lintian desktop-file-utils appstream dpkg-dev file
     pulseaudio pulseaudio-utils libxtst-dev libxext-dev libx11-dev

@@ -5,11 +5,10 @@
 // two outputs), nested in a private Xvfb. Not a test: it measures and prints.
 #include "BenchFigures.h"
 #include "GameScreens.h"
-#include "X11Session.h"
+#include "TwoXScreens.h"
 #include "XScreen.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -37,48 +36,6 @@ struct Steps {
     std::vector<double> clue;
     std::vector<double> response;
     std::vector<double> back;
-};
-
-// A Xephyr with a laptop's screen and a projector's, inside an Xvfb.
-class CTwoScreens {
-public:
-    CTwoScreens() : m_host(2400, 1000, QStringLiteral("none")) {
-        if (!m_host.IsUp())
-            return;
-        m_nested.setProcessEnvironment(m_host.Environment());
-        m_nested.start(QStringLiteral("Xephyr"), {"-displayfd", "1", "-screen", "1024x768",
-                                                  "-screen", "1024x768", "-nolisten", "tcp"});
-        if (!m_nested.waitForStarted(5000))
-            return;
-        QByteArray output;
-        QElapsedTimer timer;
-        timer.start();
-        while (!output.contains('\n') && timer.elapsed() < 10000 &&
-               m_nested.state() == QProcess::Running) {
-            m_nested.waitForReadyRead(200);
-            output += m_nested.readAllStandardOutput();
-        }
-        if (!output.trimmed().isEmpty())
-            m_strDisplay = QStringLiteral(":") + QString::fromLatin1(output.trimmed());
-    }
-    ~CTwoScreens() {
-        m_nested.terminate();
-        if (!m_nested.waitForFinished(3000))
-            m_nested.kill();
-    }
-
-    bool IsUp() const { return !m_strDisplay.isEmpty(); }
-    QString Display() const { return m_strDisplay; }
-    QProcessEnvironment Environment() const {
-        QProcessEnvironment environment = m_host.Environment();
-        environment.insert(QStringLiteral("DISPLAY"), m_strDisplay);
-        return environment;
-    }
-
-private:
-    CX11Session m_host;
-    QProcess m_nested;
-    QString m_strDisplay;
 };
 
 // A click on the room's screen through xdotool: XTEST straight from here
@@ -159,7 +116,7 @@ int main(int argc, char** argv) {
     const QStringList arguments = QCoreApplication::arguments();
     const qsizetype runsAt = arguments.indexOf(QStringLiteral("--runs"));
     const int runs = runsAt > 0 ? std::max(1, arguments.value(runsAt + 1).toInt()) : DEFAULT_RUNS;
-    CTwoScreens screens;
+    CTwoXScreens screens(QSize(1024, 768), QSize(1024, 768));
     if (!screens.IsUp()) {
         std::printf("host view bench: no X server with two screens (Xvfb and Xephyr)\n");
         return 0;

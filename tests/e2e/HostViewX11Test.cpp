@@ -1,0 +1,334 @@
+// The room's screens and the host's console on two X screens: a laptop's
+// (the first, primary) and a projector's. The checks of the two-output sway
+// run, and what headless sway cannot do: the host's clicks on the console.
+// Read back with ImageMagick from each X screen; no window manager.
+#include "CluePlay.h"
+#include "GameScreens.h"
+#include "TwoXScreens.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr int LAPTOP = 0;
+constexpr int PROJECTOR = 1;
+const QSize LAPTOP_SIZE(1024, 768);
+const QSize PROJECTOR_SIZE(1280, 1024);
+const QString GAME_CLASS = QStringLiteral("quizmora");
+const QString CONSOLE_TITLE = QStringLiteral("Quizmora - host's view");
+// The console's marker of the response: not yet shown, and shown.
+const QColor HIDDEN_MARK(255, 176, 0);
+const QColor SHOWN_MARK(0, 170, 60);
+// The clue's countdown shows the response when it runs out; a reveal seen
+// later than this after the click that opened the clue proves nothing about
+// a key.
+constexpr int COUNTDOWN_MS = CluePlay::START_COUNT * CluePlay::COUNTDOWN_PERIOD_MS;
+
+int Count(const QImage& image, const QColor& colour) {
+    return CountColour(image, image.rect(), colour);
+}
+
+// A push button's outline is a grey line well darker than the window's
+// ground, the same length above and below the button.
+bool IsOutline(QRgb pixel, QRgb ground) {
+    return qRed(pixel) == qGreen(pixel) && qGreen(pixel) == qBlue(pixel) &&
+           qGray(ground) - qGray(pixel) > 32;
+}
+
+// The console's sixteen cell buttons in the board's order (column by
+// column), found by their outlines; fewer when they are not all there.
+std::vector<QRect> ConsoleCells(const QImage& console) {
+    const QImage image = console.convertToFormat(QImage::Format_RGB32);
+    const QRgb ground = image.pixel(image.width() - 1, image.height() - 1);
+    constexpr int MIN_WIDTH = 30;
+    // The rows of outline, by the columns they span.
+    std::map<std::pair<int, int>, std::vector<int>> rowsByExtent;
+    for (int y = 0; y < image.height(); ++y) {
+        int start = -1;
+        for (int x = 0; x <= image.width(); ++x) {
+            const bool bOutline = x < image.width() && IsOutline(image.pixel(x, y), ground);
+            if (bOutline && start < 0)
+                start = x;
+            if (!bOutline && start >= 0) {
+                if (x - start >= MIN_WIDTH)
+                    rowsByExtent[{start, x - 1}].push_back(y);
+                start = -1;
+            }
+        }
+    }
+    std::vector<QRect> cells;
+    for (const auto& [extent, rows] : rowsByExtent) {
+        for (std::size_t top = 0; top + 1 < rows.size(); top += 2) {
+            if (rows[top + 1] - rows[top] >= 20)
+                cells.emplace_back(QPoint(extent.first, rows[top]),
+                                   QPoint(extent.second, rows[top + 1]));
+        }
+    }
+    std::sort(cells.begin(), cells.end(), [](const QRect& a, const QRect& b) {
+        return std::pair(a.left(), a.top()) < std::pair(b.left(), b.top());
+    });
+    return cells;
+}
+
+class HostViewX11 : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        s_screens = std::make_unique<CTwoXScreens>(LAPTOP_SIZE, PROJECTOR_SIZE);
+    }
+    static void TearDownTestSuite() { s_screens.reset(); }
+
+    void SetUp() override {
+        ASSERT_TRUE(s_screens->IsUp()) << qPrintable(s_screens->Problem());
+        ASSERT_TRUE(m_start.isValid() && m_home.isValid() && m_runtime.isValid());
+        ASSERT_TRUE(QFile::link(QStringLiteral(QUIZMORA_SOURCE_DIR "/Sounds"),
+                                m_start.filePath(QStringLiteral("Sounds"))));
+    }
+
+    void TearDown() override {
+        if (m_game && m_game->state() != QProcess::NotRunning) {
+            m_game->kill();
+            m_game->waitForFinished(5000);
+        }
+    }
+
+    void StartGame(const QStringList& options) {
+        QProcessEnvironment environment = s_screens->Environment();
+        environment.insert(QStringLiteral("HOME"), m_home.path());
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
+        environment.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
+        environment.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+        m_game = std::make_unique<QProcess>();
+        m_game->setProcessEnvironment(environment);
+        m_game->setWorkingDirectory(m_start.path());
+        m_game->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_game->start(QStringLiteral(QUIZMORA_BINARY),
+                      QStringList(options)
+                          << QStringLiteral(QUIZMORA_SOURCE_DIR "/questions/capitals.qzm"));
+        ASSERT_TRUE(m_game->waitForStarted(10000));
+    }
+
+    int WaitForExit(int timeoutMs = 15000) {
+        if (m_game->state() != QProcess::NotRunning && !m_game->waitForFinished(timeoutMs))
+            return -1000;
+        return m_game->exitStatus() == QProcess::NormalExit ? m_game->exitCode() : -2000;
+    }
+
+    static GameScreens Room() { return {PROJECTOR_SIZE.width(), PROJECTOR_SIZE.height()}; }
+    bool WaitForRoom(const std::function<bool(const GameScreens&, const QImage&)>& test,
+                     int timeoutMs = 10000) {
+        return s_screens->WaitForScreen(
+            PROJECTOR, [&](const QImage& image) { return test(Room(), image); }, timeoutMs,
+            &m_lastRoom);
+    }
+    bool WaitForLaptop(const std::function<bool(const QImage&)>& test, int timeoutMs = 10000) {
+        return s_screens->WaitForScreen(LAPTOP, test, timeoutMs, &m_lastLaptop);
+    }
+
+    // Nothing of the game on the laptop's screen, neither window nor pixel.
+    void ExpectNothingOnTheLaptop() {
+        EXPECT_EQ(s_screens->WindowsOn(LAPTOP, GAME_CLASS), QStringList());
+        const QImage laptop = s_screens->Screenshot(LAPTOP);
+        ASSERT_FALSE(laptop.isNull());
+        for (const QColor& colour :
+             {GameScreens::GROUND_BLUE, GameScreens::CELL_BLUE, GameScreens::YELLOW})
+            EXPECT_EQ(Count(laptop, colour), 0) << qPrintable(colour.name());
+    }
+
+    // The console is the laptop's one window of the game, maximised rather
+    // than full screen; the projector has the room's alone.
+    void FindConsoleAloneOnTheLaptop() {
+        QStringList windows;
+        QElapsedTimer timer;
+        timer.start();
+        while (windows.isEmpty() && timer.elapsed() < 10000) {
+            QThread::msleep(100);
+            windows = s_screens->WindowsOn(LAPTOP, GAME_CLASS);
+        }
+        ASSERT_EQ(windows.size(), 1) << "not one window of the game on the laptop";
+        m_strConsole = windows.front();
+        QStringList name;
+        ASSERT_TRUE(s_screens->Xdo({"getwindowname", m_strConsole}, &name));
+        EXPECT_EQ(name.value(0), CONSOLE_TITLE);
+        const QString state = s_screens->WindowState(m_strConsole);
+        EXPECT_TRUE(state.contains(QStringLiteral("_NET_WM_STATE_MAXIMIZED_VERT")) &&
+                    !state.contains(QStringLiteral("FULLSCREEN")))
+            << qPrintable(state);
+        const QStringList room = s_screens->WindowsOn(PROJECTOR, GAME_CLASS);
+        ASSERT_FALSE(room.isEmpty());
+        for (const QString& window : room) {
+            EXPECT_TRUE(
+                s_screens->WindowState(window).contains(QStringLiteral("_NET_WM_STATE_FULLSCREEN")))
+                << qPrintable(window);
+        }
+    }
+
+    // Gives the keyboard to the console, as the window manager would on a
+    // click on it.
+    void FocusConsole() {
+        ASSERT_TRUE(s_screens->Focus(m_strConsole));
+        ASSERT_EQ(s_screens->FocusedWindow(), m_strConsole);
+    }
+    // The host clicks the ground of the room's screen that is up.
+    void FocusRoom() {
+        ASSERT_TRUE(s_screens->Click(PROJECTOR, 5, PROJECTOR_SIZE.height() - 5));
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < 5000) {
+            if (s_screens->WindowsOn(PROJECTOR, GAME_CLASS).contains(s_screens->FocusedWindow()))
+                return;
+            QThread::msleep(50);
+        }
+        FAIL() << "the click did not give the keyboard to the room";
+    }
+
+    // A click on the cell in the console, with the pointer coming from the
+    // other screen or not: the clue opens in the room, its response the
+    // host's alone.
+    void OpenFromConsole(int cell) {
+        ASSERT_TRUE(WaitForLaptop([](const QImage& image) {
+            return ConsoleCells(image).size() == 16;
+        })) << "no sixteen cells on the console";
+        const QPoint centre = ConsoleCells(m_lastLaptop)[cell].center();
+        m_sinceClick.start();
+        ASSERT_TRUE(s_screens->Click(LAPTOP, centre.x(), centre.y()));
+        ASSERT_TRUE(WaitForRoom([](const GameScreens& s, const QImage& image) {
+            return s.IsClue(image) && !s.ResponseShown(image);
+        })) << "the click on the console opened no clue for cell "
+            << cell;
+        ASSERT_TRUE(WaitForLaptop([](const QImage& image) {
+            return Count(image, HIDDEN_MARK) > 100 && Count(image, SHOWN_MARK) == 0;
+        })) << "the console does not hold the response back";
+        SaveScreens(QStringLiteral("cell-%1-hidden").arg(cell));
+        const QImage room = s_screens->Screenshot(PROJECTOR);
+        EXPECT_TRUE(Room().IsClue(room) && !Room().ResponseShown(room))
+            << "the room shows the response";
+    }
+
+    // The response in the room after a key, before the countdown could have
+    // shown it.
+    void WaitForReveal(const char* why) {
+        const int timeoutMs = COUNTDOWN_MS - 1000 - static_cast<int>(m_sinceClick.elapsed());
+        ASSERT_GT(timeoutMs, 0) << "too slow to tell a key from the countdown";
+        ASSERT_TRUE(WaitForRoom(
+            [](const GameScreens& s, const QImage& image) { return s.ResponseShown(image); },
+            timeoutMs))
+            << why;
+    }
+
+    void WaitForBothOnTheBoard(int cell) {
+        ASSERT_TRUE(WaitForRoom([cell](const GameScreens& s, const QImage& image) {
+            return s.IsBoard(image) && s.CellPlayed(image, cell);
+        })) << "the room did not come back to the board";
+        ASSERT_TRUE(WaitForLaptop([](const QImage& image) {
+            return Count(image, SHOWN_MARK) == 0 && Count(image, HIDDEN_MARK) == 0 &&
+                   Count(image, GameScreens::CELL_BLUE) > 500;
+        })) << "the console did not come back to the board";
+        SaveScreens(QStringLiteral("cell-%1-back").arg(cell));
+    }
+
+    void SaveScreens(const QString& name) const {
+        const QString folder = qEnvironmentVariable("E2E_SCREENSHOTS");
+        if (folder.isEmpty())
+            return;
+        QDir().mkpath(folder);
+        m_lastRoom.save(folder + QStringLiteral("/%1-room.png").arg(name));
+        m_lastLaptop.save(folder + QStringLiteral("/%1-laptop.png").arg(name));
+    }
+
+    static inline std::unique_ptr<CTwoXScreens> s_screens;
+
+    QTemporaryDir m_start;
+    QTemporaryDir m_home;
+    QTemporaryDir m_runtime;
+    std::unique_ptr<QProcess> m_game;
+    QString m_strConsole;
+    QElapsedTimer m_sinceClick;
+    QImage m_lastRoom;
+    QImage m_lastLaptop;
+};
+
+TEST_F(HostViewX11, ScreenTwoHasTheRoomAndTheLaptopNothing) {
+    StartGame({QStringLiteral("--screen"), QStringLiteral("2")});
+    ASSERT_TRUE(WaitForRoom(
+        [](const GameScreens& s, const QImage& image) { return s.IsBoard(image); }, 15000))
+        << "the board did not come up on the projector";
+    // A clue and back first, so that a window the game opens late is up.
+    const QPoint cell = Room().Cell(6).center();
+    ASSERT_TRUE(s_screens->Click(PROJECTOR, cell.x(), cell.y()));
+    ASSERT_TRUE(WaitForRoom([](const GameScreens& s, const QImage& image) {
+        return s.IsClue(image);
+    })) << "no clue on the projector";
+    ASSERT_TRUE(s_screens->Key(QStringLiteral("Return")));
+    ASSERT_TRUE(WaitForRoom([](const GameScreens& s, const QImage& image) {
+        return s.IsBoard(image) && s.CellPlayed(image, 6);
+    })) << "the board did not come back";
+    ExpectNothingOnTheLaptop();
+    ASSERT_TRUE(s_screens->Key(QStringLiteral("Escape")));
+    EXPECT_EQ(WaitForExit(), 0);
+}
+
+TEST_F(HostViewX11, ConsoleOnTheLaptopRunsTheRoomWithClicksAndKeys) {
+    StartGame({QStringLiteral("--host-view")});
+    ASSERT_TRUE(WaitForRoom(
+        [](const GameScreens& s, const QImage& image) { return s.IsBoard(image); }, 15000))
+        << "the board did not come up on the projector";
+    ASSERT_NO_FATAL_FAILURE(FindConsoleAloneOnTheLaptop());
+    // Its miniature of the room shows the board too.
+    EXPECT_TRUE(WaitForLaptop([](const QImage& image) {
+        return Count(image, GameScreens::CELL_BLUE) > 500 &&
+               Count(image, GameScreens::GROUND_BLUE) > 500;
+    }));
+
+    // Cell 0: 5 typed on the console shows the response, Enter on the room
+    // ends the clue.
+    ASSERT_NO_FATAL_FAILURE(OpenFromConsole(0));
+    ASSERT_NO_FATAL_FAILURE(FocusConsole());
+    ASSERT_TRUE(s_screens->Key(QStringLiteral("5")));
+    ASSERT_NO_FATAL_FAILURE(WaitForReveal("5 on the console showed the room no response"));
+    EXPECT_TRUE(WaitForLaptop([](const QImage& image) {
+        return Count(image, SHOWN_MARK) > 100 && Count(image, HIDDEN_MARK) == 0;
+    })) << "the console did not mark the response as shown";
+    SaveScreens(QStringLiteral("cell-0-shown"));
+    ASSERT_NO_FATAL_FAILURE(FocusRoom());
+    ASSERT_TRUE(s_screens->Key(QStringLiteral("Return")));
+    ASSERT_NO_FATAL_FAILURE(WaitForBothOnTheBoard(0));
+
+    // Cell 5: team 3's key on the console scores in the room, and Enter
+    // there ends the clue.
+    const QImage before = m_lastRoom;
+    ASSERT_NO_FATAL_FAILURE(OpenFromConsole(5));
+    ASSERT_NO_FATAL_FAILURE(FocusConsole());
+    ASSERT_TRUE(s_screens->Key(QStringLiteral("3")));
+    ASSERT_NO_FATAL_FAILURE(WaitForReveal("3 on the console did not end the clue in the room"));
+    ASSERT_TRUE(s_screens->Key(QStringLiteral("Return")));
+    ASSERT_NO_FATAL_FAILURE(WaitForBothOnTheBoard(5));
+    for (int team = 0; team < 4; ++team) {
+        EXPECT_EQ(Room().ScoreBox(m_lastRoom, team) == Room().ScoreBox(before, team), team != 2)
+            << "team " << team + 1 << "'s score";
+    }
+
+    ASSERT_NO_FATAL_FAILURE(FocusConsole());
+    ASSERT_TRUE(s_screens->Key(QStringLiteral("Escape")));
+    EXPECT_EQ(WaitForExit(), 0);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication application(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
