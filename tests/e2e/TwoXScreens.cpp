@@ -1,7 +1,7 @@
 #include "TwoXScreens.h"
+#include "ScreenPolling.h"
 
 #include <QElapsedTimer>
-#include <QThread>
 
 #include <algorithm>
 
@@ -118,18 +118,5 @@ QImage CTwoXScreens::Screenshot(int screen) const {
 
 bool CTwoXScreens::WaitForScreen(int screen, const std::function<bool(const QImage&)>& test,
                                  int timeoutMs, QImage* last) const {
-    QElapsedTimer timer;
-    timer.start();
-    QImage image;
-    bool bMet = false;
-    while (!bMet) {
-        image = Screenshot(screen);
-        bMet = !image.isNull() && test(image);
-        if (bMet || timer.elapsed() > timeoutMs)
-            break;
-        QThread::msleep(50);
-    }
-    if (last != nullptr)
-        *last = image;
-    return bMet;
+    return PollScreen([&] { return Screenshot(screen); }, test, timeoutMs, last);
 }

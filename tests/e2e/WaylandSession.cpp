@@ -1,4 +1,5 @@
 #include "WaylandSession.h"
+#include "ScreenPolling.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -397,18 +398,5 @@ QImage CWaylandSession::Screenshot(const QString& output) const {
 bool CWaylandSession::WaitForScreen(const QString& output,
                                     const std::function<bool(const QImage&)>& test, int timeoutMs,
                                     QImage* last) const {
-    QElapsedTimer timer;
-    timer.start();
-    QImage image;
-    bool bMet = false;
-    while (!bMet) {
-        image = Screenshot(output);
-        bMet = !image.isNull() && test(image);
-        if (bMet || timer.elapsed() > timeoutMs)
-            break;
-        QThread::msleep(POLL_MS);
-    }
-    if (last != nullptr)
-        *last = image;
-    return bMet;
+    return PollScreen([&] { return Screenshot(output); }, test, timeoutMs, last, POLL_MS);
 }

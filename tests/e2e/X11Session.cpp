@@ -1,4 +1,5 @@
 #include "X11Session.h"
+#include "ScreenPolling.h"
 
 #include <QElapsedTimer>
 #include <QThread>
@@ -124,18 +125,5 @@ QImage CX11Session::Screenshot() const {
 
 bool CX11Session::WaitForScreen(const std::function<bool(const QImage&)>& test, int timeoutMs,
                                 QImage* last) const {
-    QElapsedTimer timer;
-    timer.start();
-    QImage image;
-    bool bMet = false;
-    while (!bMet) {
-        image = Screenshot();
-        bMet = !image.isNull() && test(image);
-        if (bMet || timer.elapsed() > timeoutMs)
-            break;
-        QThread::msleep(50);
-    }
-    if (last != nullptr)
-        *last = image;
-    return bMet;
+    return PollScreen([&] { return Screenshot(); }, test, timeoutMs, last);
 }
