@@ -18,6 +18,7 @@ QUIZMORA_TEST_PACKAGES=(
     pulseaudio pulseaudio-utils libxtst-dev libxext-dev libx11-dev
     poppler-utils xclip
     sway grim wtype libwayland-dev libxkbcommon-dev util-linux
+    plasma-wayland-protocols
 )
 
 as_root() {
