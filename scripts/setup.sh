@@ -18,6 +18,9 @@ QUIZMORA_TEST_PACKAGES=(
     pulseaudio pulseaudio-utils libxtst-dev libxext-dev libx11-dev
     poppler-utils xclip
     sway grim wtype libwayland-dev libxkbcommon-dev util-linux
+    mutter pipewire wireplumber gstreamer1.0-pipewire gstreamer1.0-tools
+    gstreamer1.0-plugins-base gstreamer1.0-plugins-good
+    kwin-wayland kwin-style-breeze plasma-wayland-protocols
 )
 
 as_root() {
