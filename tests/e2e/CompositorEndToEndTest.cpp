@@ -6,7 +6,6 @@
 #include "KWinSession.h"
 #include "MutterSession.h"
 
-#include <QCoreApplication>
 #include <QDir>
 
 #include <gtest/gtest.h>
@@ -131,9 +130,3 @@ TEST_F(CompositorEndToEnd, BoardFillsTheOutputAndEscapeEndsTheGame) {
 }
 
 } // namespace
-
-int main(int argc, char** argv) {
-    QCoreApplication application(argc, argv);
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -1,11 +1,13 @@
 #include "CompositorSession.h"
 
+#include <QDBusConnectionInterface>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -34,6 +36,8 @@ CCompositorSession::CCompositorSession(const QString& kind) {
 }
 
 CCompositorSession::~CCompositorSession() {
+    if (m_bus.isConnected())
+        QDBusConnection::disconnectFromBus(m_strBase);
     // The compositor goes before the services it uses, the bus last.
     for (auto it = m_services.rbegin(); it != m_services.rend(); ++it)
         Stop(**it);
@@ -172,4 +176,23 @@ bool CCompositorSession::WaitForScreen(const std::function<bool(const QImage&)>&
             return false;
         QThread::msleep(POLL_MS);
     }
+}
+
+bool CCompositorSession::JoinBus() {
+    m_bus = QDBusConnection::connectToBus(m_strBusAddress, m_strBase);
+    return m_bus.isConnected() || Fail(QStringLiteral("could not join the session bus"));
+}
+
+bool CCompositorSession::WaitForBusNames(const QString& who, const QStringList& names,
+                                         const QString& logName) {
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < START_TIMEOUT_MS) {
+        if (std::all_of(names.begin(), names.end(), [this](const QString& name) {
+                return m_bus.interface()->isServiceRegistered(name).value();
+            }))
+            return true;
+        QThread::msleep(POLL_MS);
+    }
+    return Fail(who + QStringLiteral(" took no name on the bus: ") + Log(logName).right(2000));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDBusConnection>
 #include <QImage>
 #include <QProcess>
 #include <QRect>
@@ -63,11 +64,17 @@ protected:
     bool WaitForDisplay(const QProcess& compositor, const QString& logName);
     QString Log(const QString& logName) const;
     bool Fail(const QString& problem);
+    // Joins the session's own bus as m_bus.
+    bool JoinBus();
+    // Waits until the compositor (who, for the message) has taken each of
+    // these names on the bus.
+    bool WaitForBusNames(const QString& who, const QStringList& names, const QString& logName);
 
     QString m_strBase;
     QString m_strRuntime;
     QString m_strBusAddress;
     QString m_strDisplay;
+    QDBusConnection m_bus{QString()};
     bool m_bUp = false;
 
 private:

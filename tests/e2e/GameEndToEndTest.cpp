@@ -7,7 +7,6 @@
 #include "SessionBus.h"
 #include "X11Session.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -903,9 +902,3 @@ TEST_F(ScaledScreen, BoardIsLaidOutAsOnAScreenOfTheLogicalSize) {
 }
 
 } // namespace
-
-int main(int argc, char** argv) {
-    QCoreApplication application(argc, argv);
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -5,7 +5,6 @@
 #include "GameScreens.h"
 #include "WaylandSession.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -227,8 +226,9 @@ TEST_F(HostViewWayland, ConsoleOnTheFirstOutputRoomOnTheSecondResponsesFirstToTh
         5000, &console))
         << "the console is on " << qPrintable(console->output);
     for (const CWaylandSession::Window& window : s_session->Windows()) {
-        if (window.title != CONSOLE_TITLE)
+        if (window.title != CONSOLE_TITLE) {
             EXPECT_EQ(window.output, PROJECTOR) << qPrintable(window.title);
+        }
     }
     // Its miniature of the room shows the board too.
     EXPECT_TRUE(WaitForLaptop([](const QImage& image) {
@@ -251,9 +251,3 @@ TEST_F(HostViewWayland, ConsoleOnTheFirstOutputRoomOnTheSecondResponsesFirstToTh
 }
 
 } // namespace
-
-int main(int argc, char** argv) {
-    QCoreApplication application(argc, argv);
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

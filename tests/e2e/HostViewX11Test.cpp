@@ -6,7 +6,6 @@
 #include "GameScreens.h"
 #include "TwoXScreens.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -326,9 +325,3 @@ TEST_F(HostViewX11, ConsoleOnTheLaptopRunsTheRoomWithClicksAndKeys) {
 }
 
 } // namespace
-
-int main(int argc, char** argv) {
-    QCoreApplication application(argc, argv);
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -69,19 +69,11 @@ std::optional<ImageFormat> FormatOf(const QDBusMessage& reply) {
 } // namespace
 
 CKWinSession::CKWinSession(QSize outputSize, const QString& keyProgram)
-    : CCompositorSession(QStringLiteral("kwin")), m_bus(QString()), m_strKeyProgram(keyProgram) {
+    : CCompositorSession(QStringLiteral("kwin")), m_strKeyProgram(keyProgram) {
     if (!Problem().isEmpty())
         return;
-    m_bus = QDBusConnection::connectToBus(m_strBusAddress, m_strBase);
-    if (!m_bus.isConnected()) {
-        Fail(QStringLiteral("could not join the session bus"));
-        return;
-    }
-    m_bUp = StartKWin(outputSize) && WaitForService();
-}
-
-CKWinSession::~CKWinSession() {
-    QDBusConnection::disconnectFromBus(m_strBase);
+    m_bUp = JoinBus() && StartKWin(outputSize) &&
+            WaitForBusNames(QStringLiteral("KWin"), {SERVICE, SCREENSHOT_SERVICE}, LOG);
 }
 
 QString CKWinSession::Unavailable(const QString& keyProgram) {
@@ -114,18 +106,6 @@ bool CKWinSession::StartKWin(QSize outputSize) {
          QString::number(outputSize.height()), QStringLiteral("--socket"), m_strDisplay},
         environment);
     return process != nullptr && WaitForDisplay(*process, LOG);
-}
-
-bool CKWinSession::WaitForService() {
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < TIMEOUT_MS) {
-        if (m_bus.interface()->isServiceRegistered(SERVICE) &&
-            m_bus.interface()->isServiceRegistered(SCREENSHOT_SERVICE))
-            return true;
-        QThread::msleep(POLL_MS);
-    }
-    return Fail(QStringLiteral("KWin took no name on the bus: ") + Log(LOG).right(2000));
 }
 
 bool CKWinSession::Key(unsigned evdevCode) {

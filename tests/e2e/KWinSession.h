@@ -2,7 +2,6 @@
 
 #include "CompositorSession.h"
 
-#include <QDBusConnection>
 #include <QDBusPendingCall>
 
 // KDE's compositor on its virtual backend. A script run by KWin itself says
@@ -12,7 +11,6 @@
 class CKWinSession final : public CCompositorSession {
 public:
     CKWinSession(QSize outputSize, const QString& keyProgram);
-    ~CKWinSession() override;
 
     // Why KWin cannot run here, or empty when it can; keyProgram is empty
     // where the build had no fake input protocol.
@@ -24,13 +22,11 @@ public:
 
 private:
     bool StartKWin(QSize outputSize);
-    bool WaitForService();
     QDBusPendingCall CaptureWorkspace(int pipe);
     QString WriteQueryScript(int query) const;
     // Runs the script in KWin; what it prints comes back from KWin's log.
     QString RunScript(const QString& path, const QString& marker);
 
-    QDBusConnection m_bus;
     QString m_strKeyProgram;
     int m_nQueries = 0;
 };

@@ -78,21 +78,12 @@ CCompositorSession::Window WindowIn(const QString& log, const QString& name) {
 
 } // namespace
 
-CMutterSession::CMutterSession(QSize outputSize)
-    : CCompositorSession(QStringLiteral("mutter")), m_bus(QString()) {
+CMutterSession::CMutterSession(QSize outputSize) : CCompositorSession(QStringLiteral("mutter")) {
     if (!Problem().isEmpty())
         return;
-    m_bus = QDBusConnection::connectToBus(m_strBusAddress, m_strBase);
-    if (!m_bus.isConnected()) {
-        Fail(QStringLiteral("could not join the session bus"));
-        return;
-    }
-    m_bUp = StartPipeWire() && StartMutter(outputSize) && WaitForServices() && StartKeyboard() &&
-            StartScreenCast();
-}
-
-CMutterSession::~CMutterSession() {
-    QDBusConnection::disconnectFromBus(m_strBase);
+    m_bUp = JoinBus() && StartPipeWire() && StartMutter(outputSize) &&
+            WaitForBusNames(QStringLiteral("mutter"), {REMOTE_DESKTOP, SCREEN_CAST}, LOG) &&
+            StartKeyboard() && StartScreenCast();
 }
 
 QString CMutterSession::Unavailable() {
@@ -139,18 +130,6 @@ bool CMutterSession::StartMutter(QSize outputSize) {
                       QStringLiteral("--wayland-display=") + m_strDisplay},
                      environment);
     return mutter != nullptr && WaitForDisplay(*mutter, LOG);
-}
-
-bool CMutterSession::WaitForServices() {
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < TIMEOUT_MS) {
-        if (m_bus.interface()->isServiceRegistered(REMOTE_DESKTOP) &&
-            m_bus.interface()->isServiceRegistered(SCREEN_CAST))
-            return true;
-        QThread::msleep(POLL_MS);
-    }
-    return Fail(QStringLiteral("mutter took no name on the bus: ") + Log(LOG).right(2000));
 }
 
 bool CMutterSession::StartKeyboard() {

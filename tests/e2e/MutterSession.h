@@ -2,7 +2,6 @@
 
 #include "CompositorSession.h"
 
-#include <QDBusConnection>
 #include <QObject>
 
 // GNOME's compositor, headless with one virtual monitor. mutter has no way to
@@ -15,7 +14,6 @@ class CMutterSession final : public QObject, public CCompositorSession {
 
 public:
     explicit CMutterSession(QSize outputSize);
-    ~CMutterSession() override;
 
     // Why mutter cannot run here, or empty when it can.
     static QString Unavailable();
@@ -30,12 +28,10 @@ private slots:
 private:
     bool StartPipeWire();
     bool StartMutter(QSize outputSize);
-    bool WaitForServices();
     bool StartKeyboard();
     bool StartScreenCast();
     bool KeyEvent(unsigned evdevCode, bool bPressed);
 
-    QDBusConnection m_bus;
     QString m_strKeyboardSession;
     uint m_nStreamNode = 0;
 };

@@ -1,7 +1,6 @@
 // The programs started where no window can open: over ssh, from cron, in a
 // container. Each says so in one line and ends with status 1; the checker
 // needs no display at all.
-#include <QCoreApplication>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -87,9 +86,3 @@ TEST(NoDisplay, TheCheckerNeedsNone) {
 }
 
 } // namespace
-
-int main(int argc, char** argv) {
-    QCoreApplication application(argc, argv);
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

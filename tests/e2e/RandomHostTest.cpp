@@ -6,7 +6,6 @@
 #include "WindowPing.h"
 #include "X11Session.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -241,9 +240,3 @@ TEST_F(RandomHost, NothingAHostPressesHangsOrBreaksTheGame) {
 }
 
 } // namespace
-
-int main(int argc, char** argv) {
-    QCoreApplication application(argc, argv);
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

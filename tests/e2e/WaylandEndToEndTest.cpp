@@ -4,7 +4,6 @@
 #include "GameScreens.h"
 #include "WaylandSession.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -261,9 +260,3 @@ TEST_F(WaylandEndToEnd, EscapeEndsTheBoard) {
 }
 
 } // namespace
-
-int main(int argc, char** argv) {
-    QCoreApplication application(argc, argv);
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
