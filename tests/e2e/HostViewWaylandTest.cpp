@@ -3,11 +3,10 @@
 // the keyboard alone (headless sway has no pointer; the console's clicks are
 // tested on the offscreen platform), read back with grim from each output.
 #include "GameScreens.h"
-#include "WaylandSession.h"
+#include "WaylandGameTest.h"
 
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFileInfo>
 #include <QRegularExpression>
 #include <QThread>
 
@@ -26,47 +25,9 @@ const QString CONSOLE_TITLE = QStringLiteral("Quizmora - host's view");
 const QColor HIDDEN_MARK(255, 176, 0);
 const QColor SHOWN_MARK(0, 170, 60);
 
-class HostViewWayland : public testing::Test {
+class HostViewWayland : public CWaylandGameTest {
 protected:
-    static void SetUpTestSuite() {
-        s_session = std::make_unique<CWaylandSession>(QList<QSize>{LAPTOP_SIZE, PROJECTOR_SIZE});
-        if (!s_session->IsUp())
-            return;
-#ifdef VIRTUAL_KEYBOARD
-        s_session->UseTyper(QStringLiteral(VIRTUAL_KEYBOARD));
-#endif
-        s_strGame =
-            s_session->Stage(QStringLiteral(QUIZMORA_BINARY), QStringLiteral("bin/quizmora"));
-        s_strBoard = s_session->Stage(QStringLiteral(QUIZMORA_SOURCE_DIR "/questions/capitals.qzm"),
-                                      QStringLiteral("capitals.qzm"));
-        s_strStart = QFileInfo(s_session->Stage(QStringLiteral(QUIZMORA_SOURCE_DIR "/Sounds"),
-                                                QStringLiteral("start/Sounds")))
-                         .absolutePath();
-    }
-    static void TearDownTestSuite() {
-        s_session.reset();
-    }
-
-    void SetUp() override {
-        if (!CWaylandSession::Unavailable().isEmpty())
-            GTEST_SKIP() << qPrintable(CWaylandSession::Unavailable());
-        ASSERT_TRUE(s_session->IsUp()) << qPrintable(s_session->Problem());
-    }
-
-    void TearDown() override {
-        if (m_game && m_game->state() != QProcess::NotRunning) {
-            m_game->kill();
-            m_game->waitForFinished(5000);
-        }
-    }
-
-    QProcessEnvironment GameEnvironment() const {
-        QProcessEnvironment environment = s_session->Environment();
-        environment.insert(QStringLiteral("HOME"),
-                           s_session->MakeFolder(QStringLiteral("home-%1").arg(++s_nRun)));
-        environment.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
-        return environment;
-    }
+    static void SetUpTestSuite() { StartSession({LAPTOP_SIZE, PROJECTOR_SIZE}); }
 
     // The host starts the game from the laptop. A Wayland client cannot place
     // a normal window on an output: sway opens it on the output it has in
@@ -74,18 +35,7 @@ protected:
     void StartGame(const QStringList& options) {
         ASSERT_TRUE(s_session->Run(QStringLiteral("swaymsg"),
                                    {QStringLiteral("focus output %1").arg(LAPTOP)}));
-        m_game = std::make_unique<QProcess>();
-        m_game->setProcessEnvironment(GameEnvironment());
-        m_game->setWorkingDirectory(s_strStart);
-        m_game->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        s_session->Start(*m_game, s_strGame, QStringList(options) << s_strBoard);
-        ASSERT_TRUE(m_game->waitForStarted(10000));
-    }
-
-    int WaitForExit(int timeoutMs = 15000) {
-        if (m_game->state() != QProcess::NotRunning && !m_game->waitForFinished(timeoutMs))
-            return -1000;
-        return m_game->exitStatus() == QProcess::NormalExit ? m_game->exitCode() : -2000;
+        StartGameProcess(options, QStringLiteral("capitals.qzm"));
     }
 
     bool WaitForRoom(const std::function<bool(const GameScreens&, const QImage&)>& test,
@@ -118,9 +68,7 @@ protected:
         }
         FAIL() << "the keyboard did not go to " << qPrintable(titlePattern);
     }
-    void FocusConsole() {
-        Focus(QStringLiteral("^Quizmora - host.s view$"));
-    }
+    void FocusConsole() { Focus(QStringLiteral("^Quizmora - host.s view$")); }
     // The room's screen that is up: the board is titled, the clue screen not.
     void FocusRoom() {
         ASSERT_TRUE(s_session->Run(QStringLiteral("swaymsg"),
@@ -178,13 +126,6 @@ protected:
         })) << "the console did not come back to the board";
     }
 
-    static inline std::unique_ptr<CWaylandSession> s_session;
-    static inline QString s_strGame;
-    static inline QString s_strBoard;
-    static inline QString s_strStart;
-    static inline int s_nRun = 0;
-
-    std::unique_ptr<QProcess> m_game;
     QImage m_lastRoom;
     QImage m_lastLaptop;
 };

@@ -2,11 +2,10 @@
 // (headless sway has no pointer), read back from the screen and from what
 // sway says of its windows.
 #include "GameScreens.h"
-#include "WaylandSession.h"
+#include "WaylandGameTest.h"
 
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFileInfo>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -35,52 +34,17 @@ struct ClueCase {
     int changedTeams;
 };
 
-class WaylandEndToEnd : public testing::Test {
+class WaylandEndToEnd : public CWaylandGameTest {
 protected:
     static void SetUpTestSuite() {
         s_screens = {ScreenSize().width(), ScreenSize().height()};
-        s_session = std::make_unique<CWaylandSession>(QList<QSize>{ScreenSize()});
-        if (!s_session->IsUp())
-            return;
-#ifdef VIRTUAL_KEYBOARD
-        s_session->UseTyper(QStringLiteral(VIRTUAL_KEYBOARD));
-#endif
-        s_strGame =
-            s_session->Stage(QStringLiteral(QUIZMORA_BINARY), QStringLiteral("bin/quizmora"));
-        s_strQuestions = s_session->Stage(QStringLiteral(QUIZMORA_SOURCE_DIR "/questions"),
-                                          QStringLiteral("questions"));
-        s_strStart = QFileInfo(s_session->Stage(QStringLiteral(QUIZMORA_SOURCE_DIR "/Sounds"),
-                                                QStringLiteral("start/Sounds")))
-                         .absolutePath();
-    }
-    static void TearDownTestSuite() {
-        s_session.reset();
-    }
-
-    void SetUp() override {
-        if (!CWaylandSession::Unavailable().isEmpty())
-            GTEST_SKIP() << qPrintable(CWaylandSession::Unavailable());
-        ASSERT_TRUE(s_session->IsUp()) << qPrintable(s_session->Problem());
-    }
-
-    void TearDown() override {
-        if (m_game && m_game->state() != QProcess::NotRunning) {
-            m_game->kill();
-            m_game->waitForFinished(5000);
-        }
+        StartSession({ScreenSize()});
     }
 
     void StartGame(const QString& board = QStringLiteral("capitals.qzm")) {
-        m_game = std::make_unique<QProcess>();
-        QProcessEnvironment environment = s_session->Environment();
-        environment.insert(QStringLiteral("HOME"),
-                           s_session->MakeFolder(QStringLiteral("home-%1").arg(++s_nRun)));
-        environment.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
-        m_game->setProcessEnvironment(environment);
-        m_game->setWorkingDirectory(s_strStart);
-        m_game->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        s_session->Start(*m_game, s_strGame, {s_strQuestions + QLatin1Char('/') + board});
-        ASSERT_TRUE(m_game->waitForStarted(10000));
+        StartGameProcess({}, board);
+        if (HasFatalFailure())
+            return;
         ASSERT_TRUE(WaitFor([](const QImage& image) { return s_screens.IsBoard(image); }, 15000))
             << "the board did not come up";
         ExpectFocusedWindowFillsTheOutput("the board at the start");
@@ -91,12 +55,6 @@ protected:
     void CloseTheLastScreen(const QString& key) {
         ASSERT_TRUE(s_session->Key(key));
         EXPECT_EQ(WaitForExit(), 0);
-    }
-
-    int WaitForExit(int timeoutMs = 15000) {
-        if (m_game->state() != QProcess::NotRunning && !m_game->waitForFinished(timeoutMs))
-            return -1000;
-        return m_game->exitStatus() == QProcess::NormalExit ? m_game->exitCode() : -2000;
     }
 
     bool WaitFor(const std::function<bool(const QImage&)>& test, int timeoutMs = 10000) {
@@ -180,14 +138,8 @@ protected:
         }
     }
 
-    static inline std::unique_ptr<CWaylandSession> s_session;
     static inline GameScreens s_screens;
-    static inline QString s_strGame;
-    static inline QString s_strQuestions;
-    static inline QString s_strStart;
-    static inline int s_nRun = 0;
 
-    std::unique_ptr<QProcess> m_game;
     QImage m_lastScreen;
 };
 
