@@ -5,13 +5,12 @@
 // two outputs), nested in a private Xvfb. Not a test: it measures and prints.
 #include "BenchFigures.h"
 #include "GameScreens.h"
+#include "GameStartFolders.h"
 #include "TwoXScreens.h"
 #include "XScreen.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QThread>
 
 #include <algorithm>
@@ -127,27 +126,19 @@ int main(int argc, char** argv) {
         std::printf("host view bench: the room's screen cannot be read\n");
         return 0;
     }
-    QTemporaryDir start;
-    QTemporaryDir home;
-    QTemporaryDir runtime;
-    QFile::link(QStringLiteral(QUIZMORA_SOURCE_DIR "/Sounds"),
-                start.filePath(QStringLiteral("Sounds")));
-    const QString board = QStringLiteral(QUIZMORA_SOURCE_DIR "/questions/capitals.qzm");
-    QProcessEnvironment environment = screens.Environment();
-    environment.insert(QStringLiteral("HOME"), home.path());
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-    for (const char* name : {"PULSE_SERVER", "SDL_AUDIODRIVER", "DBUS_SESSION_BUS_ADDRESS"})
-        environment.remove(QString::fromLatin1(name));
+    const CGameStartFolders folders;
+    const QString board = CGameStartFolders::SampleBoard();
+    const QProcessEnvironment environment = folders.Quiet(screens.Environment());
 
     Steps alone;
     Steps viewed;
     for (int run = 0; run < runs; ++run) {
-        if (auto steps = RunGame(room, environment, start.path(), {"--screen", "2", board})) {
+        if (auto steps = RunGame(room, environment, folders.Start(), {"--screen", "2", board})) {
             Add(alone.clue, steps->clue);
             Add(alone.response, steps->response);
             Add(alone.back, steps->back);
         }
-        if (auto steps = RunGame(room, environment, start.path(), {"--host-view", board})) {
+        if (auto steps = RunGame(room, environment, folders.Start(), {"--host-view", board})) {
             Add(viewed.clue, steps->clue);
             Add(viewed.response, steps->response);
             Add(viewed.back, steps->back);

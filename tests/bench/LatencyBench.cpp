@@ -6,6 +6,7 @@
 // Not a test: it measures and prints.
 #include "BenchFigures.h"
 #include "GameScreens.h"
+#include "GameStartFolders.h"
 #include "PulseServer.h"
 #include "X11Session.h"
 #include "XScreen.h"
@@ -14,7 +15,6 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QThread>
 
 #include <algorithm>
@@ -182,32 +182,24 @@ int main(int argc, char** argv) {
         std::printf("latency bench: no X server: %s\n", qPrintable(session.Problem()));
         return 0;
     }
-    QTemporaryDir start;
-    QTemporaryDir home;
-    QTemporaryDir runtime;
-    QFile::link(QStringLiteral(QUIZMORA_SOURCE_DIR "/Sounds"),
-                start.filePath(QStringLiteral("Sounds")));
-    const QString board = QStringLiteral(QUIZMORA_SOURCE_DIR "/questions/capitals.qzm");
+    const CGameStartFolders folders;
+    const QString start = folders.Start();
+    const QString board = CGameStartFolders::SampleBoard();
 
-    QProcessEnvironment quiet = session.Environment();
-    quiet.insert(QStringLiteral("HOME"), home.path());
-    // No sound server and no card: SDL finds no device.
-    quiet.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-    for (const char* name : {"PULSE_SERVER", "SDL_AUDIODRIVER", "DBUS_SESSION_BUS_ADDRESS"})
-        quiet.remove(QString::fromLatin1(name));
-    RunSetting("no sound device", runs, session, quiet, start.path(), board);
+    const QProcessEnvironment quiet = folders.Quiet(session.Environment());
+    RunSetting("no sound device", runs, session, quiet, start, board);
 
     if (!CPulseServer::Installed()) {
         std::printf("with PulseAudio: pulseaudio is not installed\n");
         return 0;
     }
-    CPulseServer server(std::filesystem::path(runtime.path().toStdString()) / "pulse-bench");
+    CPulseServer server(std::filesystem::path(folders.Runtime().toStdString()) / "pulse-bench");
     if (!server.Start()) {
         std::printf("with PulseAudio: the server did not start\n");
         return 0;
     }
     QProcessEnvironment pulse = quiet;
     pulse.insert(QStringLiteral("PULSE_SERVER"), QString::fromStdString(server.Address()));
-    RunSetting("with a PulseAudio server", runs, session, pulse, start.path(), board);
+    RunSetting("with a PulseAudio server", runs, session, pulse, start, board);
     return 0;
 }

@@ -8,6 +8,7 @@
 // buffer. Not a test: it measures and prints.
 #include "BenchFigures.h"
 #include "GameScreens.h"
+#include "GameStartFolders.h"
 #include "PulseServer.h"
 #include "SdlWavePlayer.h"
 #include "SinkMonitor.h"
@@ -15,7 +16,6 @@
 #include "XScreen.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
@@ -213,12 +213,8 @@ int main(int argc, char** argv) {
         std::printf("sound latency bench: no X server\n");
         return 0;
     }
-    QTemporaryDir start;
-    QTemporaryDir home;
-    QFile::link(QStringLiteral(QUIZMORA_SOURCE_DIR "/Sounds"),
-                start.filePath(QStringLiteral("Sounds")));
-    QProcessEnvironment environment = session.Environment();
-    environment.insert(QStringLiteral("HOME"), home.path());
+    const CGameStartFolders folders;
+    QProcessEnvironment environment = folders.WithOwnHome(session.Environment());
     environment.insert(QStringLiteral("PULSE_SERVER"), QString::fromStdString(server.Address()));
     environment.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("pulseaudio"));
     environment.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
@@ -228,7 +224,7 @@ int main(int argc, char** argv) {
     std::vector<double> floor;
     int floorUnderruns = 0;
     for (int game = 0; game < RUNS; ++game) {
-        run.Play(environment, start.path(), 1, figures);
+        run.Play(environment, folders.Start(), 1, figures);
         const auto some =
             MeasureFloor(CSdlWavePlayer::DEFAULT_BUFFER_FRAMES, environment, monitor, log);
         floor.insert(floor.end(), some.heard.begin(), some.heard.end());
@@ -236,7 +232,7 @@ int main(int argc, char** argv) {
     }
     // A whole game of sixteen clues, whose cues count with the others.
     GameFigures whole;
-    const bool bWhole = run.Play(environment, start.path(), 16, whole);
+    const bool bWhole = run.Play(environment, folders.Start(), 16, whole);
     figures.jingle.insert(figures.jingle.end(), whole.jingle.begin(), whole.jingle.end());
     figures.wrong.insert(figures.wrong.end(), whole.wrong.begin(), whole.wrong.end());
 

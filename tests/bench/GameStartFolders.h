@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QFile>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QTemporaryDir>
+
+// The folders a measured game starts with: a start folder that holds the
+// sounds, as a host's would, and a home and a runtime folder of its own, so
+// that no settings, sound server or bus of this machine take part.
+class CGameStartFolders final {
+public:
+    CGameStartFolders() {
+        QFile::link(QStringLiteral(QUIZMORA_SOURCE_DIR "/Sounds"),
+                    m_start.filePath(QStringLiteral("Sounds")));
+    }
+
+    QString Start() const { return m_start.path(); }
+    QString Runtime() const { return m_runtime.path(); }
+    static QString SampleBoard() {
+        return QStringLiteral(QUIZMORA_SOURCE_DIR "/questions/capitals.qzm");
+    }
+
+    QProcessEnvironment WithOwnHome(QProcessEnvironment environment) const {
+        environment.insert(QStringLiteral("HOME"), m_home.path());
+        return environment;
+    }
+
+    // No sound server and no bus: SDL finds no device unless one is named.
+    QProcessEnvironment Quiet(const QProcessEnvironment& base) const {
+        QProcessEnvironment environment = WithOwnHome(base);
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
+        for (const char* name : {"PULSE_SERVER", "SDL_AUDIODRIVER", "DBUS_SESSION_BUS_ADDRESS"})
+            environment.remove(QString::fromLatin1(name));
+        return environment;
+    }
+
+private:
+    QTemporaryDir m_start;
+    QTemporaryDir m_home;
+    QTemporaryDir m_runtime;
+};
