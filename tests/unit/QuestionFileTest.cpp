@@ -175,8 +175,8 @@ TEST(QuestionFileOpen, AFailedOpenKeepsTheSystemsReason) {
     using Result = CRawFileStream::OpenResult;
     CTempDir dir;
     dir.WriteFile("board.qzm", "Capitals\r\n");
-    ::mkdir((dir.Path() / "folder.qzm").c_str(), 0700);
-    ::symlink((dir.Path() / "loop.qzm").c_str(), (dir.Path() / "loop.qzm").c_str());
+    ASSERT_EQ(::mkdir((dir.Path() / "folder.qzm").c_str(), 0700), 0);
+    ASSERT_EQ(::symlink((dir.Path() / "loop.qzm").c_str(), (dir.Path() / "loop.qzm").c_str()), 0);
     const std::string tooLong(300, 'n');
     const OpenErrorCase cases[] = {
         {"board.qzm", Result::Opened, 0},
