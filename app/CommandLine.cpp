@@ -20,8 +20,7 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv) {
                               return {};
                           });
     const CCommandLineParser::Result parsed = parser.Parse(argc, argv);
-    commandLine.action = parsed.action;
-    commandLine.problem = parsed.problem;
+    commandLine.TakeOutcome(parsed);
     if (parsed.action == Action::Run && !parsed.files.empty())
         commandLine.questionFile = parsed.files.front();
     return commandLine;

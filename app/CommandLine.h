@@ -7,10 +7,9 @@
 
 // What the game was asked to do by its arguments. With none it asks the
 // host for a question file; with one file it plays that file.
-struct CommandLine {
+struct CommandLine : CCommandLineParser::Outcome {
     using Action = CCommandLineParser::Action;
 
-    Action action = Action::Run;
     std::optional<std::string> questionFile;
     // Lists the screens instead of playing.
     bool bListScreens = false;
@@ -18,8 +17,6 @@ struct CommandLine {
     std::optional<std::string> screen;
     // The host's console on one screen, the room's screens on another.
     bool bHostView = false;
-    // What was wrong, for BadUsage.
-    std::string problem;
 
     static CommandLine Parse(int argc, const char* const* argv);
     static CCommandLineParser::Texts Texts();

@@ -70,8 +70,7 @@ int ChooseScreens(const CommandLine& commandLine) {
 
 int main(int argc, char** argv) {
     const CommandLine commandLine = CommandLine::Parse(argc, argv);
-    if (const auto status = CCommandLineParser::Answer(commandLine.action, commandLine.problem,
-                                                       CommandLine::Texts()))
+    if (const auto status = CCommandLineParser::Answer(commandLine, CommandLine::Texts()))
         return *status;
 
     // Before anything that starts a thread, and before the sound library,

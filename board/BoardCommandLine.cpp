@@ -57,8 +57,7 @@ BoardCommandLine BoardCommandLine::Parse(int argc, const char* const* argv) {
         });
     CCommandLineParser::Result parsed = parser.Parse(argc, argv);
     if (parsed.action != Action::Run) {
-        commandLine.action = parsed.action;
-        commandLine.problem = std::move(parsed.problem);
+        commandLine.TakeOutcome(parsed);
         return commandLine;
     }
     if (parsed.files.empty())

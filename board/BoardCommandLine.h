@@ -5,19 +5,17 @@
 #include <string>
 
 // What quizmora-board was asked to do.
-struct BoardCommandLine {
+struct BoardCommandLine : CCommandLineParser::Outcome {
     enum class Command { ToCsv, FromCsv, Sheet };
     enum class Paper { FromLocale, A4, Letter };
     using Action = CCommandLineParser::Action;
 
-    Action action = Action::Run;
     Command command = Command::ToCsv;
     std::string input;
     // Empty for standard output, where the command allows it.
     std::string output;
     bool bForce = false;
     Paper paper = Paper::FromLocale;
-    std::string problem;
 
     static BoardCommandLine Parse(int argc, const char* const* argv);
     static CCommandLineParser::Texts Texts();

@@ -18,8 +18,7 @@ void KeepToolkitQuiet(QtMsgType type, const QMessageLogContext&, const QString& 
 
 int main(int argc, char** argv) {
     const BoardCommandLine commandLine = BoardCommandLine::Parse(argc, argv);
-    if (const auto status = CCommandLineParser::Answer(commandLine.action, commandLine.problem,
-                                                       BoardCommandLine::Texts()))
+    if (const auto status = CCommandLineParser::Answer(commandLine, BoardCommandLine::Texts()))
         return *status;
 
     // The sheet's fonts are laid out without a display; no window opens.

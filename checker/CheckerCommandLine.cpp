@@ -47,8 +47,7 @@ CheckerCommandLine CheckerCommandLine::Parse(int argc, const char* const* argv) 
     CCommandLineParser::Result parsed = parser.Parse(argc, argv);
     if (parsed.action != Action::Run) {
         CheckerCommandLine answer;
-        answer.action = parsed.action;
-        answer.problem = std::move(parsed.problem);
+        answer.TakeOutcome(parsed);
         return answer;
     }
     commandLine.files = std::move(parsed.files);

@@ -8,15 +8,13 @@
 #include <vector>
 
 // What quizmora-check was asked to do.
-struct CheckerCommandLine {
+struct CheckerCommandLine : CCommandLineParser::Outcome {
     using Action = CCommandLineParser::Action;
 
-    Action action = Action::Run;
     std::vector<std::string> files;
     // Screens to check the fit on; 1024x768 when none is given.
     std::vector<QSize> screens;
     bool bShowBoard = false;
-    std::string problem;
 
     static CheckerCommandLine Parse(int argc, const char* const* argv);
     static CCommandLineParser::Texts Texts();

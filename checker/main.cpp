@@ -31,8 +31,7 @@ void KeepToolkitQuiet(QtMsgType type, const QMessageLogContext&, const QString& 
 
 int main(int argc, char** argv) {
     const CheckerCommandLine commandLine = CheckerCommandLine::Parse(argc, argv);
-    if (const auto status = CCommandLineParser::Answer(commandLine.action, commandLine.problem,
-                                                       CheckerCommandLine::Texts()))
+    if (const auto status = CCommandLineParser::Answer(commandLine, CheckerCommandLine::Texts()))
         return *status;
 
     // Fonts are measured without a display, and no window ever opens.

@@ -10,8 +10,7 @@ EditorCommandLine EditorCommandLine::Parse(int argc, const char* const* argv) {
     const CCommandLineParser parser({0, 1, {}, "one file at a time"});
     const CCommandLineParser::Result parsed = parser.Parse(argc, argv);
     EditorCommandLine commandLine;
-    commandLine.action = parsed.action;
-    commandLine.problem = parsed.problem;
+    commandLine.TakeOutcome(parsed);
     if (parsed.action == Action::Run && !parsed.files.empty())
         commandLine.file = parsed.files.front();
     return commandLine;

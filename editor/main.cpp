@@ -12,8 +12,7 @@
 
 int main(int argc, char** argv) {
     const EditorCommandLine commandLine = EditorCommandLine::Parse(argc, argv);
-    if (const auto status = CCommandLineParser::Answer(commandLine.action, commandLine.problem,
-                                                       EditorCommandLine::Texts()))
+    if (const auto status = CCommandLineParser::Answer(commandLine, EditorCommandLine::Texts()))
         return *status;
 
     if (const std::optional<std::string> problem = DisplayProbe::Problem()) {

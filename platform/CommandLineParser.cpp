@@ -95,9 +95,9 @@ CCommandLineParser::Result CCommandLineParser::Parse(int argc, const char* const
     return result;
 }
 
-std::optional<int> CCommandLineParser::Answer(Action action, const std::string& problem,
-                                              const Texts& texts, std::FILE* out, std::FILE* err) {
-    switch (action) {
+std::optional<int> CCommandLineParser::Answer(const Outcome& outcome, const Texts& texts,
+                                              std::FILE* out, std::FILE* err) {
+    switch (outcome.action) {
     case Action::ShowHelp:
         std::fprintf(out, "%s\n\n%s", texts.usage, texts.about);
         return 0;
@@ -105,7 +105,7 @@ std::optional<int> CCommandLineParser::Answer(Action action, const std::string& 
         std::fprintf(out, "%s %s\n", texts.program, texts.version);
         return 0;
     case Action::BadUsage:
-        std::fprintf(err, "%s: %s\n%s\n", texts.program, problem.c_str(), texts.usage);
+        std::fprintf(err, "%s: %s\n%s\n", texts.program, outcome.problem.c_str(), texts.usage);
         return 2;
     case Action::Run:
         break;

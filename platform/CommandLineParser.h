@@ -16,11 +16,17 @@ class CCommandLineParser final {
 public:
     enum class Action { Run, ShowHelp, ShowVersion, BadUsage };
 
-    struct Result {
+    // What every program's command line comes to besides its own options.
+    struct Outcome {
         Action action = Action::Run;
-        std::vector<std::string> files;
         // What was wrong, for BadUsage.
         std::string problem;
+
+        void TakeOutcome(const Outcome& from) { *this = from; }
+    };
+
+    struct Result : Outcome {
+        std::vector<std::string> files;
     };
 
     // How many file names a program takes, and what it says otherwise.
@@ -55,7 +61,7 @@ public:
 
     // Prints the help, the version or the usage error; returns the exit
     // status then, or nothing when the program is to run.
-    static std::optional<int> Answer(Action action, const std::string& problem, const Texts& texts,
+    static std::optional<int> Answer(const Outcome& outcome, const Texts& texts,
                                      std::FILE* out = stdout, std::FILE* err = stderr);
 
     // The argument count to hand the toolkit, which is shown the program's

@@ -232,7 +232,7 @@ TEST(CommandLine, AnswersHelpVersionAndUsageErrorsWithoutRunning) {
         ASSERT_NE(out, nullptr);
         ASSERT_NE(err, nullptr);
         const auto status =
-            CCommandLineParser::Answer(testCase.action, "what went wrong", texts, out, err);
+            CCommandLineParser::Answer({testCase.action, "what went wrong"}, texts, out, err);
         EXPECT_EQ(status.value_or(-1), testCase.status) << testCase.out;
         EXPECT_EQ(ReadBack(out), testCase.out);
         EXPECT_EQ(ReadBack(err), testCase.err);
