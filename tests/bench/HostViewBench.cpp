@@ -70,23 +70,16 @@ std::optional<Steps> RunGame(CXScreen& room, const QProcessEnvironment& environm
     ClickOnRoom(environment, 5, room.Height() - 5);
     QThread::msleep(300);
     Steps steps;
-    const auto step = [&](auto&& act, auto&& test, std::vector<double>& into) {
-        const auto before = Clock::now();
-        act();
-        const auto seen = room.WaitFor(test, 15s);
-        if (!seen)
-            return false;
-        into.push_back(Ms(*seen - before));
-        QThread::msleep(400);
-        return true;
-    };
     for (const int cell : CELLS_PER_RUN) {
-        if (!step([&] { ClickOnRoom(environment, CellX(room, cell), CellY(cell)); }, IsClue,
-                  steps.clue))
+        if (!TimeStep(
+                room, [&] { ClickOnRoom(environment, CellX(room, cell), CellY(cell)); }, IsClue,
+                steps.clue))
             return fail("no clue");
-        if (!step([&] { room.Key("5"); }, ResponseShown, steps.response))
+        if (!TimeStep(
+                room, [&] { room.Key("5"); }, ResponseShown, steps.response))
             return fail("no response");
-        if (!step([&] { room.Key("Return"); }, IsBoard, steps.back))
+        if (!TimeStep(
+                room, [&] { room.Key("Return"); }, IsBoard, steps.back))
             return fail("no board after the clue");
     }
     room.Key("Escape");

@@ -88,27 +88,20 @@ public:
         m_session.Type(m_strBoard);
         QThread::msleep(200);
 
-        auto step = [&](auto&& act, auto&& test, std::vector<double>& into) {
-            const auto before = Clock::now();
-            act();
-            const auto seen = m_screen.WaitFor(test, 15s);
-            if (!seen)
-                return false;
-            into.push_back(Ms(*seen - before));
-            // Let the screen settle before the next step.
-            QThread::msleep(400);
-            return true;
-        };
-        if (!step([&] { m_screen.Key("Return"); }, IsBoard, steps.board))
+        if (!TimeStep(
+                m_screen, [&] { m_screen.Key("Return"); }, IsBoard, steps.board))
             return Fail(process, "no board");
         steps.rssKb.push_back(static_cast<double>(ResidentKb(process.processId())));
         for (const int cell : CELLS_PER_RUN) {
-            if (!step([&] { m_screen.Click(CellX(m_screen, cell), CellY(cell)); }, IsClue,
-                      steps.clue))
+            if (!TimeStep(
+                    m_screen, [&] { m_screen.Click(CellX(m_screen, cell), CellY(cell)); }, IsClue,
+                    steps.clue))
                 return Fail(process, "no clue");
-            if (!step([&] { m_screen.Key("5"); }, ResponseShown, steps.response))
+            if (!TimeStep(
+                    m_screen, [&] { m_screen.Key("5"); }, ResponseShown, steps.response))
                 return Fail(process, "no response");
-            if (!step([&] { m_screen.Key("Return"); }, IsBoard, steps.back))
+            if (!TimeStep(
+                    m_screen, [&] { m_screen.Key("Return"); }, IsBoard, steps.back))
                 return Fail(process, "no board after the clue");
         }
         m_screen.Key("Escape");
