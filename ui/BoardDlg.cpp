@@ -93,15 +93,16 @@ void CBoardDlg::ExitWithMessage(const QString& text) {
 }
 
 void CBoardDlg::LayoutColumn(int column) {
-    const QSize screen = ScreenMetrics::RoomScreenRect().size();
+    const ScreenLayout::Frame frame = ScreenMetrics::RoomFrame();
+    setFont(frame.Font(ScreenFonts::BoardFont()));
     CColorEdit* header = m_editCategory[column];
-    header->setGeometry(ScreenLayout::HeaderRect(screen, column));
+    header->setGeometry(frame.Place(ScreenLayout::HeaderRect(frame.layout, column)));
     header->show();
     header->SetBoardBytes(m_boardText.categories[column]);
     for (int row = 0; row < ROW_COUNT; ++row) {
         const int cell = CellOf(column, row);
         CCellButton* button = m_btnCell[cell];
-        button->setGeometry(ScreenLayout::CellRect(screen, cell));
+        button->setGeometry(frame.Place(ScreenLayout::CellRect(frame.layout, cell)));
         button->show();
         button->SetImage(ImageOfCell(cell));
     }
@@ -120,9 +121,9 @@ void CBoardDlg::LayoutScores() {
 }
 
 void CBoardDlg::PlaceScoreBoxes() {
-    const QSize screen = ScreenMetrics::RoomScreenRect().size();
+    const ScreenLayout::Frame frame = ScreenMetrics::RoomFrame();
     for (int team = 0; team < TEAM_COUNT; ++team) {
-        m_editScore[team]->setGeometry(ScreenLayout::ScoreRect(screen, team));
+        m_editScore[team]->setGeometry(frame.Place(ScreenLayout::ScoreRect(frame.layout, team)));
         m_editScore[team]->show();
     }
 }

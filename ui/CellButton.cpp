@@ -23,7 +23,13 @@ void CCellButton::paintEvent(QPaintEvent*) {
     if (m_pImage != nullptr && !m_pImage->isNull()) {
         // Pressed, the picture sinks by a pixel, as a flat button's does.
         const int shift = isDown() ? 1 : 0;
-        painter.drawPixmap(shift, shift, *m_pImage);
+        // Fitted to a larger screen, the cell is larger than its picture.
+        if (m_pImage->size() == size()) {
+            painter.drawPixmap(shift, shift, *m_pImage);
+        } else {
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.drawPixmap(rect().translated(shift, shift), *m_pImage);
+        }
     }
     if (hasFocus()) {
         QPen pen(TEXT_YELLOW, 1, Qt::DotLine);

@@ -75,10 +75,14 @@ void CClueDlg::OnFirstShow() {
 }
 
 void CClueDlg::LayOut() {
-    const QSize screen = ScreenMetrics::RoomScreenRect().size();
-    m_editClue->setGeometry(ScreenLayout::ClueRect(screen));
-    m_editResponse->setGeometry(ScreenLayout::ResponseRect(screen));
-    m_editCountdown->setGeometry(ScreenLayout::CountdownRect(screen));
+    const ScreenLayout::Frame frame = ScreenMetrics::RoomFrame();
+    setFont(frame.Font(ScreenFonts::ClueFont()));
+    const bool bWrap = ScreenMetrics::RoomViewNow().bWrap;
+    m_editClue->SetWrap(bWrap);
+    m_editResponse->SetWrap(bWrap);
+    m_editClue->setGeometry(frame.Place(ScreenLayout::ClueRect(frame.layout)));
+    m_editResponse->setGeometry(frame.Place(ScreenLayout::ResponseRect(frame.layout)));
+    m_editCountdown->setGeometry(frame.Place(ScreenLayout::CountdownRect(frame.layout)));
 }
 
 void CClueDlg::timerEvent(QTimerEvent* event) {

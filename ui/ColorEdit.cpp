@@ -3,6 +3,7 @@
 #include "Colors.h"
 #include "DisplayText.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QRegularExpression>
 
@@ -20,6 +21,7 @@ void CColorEdit::SetText(const QString& text) {
     static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
     m_strText = text;
     m_lines = text.split(lineBreak);
+    m_wrapped.reset();
     update();
 }
 
@@ -27,19 +29,75 @@ void CColorEdit::SetBoardBytes(const char* bytes) {
     SetText(QString::fromStdString(DisplayText::BoardBytesToUtf8(bytes)));
 }
 
+void CColorEdit::SetWrap(bool bWrap) {
+    m_bWrap = bWrap;
+    m_wrapped.reset();
+    update();
+}
+
+void CColorEdit::SetShrinkToFit(bool bShrink) {
+    m_bShrink = bShrink;
+    update();
+}
+
+QStringList CColorEdit::ShownLines() const {
+    return m_bWrap ? WrappedNow().lines : m_lines;
+}
+
+QFont CColorEdit::ShownFont() const {
+    return m_bWrap ? WrappedNow().font : font();
+}
+
+const ScreenFit::Wrapped& CColorEdit::WrappedNow() const {
+    if (!m_wrapped)
+        m_wrapped = ScreenFit::WrapToBox(m_strText, font(), size());
+    return *m_wrapped;
+}
+
+void CColorEdit::resizeEvent(QResizeEvent*) {
+    m_wrapped.reset();
+}
+
+void CColorEdit::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange)
+        m_wrapped.reset();
+    QWidget::changeEvent(event);
+}
+
 void CColorEdit::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), BACKGROUND_BLUE);
     painter.setPen(TEXT_YELLOW);
+    if (m_bWrap) {
+        PaintWrapped(painter);
+        return;
+    }
     painter.setFont(font());
     const QFontMetrics metrics(font());
     int top = 0;
     for (const QString& line : m_lines) {
-        const int width = metrics.horizontalAdvance(line);
+        if (m_bShrink)
+            painter.setFont(ScreenFit::ShrunkToWidth(line, font(), this->width()));
+        const int width = m_bShrink ? painter.fontMetrics().horizontalAdvance(line)
+                                    : metrics.horizontalAdvance(line);
         const int left = width <= this->width() ? (this->width() - width) / 2 : 0;
         painter.drawText(left, top + metrics.ascent(), line);
         top += metrics.lineSpacing();
         if (top >= height())
             break;
+    }
+}
+
+void CColorEdit::PaintWrapped(QPainter& painter) {
+    const ScreenFit::Wrapped& wrapped = WrappedNow();
+    painter.setFont(wrapped.font);
+    const QFontMetrics metrics(wrapped.font);
+    const auto count = static_cast<int>(wrapped.lines.size());
+    int top = std::max(0, (height() - count * metrics.lineSpacing()) / 2);
+    for (const QString& line : wrapped.lines) {
+        const int width = metrics.horizontalAdvance(line);
+        const int left = width <= this->width() ? (this->width() - width) / 2 : 0;
+        painter.drawText(left, top + metrics.ascent(), line);
+        top += metrics.lineSpacing();
     }
 }

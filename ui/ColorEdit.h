@@ -1,8 +1,12 @@
 #pragma once
 
+#include "ScreenFit.h"
+
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+
+#include <optional>
 
 // A read-only text box, yellow on blue, with no border: each line centred,
 // never wrapped, and a line wider than the box shown from its beginning. The
@@ -20,13 +24,31 @@ public:
     const QString& Text() const { return m_strText; }
     const QStringList& Lines() const { return m_lines; }
 
+    // A line wider than the box goes onto more lines, in smaller type where
+    // they do not fit, and the lines stand in the middle of the box.
+    void SetWrap(bool bWrap);
+    // A line wider than the box is drawn in smaller type.
+    void SetShrinkToFit(bool bShrink);
+    // The lines as they are drawn now, and their type.
+    QStringList ShownLines() const;
+    QFont ShownFont() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
     // The box looks the same with the focus as without.
     void focusInEvent(QFocusEvent*) override {}
     void focusOutEvent(QFocusEvent*) override {}
 
 private:
+    void PaintWrapped(QPainter& painter);
+    const ScreenFit::Wrapped& WrappedNow() const;
+
     QString m_strText;
     QStringList m_lines;
+    bool m_bWrap = false;
+    bool m_bShrink = false;
+    // Worked out when first drawn after a change of text, size or font.
+    mutable std::optional<ScreenFit::Wrapped> m_wrapped;
 };

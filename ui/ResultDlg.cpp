@@ -35,5 +35,7 @@ void CResultDlg::OnFirstShow() {
 }
 
 void CResultDlg::LayOut() {
-    m_editResult->setGeometry(ScreenLayout::ResultRect(ScreenMetrics::RoomScreenRect().size()));
+    const ScreenLayout::Frame frame = ScreenMetrics::RoomFrame();
+    setFont(frame.Font(ScreenFonts::ResultFont()));
+    m_editResult->setGeometry(frame.Place(ScreenLayout::ResultRect(frame.layout)));
 }

@@ -30,6 +30,10 @@ QRect CRoomScreen::Rect() const {
     return screen != nullptr ? screen->geometry() : QRect(0, 0, 1024, 768);
 }
 
+ScreenLayout::Frame CRoomScreen::Frame() const {
+    return ScreenLayout::FrameFor(Rect().size(), m_view.bFit);
+}
+
 void CRoomScreen::Choose(QScreen* screen) {
     m_pChosen = screen;
 }

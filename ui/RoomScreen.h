@@ -1,5 +1,8 @@
 #pragma once
 
+#include "RoomView.h"
+#include "ScreenLayout.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QRect>
@@ -21,6 +24,12 @@ public:
     void Choose(QScreen* screen);
     bool IsChosen() const { return !m_pChosen.isNull(); }
 
+    // How the room's screens are drawn; set before the first one shows.
+    void SetView(const RoomView& view) { m_view = view; }
+    const RoomView& View() const { return m_view; }
+    // Where the boxes of the screens' layout land on Rect().
+    ScreenLayout::Frame Frame() const;
+
     // What a screen's removal does, once Qt has dealt with the screen.
     void ForgetScreen(QScreen* screen);
 
@@ -32,4 +41,5 @@ private:
     CRoomScreen();
 
     QPointer<QScreen> m_pChosen;
+    RoomView m_view;
 };

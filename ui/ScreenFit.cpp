@@ -4,8 +4,13 @@
 #include "ScreenFonts.h"
 #include "ScreenLayout.h"
 
+#include "TextWrap.h"
+
 #include <QFontMetrics>
 #include <QTextBoundaryFinder>
+
+#include <algorithm>
+#include <map>
 
 namespace ScreenFit {
 
@@ -22,7 +27,71 @@ QString ShownStart(const QString& text, const QFontMetrics& metrics, int width) 
     return text.left(fits);
 }
 
+// Type sizes are handled in tenths of a point, steps of a twenty-fourth of
+// the font's own size (2 points of 48).
+constexpr int TENTHS = 10;
+constexpr int STEPS_TO_HALF = 12;
+
+TextWrap::Sizes SizesFor(const QFont& font) {
+    const int largest = qRound(font.pointSizeF() * TENTHS);
+    return {largest, largest / 2, std::max(1, largest / (2 * STEPS_TO_HALF))};
+}
+
+// Fonts and their metrics at each size asked for, made once.
+class CSizedMetrics {
+public:
+    explicit CSizedMetrics(const QFont& font) : m_font(font) {}
+
+    QFont FontAt(int tenths) const {
+        QFont sized(m_font);
+        sized.setPointSizeF(static_cast<double>(tenths) / TENTHS);
+        return sized;
+    }
+    const QFontMetrics& At(int tenths) {
+        auto found = m_metrics.find(tenths);
+        if (found == m_metrics.end())
+            found = m_metrics.emplace(tenths, QFontMetrics(FontAt(tenths))).first;
+        return found->second;
+    }
+
+private:
+    QFont m_font;
+    std::map<int, QFontMetrics> m_metrics;
+};
+
+QString Joined(const QStringList& lines) {
+    return lines.join(QLatin1Char(' '));
+}
+
 } // namespace
+
+Wrapped WrapToBox(const QString& text, const QFont& font, QSize box) {
+    CSizedMetrics metrics(font);
+    const auto widthAt = [&metrics](int size, std::string_view utf8) {
+        return metrics.At(size).horizontalAdvance(
+            QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
+    };
+    const auto lineHeightAt = [&metrics](int size) { return metrics.At(size).lineSpacing(); };
+    const TextWrap::Plan plan = TextWrap::FitToBox(text.toStdString(), box.width(), box.height(),
+                                                   SizesFor(font), widthAt, lineHeightAt);
+    Wrapped wrapped;
+    wrapped.font = metrics.FontAt(plan.nSize);
+    for (const std::string& line : plan.lines)
+        wrapped.lines.append(QString::fromStdString(line));
+    wrapped.bCut = plan.bCut;
+    return wrapped;
+}
+
+QFont ShrunkToWidth(const QString& line, const QFont& font, int width) {
+    if (QFontMetrics(font).horizontalAdvance(line) <= width)
+        return font;
+    const TextWrap::Sizes sizes = SizesFor(font);
+    CSizedMetrics metrics(font);
+    int size = sizes.largest;
+    while (size > sizes.floor && metrics.At(size).horizontalAdvance(line) > width)
+        size = std::max(sizes.floor, size - sizes.step);
+    return metrics.FontAt(size);
+}
 
 Box BoxOfLine(int line) {
     switch (BoardLines::KindOfLine(line)) {
@@ -52,10 +121,22 @@ int BoxWidth(Box box, QSize screen) {
     return ScreenLayout::ResponseRect(screen).width();
 }
 
-Fit Measure(Box box, const QString& text, QSize screen) {
+Fit Measure(Box box, const QString& text, QSize screen, RoomView view) {
+    // Fitted, every screen is the 1024x768 one scaled: what fits there fits.
+    if (view.bFit)
+        screen = ScreenLayout::FIT_LAYOUT_SIZE;
     const QFontMetrics metrics(FontOf(box));
     Fit fit;
     fit.nBoxWidth = BoxWidth(box, screen);
+    if (view.bWrap && box != Box::Category) {
+        const QRect rect =
+            box == Box::Clue ? ScreenLayout::ClueRect(screen) : ScreenLayout::ResponseRect(screen);
+        const Wrapped wrapped = WrapToBox(text, FontOf(box), rect.size());
+        fit.nTextWidth = metrics.horizontalAdvance(text);
+        fit.bFits = !wrapped.bCut;
+        fit.shown = fit.bFits ? text : Joined(wrapped.lines);
+        return fit;
+    }
     fit.nTextWidth = metrics.horizontalAdvance(text);
     fit.bFits = fit.nTextWidth <= fit.nBoxWidth;
     fit.shown = fit.bFits ? text : ShownStart(text, metrics, fit.nBoxWidth);

@@ -1,13 +1,18 @@
 #pragma once
 
+#include "RoomView.h"
+
 #include <QFont>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
-// Whether a text of the board fits on one line of its box on the projector,
-// measured with the screens' own fonts and box widths: a category header is
-// a fifth of the screen wide, a clue or a response the whole width. A text
-// that is too wide shows from its beginning, cut at the box's right edge.
+// Whether a text of the board fits its box on the projector, measured with
+// the screens' own fonts and boxes: a category header is a fifth of the
+// screen wide, a clue or a response the whole width. A text that is too wide
+// shows from its beginning, cut at the box's right edge; with the room's
+// view wrapped, a clue or a response goes onto more lines and into smaller
+// type first, and is cut at its end only when even that is not enough.
 namespace ScreenFit {
 
 enum class Box { Category, Clue, Response };
@@ -25,6 +30,21 @@ Box BoxOfLine(int line);
 QFont FontOf(Box box);
 int BoxWidth(Box box, QSize screen);
 
-Fit Measure(Box box, const QString& text, QSize screen);
+Fit Measure(Box box, const QString& text, QSize screen, RoomView view = {});
+
+// A text broken onto lines that fit a box, in the font's size or smaller.
+struct Wrapped {
+    QFont font;
+    QStringList lines;
+    // Even in the smallest type some lines were left off the end.
+    bool bCut = false;
+};
+
+// Type shrinks to half the font's size, no further.
+Wrapped WrapToBox(const QString& text, const QFont& font, QSize box);
+
+// The size of a line that is too wide for width: smaller, down to half the
+// font's size. Still too wide there, it is cut at its end.
+QFont ShrunkToWidth(const QString& line, const QFont& font, int width);
 
 } // namespace ScreenFit

@@ -2,6 +2,7 @@
 
 #include "BoardLines.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace ScreenLayout {
@@ -66,6 +67,39 @@ QRect MapToTarget(const QRect& box, QSize screen, QSize target) {
     const int right = Scale(box.left() + box.width(), screen.width(), target.width());
     const int bottom = Scale(box.top() + box.height(), screen.height(), target.height());
     return QRect(left, top, right - left, bottom - top);
+}
+
+QRect Frame::Place(const QRect& box) const {
+    if (dScale == 1)
+        return box.translated(offset);
+    // Edges are scaled, not sizes, so boxes that touch still touch.
+    const auto scaled = [this](int position) {
+        return static_cast<int>(std::lround(position * dScale));
+    };
+    const int left = scaled(box.left());
+    const int top = scaled(box.top());
+    return QRect(offset.x() + left, offset.y() + top, scaled(box.left() + box.width()) - left,
+                 scaled(box.top() + box.height()) - top);
+}
+
+QFont Frame::Font(const QFont& font) const {
+    if (dScale == 1)
+        return font;
+    QFont scaled(font);
+    scaled.setPointSizeF(font.pointSizeF() * dScale);
+    return scaled;
+}
+
+Frame FrameFor(QSize screen, bool bFit) {
+    if (!bFit || screen.isEmpty())
+        return {screen, 1, {}};
+    const double scale = std::min(static_cast<double>(screen.width()) / FIT_LAYOUT_SIZE.width(),
+                                  static_cast<double>(screen.height()) / FIT_LAYOUT_SIZE.height());
+    const QSize covered(static_cast<int>(std::lround(FIT_LAYOUT_SIZE.width() * scale)),
+                        static_cast<int>(std::lround(FIT_LAYOUT_SIZE.height() * scale)));
+    return {
+        FIT_LAYOUT_SIZE, scale,
+        QPoint((screen.width() - covered.width()) / 2, (screen.height() - covered.height()) / 2)};
 }
 
 QString CellImagePath(int row) {

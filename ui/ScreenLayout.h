@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QFont>
+#include <QPoint>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -40,6 +42,28 @@ QRect ResultRect(QSize screen);
 // miniature, a preview): scaled on each axis, its edges rounded so that
 // boxes that touch on the screen still touch on the target.
 QRect MapToTarget(const QRect& box, QSize screen, QSize target);
+
+// Fitted, the screens are laid out as on this screen and then scaled, fonts
+// and all, into the real one, centred with bars of the background on the
+// sides that are left over.
+constexpr QSize FIT_LAYOUT_SIZE{1024, 768};
+
+// Where the boxes of a layout land on the real screen.
+struct Frame {
+    // The screen size the boxes are worked out for.
+    QSize layout;
+    // Pixels of the real screen per pixel of the layout.
+    double dScale = 1;
+    QPoint offset;
+
+    QRect Place(const QRect& box) const;
+    QFont Font(const QFont& font) const;
+    // The part of the real screen the layout covers.
+    QRect Covered() const { return Place(QRect(QPoint(0, 0), layout)); }
+};
+
+// As the screen's own pixels, or fitted into it.
+Frame FrameFor(QSize screen, bool bFit);
 
 // The pictures of the board's cells, as resource paths: an unplayed cell of
 // a row, and a played cell.

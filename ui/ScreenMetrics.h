@@ -1,5 +1,8 @@
 #pragma once
 
+#include "RoomView.h"
+#include "ScreenLayout.h"
+
 #include <QRect>
 
 namespace ScreenMetrics {
@@ -7,5 +10,8 @@ namespace ScreenMetrics {
 // The room's screen in device-independent pixels (the primary screen unless
 // the host chose another); every screen of the game covers it whole.
 QRect RoomScreenRect();
+// Where the boxes of the screens' layout land on it.
+ScreenLayout::Frame RoomFrame();
+const RoomView& RoomViewNow();
 
 } // namespace ScreenMetrics
