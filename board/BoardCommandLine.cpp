@@ -4,10 +4,19 @@
 
 namespace {
 
-const char USAGE[] =
-    "usage: quizmora-board to-csv FILE.qzm [-o OUT.csv] [--force]\n"
-    "       quizmora-board from-csv IN.csv -o OUT.qzm [--force]\n"
-    "       quizmora-board sheet FILE.qzm -o OUT.pdf [--paper a4|letter] [--force]";
+using InUsage = CCommandLineParser::InUsage;
+
+const char ABOUT[] =
+    "Turns Quizmora question files into tables for spreadsheets and back, and\n"
+    "makes the host's sheet to read from on the night.\n"
+    "\n"
+    "  to-csv     write the board as CSV: the header Category,Value,Clue,Response\n"
+    "             and sixteen rows (to standard output without -o)\n"
+    "  from-csv   make a question file from a CSV table a spreadsheet wrote\n"
+    "  sheet      write the host's sheet as PDF: the board, then a score table\n";
+
+const char CLOSING[] = "Exit status: 0 when done, 1 when done with warnings (a text cut to its\n"
+                       "limit, say), 2 when nothing was written.\n";
 
 BoardCommandLine BadUsage(std::string problem) {
     BoardCommandLine commandLine;
@@ -28,34 +37,45 @@ bool ParseCommand(std::string_view word, BoardCommandLine::Command& command) {
     return true;
 }
 
+// Every option of the board tool, once; `into` takes what the arguments
+// say, and `bPaperGiven` whether --paper was among them.
+CCommandLineParser Declare(BoardCommandLine& into, bool& bPaperGiven) {
+    // The command word comes first among the file names.
+    CCommandLineParser parser({"quizmora-board", QUIZMORA_VERSION, ABOUT, CLOSING},
+                              {{}, 0, 2, {}, "one input file at a time"});
+    parser.AddUsageForm("to-csv FILE.qzm [-o OUT.csv] [--force]");
+    parser.AddUsageForm("from-csv IN.csv -o OUT.qzm [--force]");
+    parser.AddUsageForm("sheet FILE.qzm -o OUT.pdf [--paper a4|letter] [--force]");
+    parser.AddValueOption({"o", "output"}, "FILE", "a file name", "the file to write",
+                          [&into](std::string_view value) -> std::string {
+                              if (value.empty())
+                                  return "the output file name is empty";
+                              into.output = value;
+                              return {};
+                          });
+    parser.AddFlag({"force"}, "replace the file if it exists", [&into] { into.bForce = true; });
+    parser.AddValueOption(
+        {"paper"}, "a4|letter", "a4 or letter", "the sheet's paper (from the locale unless given)",
+        [&into, &bPaperGiven](std::string_view value) -> std::string {
+            bPaperGiven = true;
+            if (value == "a4")
+                into.paper = BoardCommandLine::Paper::A4;
+            else if (value == "letter")
+                into.paper = BoardCommandLine::Paper::Letter;
+            else
+                return "'" + std::string(value) + "' is no paper size: give a4 or letter";
+            return {};
+        });
+    parser.AddHelpAndVersion(InUsage::No);
+    return parser;
+}
+
 } // namespace
 
 BoardCommandLine BoardCommandLine::Parse(int argc, const char* const* argv) {
     BoardCommandLine commandLine;
     bool bPaperGiven = false;
-    // The command word comes first among the file names.
-    CCommandLineParser parser({0, 2, {}, "one input file at a time"});
-    parser.AddFlag("--force", [&commandLine] { commandLine.bForce = true; });
-    const auto takeOutput = [&commandLine](std::string_view value) -> std::string {
-        if (value.empty())
-            return "the output file name is empty";
-        commandLine.output = value;
-        return {};
-    };
-    parser.AddValueOption("-o", "-o needs a file name", takeOutput);
-    parser.AddValueOption("--output", "--output needs a file name", takeOutput);
-    parser.AddValueOption(
-        "--paper", "--paper needs a4 or letter", [&](std::string_view value) -> std::string {
-            bPaperGiven = true;
-            if (value == "a4")
-                commandLine.paper = Paper::A4;
-            else if (value == "letter")
-                commandLine.paper = Paper::Letter;
-            else
-                return "'" + std::string(value) + "' is no paper size: give a4 or letter";
-            return {};
-        });
-    CCommandLineParser::Result parsed = parser.Parse(argc, argv);
+    CCommandLineParser::Result parsed = Declare(commandLine, bPaperGiven).Parse(argc, argv);
     if (parsed.action != Action::Run) {
         commandLine.TakeOutcome(parsed);
         return commandLine;
@@ -76,21 +96,7 @@ BoardCommandLine BoardCommandLine::Parse(int argc, const char* const* argv) {
 }
 
 CCommandLineParser::Texts BoardCommandLine::Texts() {
-    return {"quizmora-board", QUIZMORA_VERSION, USAGE,
-            "Turns Quizmora question files into tables for spreadsheets and back, and\n"
-            "makes the host's sheet to read from on the night.\n"
-            "\n"
-            "  to-csv     write the board as CSV: the header Category,Value,Clue,Response\n"
-            "             and sixteen rows (to standard output without -o)\n"
-            "  from-csv   make a question file from a CSV table a spreadsheet wrote\n"
-            "  sheet      write the host's sheet as PDF: the board, then a score table\n"
-            "\n"
-            "  -o, --output FILE  the file to write\n"
-            "  --force            replace the file if it exists\n"
-            "  --paper a4|letter  the sheet's paper (from the locale unless given)\n"
-            "  -h, --help         show this help and exit\n"
-            "      --version      show the version and exit\n"
-            "\n"
-            "Exit status: 0 when done, 1 when done with warnings (a text cut to its\n"
-            "limit, say), 2 when nothing was written.\n"};
+    BoardCommandLine unused;
+    bool bUnused = false;
+    return Declare(unused, bUnused).MakeTexts();
 }

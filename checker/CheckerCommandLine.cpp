@@ -8,7 +8,13 @@ namespace {
 
 constexpr int LARGEST_SCREEN_SIDE = 16384;
 
-const char USAGE[] = "usage: quizmora-check [--screen WxH]... [--board] FILE...";
+using InUsage = CCommandLineParser::InUsage;
+
+const char ABOUT[] = "Checks Quizmora question files and says what the game will make of\n"
+                     "each line, as FILE:LINE: warning: text.\n";
+
+const char CLOSING[] = "Exit status: 0 when every board plays as written, 1 when there is a\n"
+                       "warning, 2 when a file cannot be read or the arguments are wrong.\n";
 
 bool ParseSide(std::string_view text, int& side) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), side);
@@ -28,23 +34,34 @@ bool ParseScreen(std::string_view text, QSize& size) {
     return true;
 }
 
+// Every option of the checker, once; `into` takes what the arguments say.
+CCommandLineParser Declare(CheckerCommandLine& into) {
+    CCommandLineParser parser(
+        {"quizmora-check", QUIZMORA_VERSION, ABOUT, CLOSING},
+        {"FILE...", 1, std::numeric_limits<std::size_t>::max(), "no question file given", {}});
+    parser.AddValueOption(
+        {"screen"}, "WxH", "a size such as 1920x1080",
+        "check that every text fits the screen of that size (1024x768 unless "
+        "given; may be given more than once)",
+        [&into](std::string_view value) -> std::string {
+            QSize size;
+            if (!ParseScreen(value, size))
+                return "'" + std::string(value) + "' is no screen size such as 1920x1080";
+            into.screens.push_back(size);
+            return {};
+        },
+        InUsage::Repeated);
+    parser.AddFlag({"board"}, "print the board as the game will show it",
+                   [&into] { into.bShowBoard = true; });
+    parser.AddHelpAndVersion(InUsage::No);
+    return parser;
+}
+
 } // namespace
 
 CheckerCommandLine CheckerCommandLine::Parse(int argc, const char* const* argv) {
     CheckerCommandLine commandLine;
-    CCommandLineParser parser(
-        {1, std::numeric_limits<std::size_t>::max(), "no question file given", {}});
-    parser.AddFlag("--board", [&commandLine] { commandLine.bShowBoard = true; });
-    parser.AddValueOption("--screen", "--screen needs a size such as 1920x1080",
-                          [&commandLine](std::string_view value) -> std::string {
-                              QSize size;
-                              if (!ParseScreen(value, size))
-                                  return "'" + std::string(value) +
-                                         "' is no screen size such as 1920x1080";
-                              commandLine.screens.push_back(size);
-                              return {};
-                          });
-    CCommandLineParser::Result parsed = parser.Parse(argc, argv);
+    CCommandLineParser::Result parsed = Declare(commandLine).Parse(argc, argv);
     if (parsed.action != Action::Run) {
         CheckerCommandLine answer;
         answer.TakeOutcome(parsed);
@@ -57,16 +74,6 @@ CheckerCommandLine CheckerCommandLine::Parse(int argc, const char* const* argv) 
 }
 
 CCommandLineParser::Texts CheckerCommandLine::Texts() {
-    return {"quizmora-check", QUIZMORA_VERSION, USAGE,
-            "Checks Quizmora question files and says what the game will make of\n"
-            "each line, as FILE:LINE: warning: text.\n"
-            "\n"
-            "  --screen WxH   check that every text fits the screen of that size\n"
-            "                 (1024x768 unless given; may be given more than once)\n"
-            "  --board        print the board as the game will show it\n"
-            "  -h, --help     show this help and exit\n"
-            "      --version  show the version and exit\n"
-            "\n"
-            "Exit status: 0 when every board plays as written, 1 when there is a\n"
-            "warning, 2 when a file cannot be read or the arguments are wrong.\n"};
+    CheckerCommandLine unused;
+    return Declare(unused).MakeTexts();
 }

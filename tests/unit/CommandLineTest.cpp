@@ -1,4 +1,5 @@
 #include "CommandLine.h"
+#include "BoardCommandLine.h"
 #include "CheckerCommandLine.h"
 #include "CommandLineParser.h"
 #include "EditorCommandLine.h"
@@ -6,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -253,6 +255,165 @@ TEST(CommandLine, EachProgramNamesItselfInItsTexts) {
         // The help prints the usage itself; the rest must not repeat it.
         EXPECT_EQ(std::string(texts.about).find("usage:"), std::string::npos) << name;
     }
+}
+
+// One declaration line of a made-up program, and what it must make of the
+// usage line, the help and the parsing.
+struct DeclarationCase {
+    const char* what;
+    std::function<void(CCommandLineParser&, std::string& seen)> declare;
+    const char* usage;
+    const char* helpLine;
+    std::vector<const char*> arguments;
+    const char* seen;
+};
+
+TEST(CommandLine, EachDeclarationMakesTheUsageTheHelpAndTheParsing) {
+    using InUsage = CCommandLineParser::InUsage;
+    const auto takeInto = [](std::string& seen) {
+        return [&seen](std::string_view value) -> std::string {
+            seen += "value=" + std::string(value);
+            return {};
+        };
+    };
+    const DeclarationCase cases[] = {
+        {"a flag",
+         [](CCommandLineParser& parser, std::string& seen) {
+             parser.AddFlag({"quiet"}, "say nothing", [&seen] { seen += "quiet"; });
+         },
+         "usage: prog [--quiet] [FILE]",
+         "      --quiet  say nothing",
+         {"--quiet"},
+         "quiet"},
+        {"a value with a short name",
+         [&takeInto](CCommandLineParser& parser, std::string& seen) {
+             parser.AddValueOption({"o", "output"}, "FILE", "a file name", "the file to write",
+                                   takeInto(seen));
+         },
+         "usage: prog [--output FILE] [FILE]",
+         "  -o, --output FILE  the file to write",
+         {"-o", "out.txt"},
+         "value=out.txt"},
+        {"a value given more than once",
+         [&takeInto](CCommandLineParser& parser, std::string& seen) {
+             parser.AddValueOption({"size"}, "WxH", "a size", "the size", takeInto(seen),
+                                   InUsage::Repeated);
+         },
+         "usage: prog [--size WxH]... [FILE]",
+         "      --size WxH  the size",
+         {"--size=1x2", "--size", "3x4"},
+         "value=1x2value=3x4"},
+        {"an option the usage leaves out",
+         [](CCommandLineParser& parser, std::string& seen) {
+             parser.AddFlag(
+                 {"x", "extra"}, "more", [&seen] { seen += "extra"; }, InUsage::No);
+         },
+         "usage: prog [FILE]",
+         "  -x, --extra  more",
+         {"-x"},
+         "extra"},
+        {"help and version",
+         [](CCommandLineParser& parser, std::string&) { parser.AddHelpAndVersion(InUsage::Once); },
+         "usage: prog [--help] [--version] [FILE]",
+         "  -h, --help     show this help and exit",
+         {"file"},
+         ""},
+    };
+    for (const auto& testCase : cases) {
+        std::string seen;
+        CCommandLineParser parser({"prog", "1.2", "About prog.\n", {}},
+                                  {"[FILE]", 0, 1, {}, "one"});
+        testCase.declare(parser, seen);
+        const CCommandLineParser::Texts texts = parser.MakeTexts();
+        EXPECT_EQ(texts.usage, testCase.usage) << testCase.what;
+        EXPECT_EQ(texts.about.rfind("About prog.\n\n", 0), 0u) << testCase.what;
+        EXPECT_NE(texts.about.find(std::string("\n") + testCase.helpLine + "\n"), std::string::npos)
+            << testCase.what << ":\n"
+            << texts.about;
+
+        std::vector<const char*> argv = {"prog"};
+        argv.insert(argv.end(), testCase.arguments.begin(), testCase.arguments.end());
+        const auto parsed = parser.Parse(static_cast<int>(argv.size()), argv.data());
+        EXPECT_EQ(parsed.action, Action::Run) << testCase.what << ": " << parsed.problem;
+        EXPECT_EQ(seen, testCase.seen) << testCase.what;
+        const char* const undeclared[] = {"prog", "--undeclared"};
+        EXPECT_EQ(parser.Parse(2, undeclared).problem, "unknown option '--undeclared'")
+            << testCase.what;
+    }
+}
+
+TEST(CommandLine, SeveralUsageFormsEachNameTheProgram) {
+    CCommandLineParser parser({"prog", "1.2", "About.\n", {}}, {{}, 0, 2, {}, "too many"});
+    parser.AddUsageForm("make IN -o OUT");
+    parser.AddUsageForm("show IN");
+    EXPECT_EQ(parser.Usage(), "usage: prog make IN -o OUT\n       prog show IN");
+}
+
+// The long name an option's help line starts with, as in "  -o, --output FILE".
+std::string NamesOf(std::string line) {
+    line.erase(0, line.find_first_not_of(' '));
+    if (line.size() > 4 && line[0] == '-' && line[1] != '-' && line.substr(2, 2) == ", ")
+        line.erase(0, 4);
+    return line.substr(0, line.find(' '));
+}
+
+TEST(CommandLine, EveryProgramsHelpFitsEightyColumnsAndNamesEachOptionOnce) {
+    const std::pair<CCommandLineParser::Texts, std::vector<std::string>> programs[] = {
+        {CommandLine::Texts(),
+         {"--help", "--version", "--list-screens", "--screen", "--host-view"}},
+        {CheckerCommandLine::Texts(), {"--help", "--version", "--screen", "--board"}},
+        {BoardCommandLine::Texts(), {"--help", "--version", "--output", "--force", "--paper"}},
+        {EditorCommandLine::Texts(), {"--help", "--version"}},
+    };
+    for (const auto& [texts, options] : programs) {
+        std::istringstream help(texts.about);
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(help, line);) {
+            EXPECT_LT(line.size(), 80u) << texts.program << ": " << line;
+            lines.push_back(line);
+        }
+        for (const std::string& option : options) {
+            const auto starts =
+                std::count_if(lines.begin(), lines.end(),
+                              [&](const std::string& l) { return NamesOf(l) == option; });
+            EXPECT_EQ(starts, 1) << texts.program << " " << option;
+        }
+    }
+}
+
+struct BoardCase {
+    std::vector<const char*> arguments;
+    Action action;
+    std::string output;
+};
+
+TEST(CommandLine, ShortOptionsTakeTheirValueInTheSameWordOrTheNext) {
+    const BoardCase cases[] = {
+        {{"sheet", "a.qzm", "-o", "out.pdf"}, Action::Run, "out.pdf"},
+        {{"sheet", "a.qzm", "-oout.pdf"}, Action::Run, "out.pdf"},
+        {{"sheet", "a.qzm", "-o=out.pdf"}, Action::Run, "out.pdf"},
+        {{"sheet", "a.qzm", "--output=out.pdf"}, Action::Run, "out.pdf"},
+        {{"sheet", "a.qzm", "--output", "-"}, Action::Run, "-"},
+        {{"sheet", "a.qzm", "-o", "\xff\xfe.pdf"}, Action::Run, "\xff\xfe.pdf"},
+        {{"sheet", "a.qzm", "--output=\xff.pdf"}, Action::Run, "\xff.pdf"},
+        {{"sheet", "a.qzm", "-o\xff.pdf"}, Action::Run, "\xff.pdf"},
+        {{"sheet", "a.qzm", "-o", "x.pdf", "-h"}, Action::ShowHelp, ""},
+        {{"sheet", "a.qzm", "-ho", "x.pdf"}, Action::ShowHelp, ""},
+        {{"sheet", "a.qzm", "-xo", "x.pdf"}, Action::BadUsage, ""},
+    };
+    for (const auto& testCase : cases) {
+        std::vector<const char*> argv = {"quizmora-board"};
+        argv.insert(argv.end(), testCase.arguments.begin(), testCase.arguments.end());
+        const BoardCommandLine line =
+            BoardCommandLine::Parse(static_cast<int>(argv.size()), argv.data());
+        const std::string what = testCase.arguments.back();
+        EXPECT_EQ(line.action, testCase.action) << what << ": " << line.problem;
+        if (testCase.action == Action::Run) {
+            EXPECT_EQ(line.output, testCase.output) << what;
+        }
+    }
+    const char* const file[] = {"quizmora-board", "to-csv", "\xff\xfe.qzm"};
+    EXPECT_EQ(BoardCommandLine::Parse(3, file).input, "\xff\xfe.qzm");
 }
 
 } // namespace
