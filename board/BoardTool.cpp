@@ -129,8 +129,9 @@ CBoardTool::Status CBoardTool::Sheet() {
     const CHostSheet sheet(
         *board, QFileInfo(QString::fromLocal8Bit(m_commandLine.input.c_str())).fileName(),
         QDate::currentDate());
+    const bool bWarned = Report(m_commandLine.input, sheet.Findings());
     const QByteArray pdf = sheet.ToPdf(paper);
-    return Write(pdf.toStdString(), false);
+    return Write(pdf.toStdString(), bWarned);
 }
 
 CBoardTool::Status CBoardTool::Write(const std::string& bytes, bool bWarned) {

@@ -1,8 +1,11 @@
 #include "HostSheet.h"
 
 #include "DisplayText.h"
+#include "FontPackages.h"
+#include "GlyphCheck.h"
 
 #include <QBuffer>
+#include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
@@ -13,7 +16,7 @@
 namespace {
 
 constexpr int TEAM_COUNT = 4;
-constexpr int SCORE_ROWS = 16;
+constexpr int SCORE_ROWS = CELL_COUNT;
 constexpr double MARGIN_MM = 15;
 // Where the clue starts, after the tick box and the value.
 constexpr double TEXT_LEFT_MM = 28;
@@ -21,18 +24,52 @@ constexpr double TEXT_LEFT_MM = 28;
 constexpr double HEADER_POINTS = 10;
 constexpr double CATEGORY_POINTS = 20;
 constexpr double TEXT_POINTS = 14;
+constexpr double MARK_POINTS = 11;
+constexpr double LABEL_POINTS = 12;
 const QString FONT_FAMILY = QStringLiteral("DejaVu Sans");
 const QColor QUIET_GREY(96, 96, 96);
 
-QFont SheetFont(double points, bool bBold = false, bool bItalic = false) {
+// Scripts whose letters join or combine are drawn shaped; the others are
+// not, since a ligature turns "fl" into one glyph that a search of the PDF,
+// or a copy from it, no longer finds.
+bool NeedsShaping(const QString& text) {
+    for (const char32_t code : text.toUcs4()) {
+        switch (QChar::script(code)) {
+        case QChar::Script_Common:
+        case QChar::Script_Inherited:
+        case QChar::Script_Unknown:
+        case QChar::Script_Latin:
+        case QChar::Script_Greek:
+        case QChar::Script_Cyrillic:
+            continue;
+        default:
+            return true;
+        }
+    }
+    return false;
+}
+
+QFont SheetFont(double points, bool bBold = false, bool bItalic = false,
+                const QString& text = QString()) {
     QFont font(FONT_FAMILY);
     font.setPointSizeF(points);
     font.setBold(bBold);
     font.setItalic(bItalic);
-    // Ligatures would turn "fl" into one glyph that a search of the PDF, or
-    // a copy from it, no longer finds.
-    font.setStyleStrategy(QFont::PreferNoShaping);
+    if (!NeedsShaping(text))
+        font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
+}
+
+QFont LineFont(int line, const QString& text, bool bItalic = false) {
+    switch (BoardLines::KindOfLine(line)) {
+    case BoardLines::Kind::Category:
+        return SheetFont(CATEGORY_POINTS, true, false, text);
+    case BoardLines::Kind::Clue:
+        return SheetFont(TEXT_POINTS, false, bItalic, text);
+    case BoardLines::Kind::Response:
+        break;
+    }
+    return SheetFont(TEXT_POINTS, true, bItalic, text);
 }
 
 QTextOption Wrapping(Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop) {
@@ -50,13 +87,16 @@ struct CHostSheet::Cursor {
     double mm;
     double y = 0;
     int page = 1;
+    // The category being painted, whose heading a new page repeats; -1
+    // outside the categories.
+    int column = -1;
 
     double Left(double fromMm) const { return area.left() + fromMm * mm; }
     bool Fits(double height) const { return y + height <= area.bottom(); }
 };
 
-CHostSheet::CHostSheet(const BoardText& board, QString fileName, QDate made)
-    : m_board(board), m_strFileName(std::move(fileName)), m_made(made) {}
+CHostSheet::CHostSheet(const BoardText& board, QString fileName, QDate made, QSize roomScreen)
+    : m_board(board), m_strFileName(std::move(fileName)), m_made(made), m_roomScreen(roomScreen) {}
 
 QByteArray CHostSheet::ToPdf(const QPageSize& paper) const {
     QByteArray bytes;
@@ -73,6 +113,27 @@ QByteArray CHostSheet::ToPdf(const QPageSize& paper) const {
     return bytes;
 }
 
+bool CHostSheet::CutOffInRoom(ScreenFit::Box box, const QString& text) const {
+    return !text.isEmpty() && !ScreenFit::Measure(box, text, m_roomScreen).bFits;
+}
+
+std::vector<CHostSheet::Finding> CHostSheet::Findings() const {
+    std::vector<Finding> findings;
+    for (int line = 0; line < BoardLines::LINE_COUNT; ++line) {
+        const QString text = ShownText(line);
+        const QString missing = GlyphCheck::MissingCharacters(LineFont(line, text), text);
+        if (missing.isEmpty())
+            continue;
+        findings.push_back(
+            {CQuestionFileDiagnosis::Severity::Warning, line + 1,
+             BoardLines::RoleOfLine(m_board, line) +
+                 " has characters no installed font can draw: " + GlyphCheck::Describe(missing) +
+                 "; the sheet shows a box in their place (" + FontPackages::For(missing) +
+                 " would draw them)"});
+    }
+    return findings;
+}
+
 void CHostSheet::Paint(QPagedPaintDevice& device) const {
     device.setPageMargins(QMarginsF(MARGIN_MM, MARGIN_MM, MARGIN_MM, MARGIN_MM),
                           QPageLayout::Millimeter);
@@ -84,6 +145,7 @@ void CHostSheet::Paint(QPagedPaintDevice& device) const {
     PaintHeader(painter, cursor);
     for (int column = 0; column < COLUMN_COUNT; ++column)
         PaintColumn(painter, cursor, column);
+    cursor.column = -1;
     NewPage(painter, cursor);
     PaintScoreTable(painter, cursor);
 }
@@ -93,10 +155,14 @@ void CHostSheet::NewPage(QPainter& painter, Cursor& cursor) const {
     ++cursor.page;
     cursor.y = 0;
     PaintHeader(painter, cursor);
+    // A category that runs on carries its heading onto the new page.
+    if (cursor.column >= 0)
+        PaintHeading(painter, cursor,
+                     QStringLiteral("%1, continued").arg(CategoryTitle(cursor.column)));
 }
 
 void CHostSheet::PaintHeader(QPainter& painter, Cursor& cursor) const {
-    painter.setFont(SheetFont(HEADER_POINTS));
+    painter.setFont(SheetFont(HEADER_POINTS, false, false, m_strFileName));
     painter.setPen(QUIET_GREY);
     const QRectF line(cursor.area.left(), cursor.y, cursor.area.width(),
                       painter.fontMetrics().height());
@@ -112,30 +178,65 @@ void CHostSheet::PaintHeader(QPainter& painter, Cursor& cursor) const {
     painter.setPen(Qt::black);
 }
 
-QString CHostSheet::ShownText(const char* entry, const QString& whenEmpty) const {
-    const QString text = QString::fromStdString(DisplayText::BoardBytesToUtf8(entry));
-    return text.isEmpty() ? whenEmpty : text;
+QString CHostSheet::LineText(int line) const {
+    std::string_view text = BoardLines::TextOfLine(m_board, line);
+    if (line == 0 && text.substr(0, 3) == "\xEF\xBB\xBF")
+        text.remove_prefix(3);
+    return QString::fromStdString(DisplayText::BoardBytesToUtf8(text));
+}
+
+// What the sheet prints for a line: its text, or a word that says it is
+// empty.
+QString CHostSheet::ShownText(int line) const {
+    const QString text = LineText(line);
+    if (!text.isEmpty())
+        return text;
+    return BoardLines::KindOfLine(line) == BoardLines::Kind::Clue ? QStringLiteral("(no clue)")
+                                                                  : QStringLiteral("(no response)");
+}
+
+QString CHostSheet::CategoryTitle(int column) const {
+    const QString title = LineText(BoardLines::CategoryLine(column));
+    return title.trimmed().isEmpty() ? QStringLiteral("Category %1").arg(column + 1) : title;
+}
+
+bool CHostSheet::IsMarked(int line) const {
+    return CutOffInRoom(ScreenFit::BoxOfLine(line), LineText(line));
+}
+
+QString CHostSheet::MarkText() const {
+    return QStringLiteral("Cut off at %1x%2: read it aloud")
+        .arg(m_roomScreen.width())
+        .arg(m_roomScreen.height());
+}
+
+double CHostSheet::HeadingHeight(QPainter& painter, const Cursor& cursor,
+                                 const QString& heading) const {
+    painter.setFont(SheetFont(CATEGORY_POINTS, true, false, heading));
+    const QRectF box(cursor.area.left(), 0, cursor.area.width(), 1e6);
+    return painter.boundingRect(box, heading, Wrapping()).height() + 2 * cursor.mm;
+}
+
+void CHostSheet::PaintHeading(QPainter& painter, Cursor& cursor, const QString& heading) const {
+    const double height = HeadingHeight(painter, cursor, heading);
+    painter.setFont(SheetFont(CATEGORY_POINTS, true, false, heading));
+    painter.drawText(QRectF(cursor.area.left(), cursor.y, cursor.area.width(), height), heading,
+                     Wrapping());
+    cursor.y += height;
 }
 
 void CHostSheet::PaintColumn(QPainter& painter, Cursor& cursor, int column) const {
-    std::string_view name = m_board.categories[column];
-    if (column == 0 && name.substr(0, 3) == "\xEF\xBB\xBF")
-        name.remove_prefix(3);
-    QString title = QString::fromStdString(DisplayText::BoardBytesToUtf8(name));
-    if (title.trimmed().isEmpty())
-        title = QStringLiteral("Category %1").arg(column + 1);
-    painter.setFont(SheetFont(CATEGORY_POINTS, true));
-    const QRectF box(cursor.area.left(), cursor.y, cursor.area.width(), 1e6);
-    const double height = painter.boundingRect(box, title, Wrapping()).height();
+    const QString title = CategoryTitle(column);
     // A heading is never left alone at the foot of a page.
-    if (!cursor.Fits(height + CellHeight(painter, cursor, CellOf(column, 0))) && cursor.y > 0)
+    if (!cursor.Fits(HeadingHeight(painter, cursor, title) +
+                     CellHeight(painter, cursor, CellOf(column, 0))) &&
+        cursor.y > 0)
         NewPage(painter, cursor);
-    painter.setFont(SheetFont(CATEGORY_POINTS, true));
-    painter.drawText(QRectF(cursor.area.left(), cursor.y, cursor.area.width(), height), title,
-                     Wrapping());
-    cursor.y += height + 2 * cursor.mm;
+    PaintHeading(painter, cursor, title);
+    cursor.column = column;
     for (int row = 0; row < ROW_COUNT; ++row)
         PaintCell(painter, cursor, CellOf(column, row));
+    cursor.column = -1;
     cursor.y += 4 * cursor.mm;
 }
 
@@ -149,28 +250,43 @@ CHostSheet::TextBoxes CHostSheet::BoxesAt(const Cursor& cursor, double top) cons
             QRectF(left + clueWidth + gap, top, width - clueWidth - gap, 1e6)};
 }
 
-QString CHostSheet::ClueText(int cell) const {
-    return ShownText(m_board.clues[cell], QStringLiteral("(no clue)"));
-}
-
-QString CHostSheet::ResponseText(int cell) const {
-    return ShownText(m_board.responses[cell], QStringLiteral("(no response)"));
+// The text with the mark under it when the room sees it cut off.
+double CHostSheet::TextHeight(QPainter& painter, const QRectF& box, int line) const {
+    const QString text = ShownText(line);
+    painter.setFont(LineFont(line, text, LineText(line).isEmpty()));
+    double height = painter.boundingRect(box, text, Wrapping()).height();
+    if (IsMarked(line)) {
+        painter.setFont(SheetFont(MARK_POINTS, false, true));
+        height += painter.boundingRect(box, MarkText(), Wrapping()).height();
+    }
+    return height;
 }
 
 double CHostSheet::CellHeight(QPainter& painter, const Cursor& cursor, int cell) const {
     const TextBoxes boxes = BoxesAt(cursor, 0);
-    painter.setFont(SheetFont(TEXT_POINTS));
-    const double clue = painter.boundingRect(boxes.clue, ClueText(cell), Wrapping()).height();
-    painter.setFont(SheetFont(TEXT_POINTS, true));
-    const double response =
-        painter.boundingRect(boxes.response, ResponseText(cell), Wrapping()).height();
+    const double clue = TextHeight(painter, boxes.clue, BoardLines::ClueLine(cell));
+    const double response = TextHeight(painter, boxes.response, BoardLines::ResponseLine(cell));
     return std::max({clue, response, 7 * cursor.mm}) + 2.5 * cursor.mm;
 }
 
+void CHostSheet::PaintText(QPainter& painter, const QRectF& box, int line) const {
+    const QString text = ShownText(line);
+    painter.setFont(LineFont(line, text, LineText(line).isEmpty()));
+    painter.drawText(box, text, Wrapping());
+    if (!IsMarked(line))
+        return;
+    const double below = box.top() + painter.boundingRect(box, text, Wrapping()).height();
+    painter.setFont(SheetFont(MARK_POINTS, false, true));
+    painter.setPen(QUIET_GREY);
+    painter.drawText(QRectF(box.left(), below, box.width(), box.height()), MarkText(), Wrapping());
+    painter.setPen(Qt::black);
+}
+
 void CHostSheet::PaintCell(QPainter& painter, Cursor& cursor, int cell) const {
-    const double height = CellHeight(painter, cursor, cell);
-    if (!cursor.Fits(height))
+    // A cell's clue and response stay together on one page.
+    if (!cursor.Fits(CellHeight(painter, cursor, cell)))
         NewPage(painter, cursor);
+    const double height = CellHeight(painter, cursor, cell);
     const double top = cursor.y;
     painter.setPen(QPen(Qt::black, 0.4 * cursor.mm));
     painter.drawRect(QRectF(cursor.Left(0), top + 0.3 * cursor.mm, 6 * cursor.mm, 6 * cursor.mm));
@@ -181,10 +297,8 @@ void CHostSheet::PaintCell(QPainter& painter, Cursor& cursor, int cell) const {
                      QTextOption(Qt::AlignLeft | Qt::AlignTop));
 
     const TextBoxes boxes = BoxesAt(cursor, top);
-    painter.setFont(SheetFont(TEXT_POINTS, false, m_board.clues[cell][0] == '\0'));
-    painter.drawText(boxes.clue, ClueText(cell), Wrapping());
-    painter.setFont(SheetFont(TEXT_POINTS, true, m_board.responses[cell][0] == '\0'));
-    painter.drawText(boxes.response, ResponseText(cell), Wrapping());
+    PaintText(painter, boxes.clue, BoardLines::ClueLine(cell));
+    PaintText(painter, boxes.response, BoardLines::ResponseLine(cell));
     cursor.y = top + height;
 }
 
@@ -194,7 +308,7 @@ void CHostSheet::PaintScoreTable(QPainter& painter, Cursor& cursor) const {
                      QStringLiteral("Scores"), QTextOption(Qt::AlignLeft | Qt::AlignTop));
     cursor.y += 12 * cursor.mm;
 
-    const double labelWidth = 22 * cursor.mm;
+    const double labelWidth = 0.36 * cursor.area.width();
     const double teamWidth = (cursor.area.width() - labelWidth) / TEAM_COUNT;
     const double rowHeight =
         std::min(12 * cursor.mm, (cursor.area.bottom() - cursor.y) / (SCORE_ROWS + 2));
@@ -203,12 +317,30 @@ void CHostSheet::PaintScoreTable(QPainter& painter, Cursor& cursor) const {
         const double top = cursor.y + row * rowHeight;
         const bool bHeading = row == 0;
         const bool bTotal = row == SCORE_ROWS + 1;
-        painter.setFont(SheetFont(TEXT_POINTS, bHeading || bTotal));
         const QRectF label(cursor.area.left(), top, labelWidth, rowHeight);
         painter.drawRect(label);
-        if (bTotal)
-            painter.drawText(label.adjusted(2 * cursor.mm, 0, 0, 0), QStringLiteral("Total"),
-                             QTextOption(Qt::AlignLeft | Qt::AlignVCenter));
+        QString labelText;
+        if (bTotal) {
+            labelText = QStringLiteral("Total");
+        } else if (!bHeading) {
+            const int cell = row - 1;
+            labelText =
+                QStringLiteral("%1 $%2").arg(CategoryTitle(CellColumn(cell))).arg(CellValue(cell));
+        }
+        painter.setFont(bTotal ? SheetFont(TEXT_POINTS, true)
+                               : SheetFont(LABEL_POINTS, false, false, labelText));
+        const QRectF inside = label.adjusted(2 * cursor.mm, 0, -cursor.mm, 0);
+        // The value stays in sight however long the category's name.
+        const QString value = labelText.section(QLatin1Char(' '), -1);
+        const QString name = labelText.left(labelText.size() - value.size());
+        const QString elided =
+            painter.fontMetrics().elidedText(name, Qt::ElideRight,
+                                             qRound(inside.width()) -
+                                                 painter.fontMetrics().horizontalAdvance(value)) +
+            value;
+        painter.drawText(inside, bTotal ? labelText : elided,
+                         QTextOption(Qt::AlignLeft | Qt::AlignVCenter));
+        painter.setFont(SheetFont(TEXT_POINTS, true));
         for (int team = 0; team < TEAM_COUNT; ++team) {
             const QRectF box(label.right() + team * teamWidth, top, teamWidth, rowHeight);
             painter.drawRect(box);

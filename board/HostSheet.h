@@ -1,30 +1,47 @@
 #pragma once
 
 #include "BoardText.h"
+#include "QuestionFileDiagnosis.h"
+#include "ScreenFit.h"
 
 #include <QByteArray>
 #include <QDate>
 #include <QFont>
 #include <QPageSize>
 #include <QRectF>
+#include <QSize>
 #include <QString>
+
+#include <vector>
 
 class QPagedPaintDevice;
 class QPainter;
 
-// The sheet a host reads from on the night: page 1 the board at a glance,
-// each category with its four values, clues, responses and a box to tick
-// when played; then a score table for four teams. Sized to be read at arm's
-// length in a dim room; long texts wrap here, as they never do on screen.
+// The sheet a host reads from on the night: the board, each category with
+// its four values, clues, responses and a box to tick when played; then a
+// score table for four teams with a row for each cell. Sized to be read at
+// arm's length in a dim room; long texts wrap here, as they never do on
+// screen, so each text the room sees cut off carries a mark.
 class CHostSheet final {
 public:
-    CHostSheet(const BoardText& board, QString fileName, QDate made);
+    using Finding = CQuestionFileDiagnosis::Finding;
+
+    static constexpr QSize DEFAULT_ROOM_SCREEN{1024, 768};
+
+    CHostSheet(const BoardText& board, QString fileName, QDate made,
+               QSize roomScreen = DEFAULT_ROOM_SCREEN);
 
     // Paints every page on a printer or a PDF writer, whose page layout it
     // sets.
     void Paint(QPagedPaintDevice& device) const;
     // The whole sheet as a PDF document.
     QByteArray ToPdf(const QPageSize& paper) const;
+    // A warning for each line with characters no installed font can draw on
+    // paper, naming the font packages that would.
+    std::vector<Finding> Findings() const;
+    // Whether the room sees the text cut off: the one judgement the sheet's
+    // marks follow.
+    bool CutOffInRoom(ScreenFit::Box box, const QString& text) const;
 
 private:
     struct Cursor;
@@ -35,16 +52,23 @@ private:
 
     void PaintHeader(QPainter& painter, Cursor& cursor) const;
     void PaintColumn(QPainter& painter, Cursor& cursor, int column) const;
+    void PaintHeading(QPainter& painter, Cursor& cursor, const QString& heading) const;
     void PaintCell(QPainter& painter, Cursor& cursor, int cell) const;
+    void PaintText(QPainter& painter, const QRectF& box, int line) const;
     void PaintScoreTable(QPainter& painter, Cursor& cursor) const;
     void NewPage(QPainter& painter, Cursor& cursor) const;
+    double HeadingHeight(QPainter& painter, const Cursor& cursor, const QString& heading) const;
     double CellHeight(QPainter& painter, const Cursor& cursor, int cell) const;
+    double TextHeight(QPainter& painter, const QRectF& box, int line) const;
     TextBoxes BoxesAt(const Cursor& cursor, double top) const;
-    QString ClueText(int cell) const;
-    QString ResponseText(int cell) const;
-    QString ShownText(const char* entry, const QString& whenEmpty) const;
+    QString CategoryTitle(int column) const;
+    QString LineText(int line) const;
+    QString ShownText(int line) const;
+    QString MarkText() const;
+    bool IsMarked(int line) const;
 
     BoardText m_board;
     QString m_strFileName;
     QDate m_made;
+    QSize m_roomScreen;
 };

@@ -10,7 +10,8 @@ namespace GlyphCheck {
 namespace {
 
 // Lays the character out as the screens do, with every fallback font Qt
-// would take; glyph 0 is the font's box.
+// would take; glyph 0 is the font's box. Where no font knows the script at
+// all, Qt draws boxes of its own, from a font with no character map.
 bool Draws(const QFont& font, const QString& character) {
     static QHash<QString, bool> known;
     const QString key = font.key() + QLatin1Char('\n') + character;
@@ -23,6 +24,7 @@ bool Draws(const QFont& font, const QString& character) {
     layout.endLayout();
     bool bDraws = true;
     for (const QGlyphRun& run : layout.glyphRuns()) {
+        bDraws = bDraws && !run.rawFont().fontTable("cmap").isEmpty();
         for (const quint32 glyph : run.glyphIndexes())
             bDraws = bDraws && glyph != 0;
     }

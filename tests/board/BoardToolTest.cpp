@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -494,6 +495,221 @@ TEST_F(BoardTool, TheBoardsTextsAreLargeEnoughToReadAtArmsLength) {
             << qPrintable(match.captured(3));
     }
     EXPECT_GE(measured, words.size());
+}
+
+// The lines of one page as pdftotext lays them out, without the empty ones.
+QStringList PageLines(const QString& pdf, int page) {
+    QProcess process;
+    process.start(QStringLiteral(PDFTOTEXT),
+                  {QStringLiteral("-enc"), QStringLiteral("UTF-8"), QStringLiteral("-f"),
+                   QString::number(page), QStringLiteral("-l"), QString::number(page), pdf,
+                   QStringLiteral("-")});
+    EXPECT_TRUE(process.waitForFinished(60000)) << "pdftotext (poppler-utils) is needed";
+    QStringList lines;
+    for (const QString& line : QString::fromUtf8(process.readAllStandardOutput()).split('\n'))
+        if (!line.trimmed().isEmpty())
+            lines << line.trimmed();
+    return lines;
+}
+
+// A board of everyday texts, some long enough to wrap on paper.
+std::vector<std::string> OrdinaryLines() {
+    std::vector<std::string> lines = {"Capitals", "Spaces at both ends", "Rivers", "Planets"};
+    const char* clues[] = {"This city on the Tiber was the seat of an empire that ruled the "
+                           "whole Mediterranean for centuries",
+                           "Known for its canals", "The longest river in Africa, flowing north",
+                           "The red planet, named after a god of war"};
+    for (int cell = 0; cell < 16; ++cell) {
+        lines.push_back(clues[cell % 4] + std::string(" (") + std::to_string(cell) + ")");
+        lines.push_back("Response " + std::to_string(cell) + " in a few words");
+    }
+    return lines;
+}
+
+class BoardSheetPages : public BoardTool, public testing::WithParamInterface<SheetCase> {};
+
+// A category that runs onto the next page carries its heading there; each
+// page after the first begins with a heading, the last with the scores.
+TEST_P(BoardSheetPages, EveryPageBeginsWithAHeading) {
+    std::vector<std::pair<QString, std::vector<std::string>>> boards = {
+        {Fixture(QStringLiteral("ordinary.qzm"), FileOf(OrdinaryLines())), OrdinaryLines()},
+        {Fixture(QStringLiteral("longest.qzm"), FileOf(LongestLines())), LongestLines()}};
+    for (const auto& [board, lines] : boards) {
+        const QString pdf = PathOf(QStringLiteral("sheet.pdf"));
+        const ToolRun run =
+            Board({QStringLiteral("sheet"), board, QStringLiteral("-o"), pdf,
+                   QStringLiteral("--force"), QStringLiteral("--paper"), GetParam().paper});
+        ASSERT_EQ(run.status, 0) << qPrintable(run.err.join('\n'));
+        const int pages = InfoOf(pdf).pages;
+        ASSERT_GE(pages, 3) << "the categories should run over a page: " << qPrintable(board);
+        QStringList headings;
+        for (int column = 0; column < 4; ++column) {
+            const QString name = QString::fromStdString(lines[static_cast<std::size_t>(column)]);
+            headings << name << name + QStringLiteral(", continued");
+        }
+        for (int page = 2; page <= pages; ++page) {
+            // The page's header: the file's name, then what the sheet is.
+            const QStringList text = PageLines(pdf, page);
+            const qsizetype header =
+                text.indexOf(QStringLiteral("Host's sheet, made %1, page %2")
+                                 .arg(QDate::currentDate().toString(Qt::ISODate))
+                                 .arg(page));
+            ASSERT_GE(header, 0) << qPrintable(text.join('\n'));
+            ASSERT_GT(text.size(), header + 1);
+            // A long heading wraps over lines of its own.
+            const QString first = Squeezed(text.mid(header + 1).join(' ').toStdString());
+            if (page == pages)
+                EXPECT_TRUE(first.startsWith(QStringLiteral("Scores")));
+            else
+                EXPECT_TRUE(std::any_of(headings.begin(), headings.end(),
+                                        [&](const QString& heading) {
+                                            return first.startsWith(
+                                                Squeezed(heading.toStdString()) +
+                                                QStringLiteral("$"));
+                                        }))
+                    << "page " << page << " of " << qPrintable(board) << " begins with "
+                    << qPrintable(text[header + 1]);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Papers, BoardSheetPages,
+    testing::Values(SheetCase{"A4", QStringLiteral("a4"), QStringLiteral("(A4)")},
+                    SheetCase{"Letter", QStringLiteral("letter"), QStringLiteral("(letter)")}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BoardTool, TheScoreTableLabelsEachRowWithItsCategoryAndValue) {
+    const QString board = Fixture(QStringLiteral("good.qzm"), FileOf(BoardLines()));
+    const QString pdf = PathOf(QStringLiteral("sheet.pdf"));
+    ASSERT_EQ(Board({QStringLiteral("sheet"), board, QStringLiteral("-o"), pdf}).status, 0);
+    const QStringList scores = PageLines(pdf, InfoOf(pdf).pages);
+    QStringList labels;
+    for (const QString& line : scores)
+        if (line.contains(QLatin1Char('$')) || line == QStringLiteral("Total"))
+            labels << line;
+    QStringList expected;
+    for (const char* category : {"Capitals", "Instruments", "Rivers", "Planets"})
+        for (int value = 100; value <= 400; value += 100)
+            expected << QStringLiteral("%1 $%2").arg(QLatin1String(category)).arg(value);
+    expected << QStringLiteral("Total");
+    EXPECT_EQ(labels, expected);
+}
+
+// What the checker says the room sees cut off on a screen: the role of
+// each clue or response it warns about.
+QStringList CutOffRoles(const QString& board, const QString& screen) {
+    QProcess process;
+    process.start(QStringLiteral(QUIZMORA_CHECK), {QStringLiteral("--screen"), screen, board});
+    EXPECT_TRUE(process.waitForFinished(60000));
+    QStringList roles;
+    const QRegularExpression fit(QStringLiteral(":\\d+: warning: (.* (clue|response)) is \\d+ px "
+                                                "wide"));
+    for (const QString& line : QString::fromUtf8(process.readAllStandardOutput()).split('\n')) {
+        const QRegularExpressionMatch match = fit.match(line);
+        if (match.hasMatch())
+            roles << match.captured(1);
+    }
+    return roles;
+}
+
+TEST_F(BoardTool, TheSheetMarksEachTextTheRoomSeesCutOff) {
+    std::vector<std::string> lines = BoardLines();
+    lines[4 + 2 * 5] = "A clue that is far too long to be shown on one line of the room's screen";
+    lines[5 + 2 * 9] = "A response that runs on and on well past the edge of the screen box";
+    lines[4 + 2 * 14] = "W";
+    const QString board = Fixture(QStringLiteral("wide.qzm"), FileOf(lines));
+    const QString pdf = PathOf(QStringLiteral("sheet.pdf"));
+    ASSERT_EQ(Board({QStringLiteral("sheet"), board, QStringLiteral("-o"), pdf}).status, 0);
+    const QString mark = QStringLiteral("Cutoffat1024x768:readitaloud");
+    const QStringList cutOff = CutOffRoles(board, QStringLiteral("1024x768"));
+    ASSERT_EQ(cutOff, (QStringList{QStringLiteral("Instruments $200 clue"),
+                                   QStringLiteral("Rivers $200 response")}));
+    const QString text = SheetText(pdf);
+    EXPECT_EQ(text.count(mark), 2);
+
+    const QString sample = QStringLiteral(QUIZMORA_SOURCE_DIR "/questions/capitals.qzm");
+    ASSERT_EQ(Board({QStringLiteral("sheet"), sample, QStringLiteral("-o"), pdf,
+                     QStringLiteral("--force")})
+                  .status,
+              0);
+    EXPECT_TRUE(CutOffRoles(sample, QStringLiteral("1024x768")).isEmpty());
+    EXPECT_FALSE(SheetText(pdf).contains(QStringLiteral("Cutoff")));
+}
+
+// Whether any installed font has the character, by fontconfig's word.
+bool SomeFontHas(char32_t code) {
+    QProcess process;
+    process.start(QStringLiteral("fc-list"),
+                  {QStringLiteral(":charset=%1").arg(static_cast<uint>(code), 0, 16),
+                   QStringLiteral("family")});
+    EXPECT_TRUE(process.waitForFinished(60000)) << "fc-list (fontconfig) is needed";
+    return !process.readAllStandardOutput().trimmed().isEmpty();
+}
+
+struct ScriptCase {
+    const char* name;
+    const char* text;
+    const char* package;
+};
+
+class BoardSheetScripts : public BoardTool, public testing::WithParamInterface<ScriptCase> {};
+
+TEST_P(BoardSheetScripts, WarnsOfCharactersNoFontDrawsAndNamesThePackage) {
+    std::vector<std::string> lines = BoardLines();
+    lines[4 + 2 * 6] = std::string("Say ") + GetParam().text;
+    const QString board = Fixture(QStringLiteral("script.qzm"), FileOf(lines));
+    const QString pdf = PathOf(QStringLiteral("sheet.pdf"));
+    const ToolRun run = Board({QStringLiteral("sheet"), board, QStringLiteral("-o"), pdf});
+    const QString text = QString::fromUtf8(GetParam().text);
+    QStringList missing;
+    for (const char32_t code : text.toUcs4())
+        if (!SomeFontHas(code))
+            missing << QStringLiteral("\"%1\" (U+%2)")
+                           .arg(QString::fromUcs4(&code, 1))
+                           .arg(static_cast<uint>(code), 4, 16, QLatin1Char('0'))
+                           .toUpper();
+    EXPECT_TRUE(Contents(pdf).startsWith("%PDF-")) << "the sheet is written all the same";
+    if (missing.isEmpty()) {
+        EXPECT_EQ(run.status, 0) << qPrintable(run.err.join('\n'));
+        EXPECT_TRUE(run.err.isEmpty());
+        return;
+    }
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err,
+              QStringList{board +
+                          QStringLiteral(":17: warning: Instruments $300 clue has "
+                                         "characters no installed font can "
+                                         "draw: ") +
+                          missing.join(QStringLiteral(", ")) +
+                          QStringLiteral("; the sheet shows a box in their place (") +
+                          QLatin1String(GetParam().package) + QStringLiteral(" would draw them)")});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scripts, BoardSheetScripts,
+    testing::Values(ScriptCase{"Chinese", "\xE4\xB8\xAD\xE6\x96\x87", "fonts-noto-cjk"},
+                    ScriptCase{"Japanese", "\xE3\x81\x8B\xE3\x81\xAA", "fonts-noto-cjk"},
+                    ScriptCase{"Devanagari", "\xE0\xA4\xA8\xE0\xA4\xAE", "fonts-noto-core"},
+                    ScriptCase{"Thai", "\xE0\xB9\x84\xE0\xB8\x97\xE0\xB8\xA2", "fonts-noto-core"},
+                    ScriptCase{"Emoji", "\xF0\x9F\xA6\x84\xF0\x9F\xA5\xA8",
+                               "fonts-noto-color-emoji"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Arabic letters join, and lam and alef become the one letter they must be:
+// pdftotext reads that back as the presentation form U+FEFB (U+FEFC joined).
+TEST_F(BoardTool, TheSheetDrawsArabicShaped) {
+    std::vector<std::string> lines = BoardLines();
+    lines[2] = "\xD9\x84\xD8\xA7";                         // lam alef
+    lines[5 + 2 * 8] = "\xD8\xB3\xD9\x84\xD8\xA7\xD9\x85"; // salam
+    const QString board = Fixture(QStringLiteral("arabic.qzm"), FileOf(lines));
+    const QString pdf = PathOf(QStringLiteral("sheet.pdf"));
+    const ToolRun run = Board({QStringLiteral("sheet"), board, QStringLiteral("-o"), pdf});
+    ASSERT_EQ(run.status, 0) << qPrintable(run.err.join('\n'));
+    const QString text = SheetText(pdf);
+    EXPECT_TRUE(text.contains(QChar(0xFEFB))) << "lam alef drawn as two letters";
+    EXPECT_TRUE(text.contains(QChar(0xFEFC))) << "salam's lam alef drawn as two letters";
+    EXPECT_FALSE(text.contains(QStringLiteral("\uFEDF\uFE8E")));
 }
 
 struct LocaleCase {

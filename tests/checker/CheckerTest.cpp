@@ -109,6 +109,25 @@ TEST_F(Checker, ControlBytesAndCharactersNoFontDrawsAreWarnings) {
         << qPrintable(run.out.join('\n'));
 }
 
+// A script no installed font knows is drawn as boxes of the toolkit's own,
+// which are no font's glyph 0: they count as missing all the same.
+TEST_F(Checker, AScriptNoFontKnowsIsAWarning) {
+    QProcess fonts;
+    fonts.start(QStringLiteral("fc-list"),
+                {QStringLiteral(":charset=928"), QStringLiteral("family")});
+    ASSERT_TRUE(fonts.waitForFinished(60000)) << "fc-list (fontconfig) is needed";
+    if (!fonts.readAllStandardOutput().trimmed().isEmpty())
+        GTEST_SKIP() << "a font for Devanagari is installed";
+    const QString board = Fixture("devanagari.qzm", Board({{7, "\xE0\xA4\xA8\xE0\xA4\xAE"}}));
+    const CheckRun run = Check({board});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.out.contains(
+        board + QStringLiteral(":7: warning: Capitals $200 clue has characters the game's fonts "
+                               "cannot draw: \"\u0928\" (U+0928), \"\u092E\" (U+092E); the room "
+                               "sees a box in their place")))
+        << qPrintable(run.out.join('\n'));
+}
+
 TEST_F(Checker, WarningsNameTheFileAndLineAndExitOne) {
     const QString board = Fixture("short.qzm", Board({{6, std::string(260, 'r')}, {3, ""}}, 34));
     const CheckRun run = Check({board});
