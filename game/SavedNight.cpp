@@ -1,0 +1,360 @@
+#include "SavedNight.h"
+
+#include <charconv>
+#include <limits>
+#include <sstream>
+
+namespace SavedNightFormat {
+
+namespace {
+
+constexpr std::string_view MAGIC = "Quizmora saved game ";
+constexpr std::int32_t LARGEST_AMOUNT = 1'000'000'000;
+constexpr int LARGEST_PENALTIES = 10000;
+
+// Bytes that would break a line or a field are written as %XX.
+std::string Escaped(std::string_view text) {
+    static const char HEX[] = "0123456789ABCDEF";
+    std::string out;
+    for (char byte : text) {
+        const auto code = static_cast<unsigned char>(byte);
+        if (code <= 0x20 || code == '%' || code == 0x7F) {
+            out += '%';
+            out += HEX[code >> 4];
+            out += HEX[code & 0xF];
+        } else {
+            out += byte;
+        }
+    }
+    return out;
+}
+
+int HexValue(char digit) {
+    if (digit >= '0' && digit <= '9')
+        return digit - '0';
+    if (digit >= 'A' && digit <= 'F')
+        return digit - 'A' + 10;
+    return -1;
+}
+
+std::optional<std::string> Unescaped(std::string_view text) {
+    std::string out;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text[at] != '%') {
+            out += text[at];
+            continue;
+        }
+        const int high = at + 1 < text.size() ? HexValue(text[at + 1]) : -1;
+        const int low = at + 2 < text.size() ? HexValue(text[at + 2]) : -1;
+        if (high < 0 || low < 0)
+            return std::nullopt;
+        out += static_cast<char>(high * 16 + low);
+        at += 2;
+    }
+    return out;
+}
+
+void WriteStep(std::ostringstream& out, const NightStep& step) {
+    switch (step.kind) {
+    case NightStep::Kind::Clue:
+        out << "clue " << step.cell << ' ' << step.value << ' ' << step.awardedTeam;
+        for (int count : step.penalties)
+            out << ' ' << count;
+        break;
+    case NightStep::Kind::Score:
+        out << "score " << step.team << ' ' << step.amount;
+        break;
+    case NightStep::Kind::Name:
+        out << "name " << step.team << " %" << Escaped(step.name) << " %"
+            << Escaped(step.previousName);
+        break;
+    }
+    out << '\n';
+}
+
+// The fields of one line, split at single spaces.
+std::vector<std::string_view> Fields(std::string_view line) {
+    std::vector<std::string_view> fields;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t space = line.find(' ', start);
+        fields.push_back(
+            line.substr(start, space == std::string_view::npos ? space : space - start));
+        if (space == std::string_view::npos)
+            return fields;
+        start = space + 1;
+    }
+}
+
+template <typename Number>
+bool ParseNumber(std::string_view text, Number low, Number high, Number& value) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size() && value >= low &&
+           value <= high;
+}
+
+// A text field: "%" and the escaped bytes, so that an empty one still shows.
+std::optional<std::string> ParseText(std::string_view field) {
+    if (field.empty() || field.front() != '%')
+        return std::nullopt;
+    return Unescaped(field.substr(1));
+}
+
+class CReader {
+public:
+    explicit CReader(std::string_view bytes) : m_bytes(bytes) {}
+
+    ReadResult Read();
+
+private:
+    bool NextLine(std::string_view& line);
+    ReadResult Damaged(const std::string& what) const;
+    bool ReadHeader(ReadResult& result);
+    bool ReadField(std::string_view line, SavedNight& night, std::string& problem);
+    bool ReadStep(const std::vector<std::string_view>& fields, NightStep& step) const;
+    static bool StepFits(const NightStep& step, const NightTally& tally);
+    static std::string CheckTally(const SavedNight& night, const NightTally& stated);
+
+    std::string_view m_bytes;
+    std::size_t m_at = 0;
+    int m_nLine = 0;
+};
+
+bool CReader::NextLine(std::string_view& line) {
+    if (m_at >= m_bytes.size())
+        return false;
+    const std::size_t end = m_bytes.find('\n', m_at);
+    if (end == std::string_view::npos)
+        return false;
+    line = m_bytes.substr(m_at, end - m_at);
+    m_at = end + 1;
+    ++m_nLine;
+    return true;
+}
+
+ReadResult CReader::Damaged(const std::string& what) const {
+    return {ReadResult::Problem::Damaged, "line " + std::to_string(m_nLine) + ": " + what, {}};
+}
+
+bool CReader::ReadHeader(ReadResult& result) {
+    std::string_view line;
+    if (!NextLine(line) || line.substr(0, MAGIC.size()) != MAGIC) {
+        result = {ReadResult::Problem::Foreign, {}, {}};
+        return false;
+    }
+    int version = 0;
+    if (!ParseNumber(line.substr(MAGIC.size()), 1, std::numeric_limits<int>::max(), version)) {
+        result = Damaged("no version of the format");
+        return false;
+    }
+    if (version > SavedNight::FORMAT_VERSION) {
+        result = {ReadResult::Problem::Newer, std::to_string(version), {}};
+        return false;
+    }
+    return true;
+}
+
+bool CReader::ReadStep(const std::vector<std::string_view>& fields, NightStep& step) const {
+    if (fields[0] == "clue" && fields.size() == 4 + TEAM_COUNT) {
+        step.kind = NightStep::Kind::Clue;
+        if (!ParseNumber(fields[1], 0, CELL_COUNT - 1, step.cell) ||
+            !ParseNumber(fields[2], 0, std::numeric_limits<std::int32_t>::max(), step.value) ||
+            step.value != CellValue(step.cell) ||
+            !ParseNumber(fields[3], NO_TEAM, TEAM_COUNT - 1, step.awardedTeam))
+            return false;
+        for (int team = 0; team < TEAM_COUNT; ++team) {
+            if (!ParseNumber(fields[4 + team], 0, LARGEST_PENALTIES, step.penalties[team]))
+                return false;
+        }
+        return true;
+    }
+    if (fields[0] == "score" && fields.size() == 3) {
+        step.kind = NightStep::Kind::Score;
+        return ParseNumber(fields[1], 0, TEAM_COUNT - 1, step.team) &&
+               ParseNumber(fields[2], -LARGEST_AMOUNT, LARGEST_AMOUNT, step.amount);
+    }
+    if (fields[0] == "name" && fields.size() == 4) {
+        step.kind = NightStep::Kind::Name;
+        const auto name = ParseText(fields[2]);
+        const auto previous = ParseText(fields[3]);
+        if (!ParseNumber(fields[1], 0, TEAM_COUNT - 1, step.team) || !name || !previous ||
+            !TeamNaming::NameProblem(*name).empty() || !TeamNaming::NameProblem(*previous).empty())
+            return false;
+        step.name = *name;
+        step.previousName = *previous;
+        return true;
+    }
+    return false;
+}
+
+// A clue can only be played on a cell not yet played; a name only replaces
+// the one the team has.
+bool CReader::StepFits(const NightStep& step, const NightTally& tally) {
+    if (step.kind == NightStep::Kind::Clue)
+        return !IsCellPlayed(tally.played, step.cell);
+    if (step.kind == NightStep::Kind::Name)
+        return tally.names[step.team] == step.previousName;
+    return true;
+}
+
+std::string CReader::CheckTally(const SavedNight& night, const NightTally& stated) {
+    NightTally replayed;
+    replayed.names = night.startNames;
+    for (std::size_t at = 0; at < night.steps.size(); ++at) {
+        if (!StepFits(night.steps[at], replayed))
+            return "step " + std::to_string(at + 1) + " cannot follow the ones before it";
+        NightSteps::Apply(night.steps[at], replayed);
+    }
+    for (std::size_t at = night.steps.size(); at > night.steps.size() - night.undone; --at)
+        NightSteps::Revert(night.steps[at - 1], replayed);
+    if (replayed.scores != stated.scores)
+        return "the scores are not what the steps add up to";
+    if (replayed.played != stated.played)
+        return "the played cells are not the clues of the steps";
+    if (replayed.names != stated.names)
+        return "the names are not the steps' names";
+    return {};
+}
+
+ReadResult CReader::Read() {
+    ReadResult result;
+    if (!ReadHeader(result))
+        return result;
+    SavedNight night;
+    std::string_view line;
+    bool bEnded = false;
+    bool bHaveUndone = false;
+    while (NextLine(line)) {
+        const std::vector<std::string_view> fields = Fields(line);
+        if (fields[0] == "end" && fields.size() == 1) {
+            bEnded = true;
+            break;
+        }
+        std::string problem;
+        if (fields[0] == "clue" || fields[0] == "score" || fields[0] == "name") {
+            if (night.steps.size() >= SavedNight::STEP_LIMIT)
+                return Damaged("more steps than a night has");
+            NightStep step;
+            if (!ReadStep(fields, step))
+                return Damaged("a step that is not one");
+            night.steps.push_back(std::move(step));
+            continue;
+        }
+        if (fields[0] == "undone")
+            bHaveUndone = true;
+        if (!ReadField(line, night, problem))
+            return Damaged(problem);
+    }
+    if (!bEnded)
+        return Damaged("the file ends too early");
+    if (night.boardPath.empty() || night.boardHash.empty() || !bHaveUndone)
+        return Damaged("the board or the steps are missing");
+    if (night.undone > night.steps.size())
+        return Damaged("more steps undone than there are");
+    if (const std::string problem = CheckTally(night, night.tally); !problem.empty())
+        return Damaged(problem);
+    result.night = std::move(night);
+    return result;
+}
+
+bool CReader::ReadField(std::string_view line, SavedNight& night, std::string& problem) {
+    const std::vector<std::string_view> fields = Fields(line);
+    problem = "a line that is not part of a saved game";
+    if (fields[0] == "board" && fields.size() == 2) {
+        const auto path = ParseText(fields[1]);
+        if (!path || path->empty())
+            return false;
+        night.boardPath = *path;
+        return true;
+    }
+    if (fields[0] == "board-hash" && fields.size() == 2 && !fields[1].empty() &&
+        fields[1].size() <= 64) {
+        night.boardHash = std::string(fields[1]);
+        return true;
+    }
+    if (fields[0] == "saved" && fields.size() == 2)
+        return ParseNumber(fields[1], std::int64_t{0}, std::numeric_limits<std::int64_t>::max(),
+                           night.savedAt);
+    if (fields[0] == "scores" && fields.size() == 1 + TEAM_COUNT) {
+        for (int team = 0; team < TEAM_COUNT; ++team) {
+            if (!ParseNumber(fields[1 + team], std::numeric_limits<std::int32_t>::min(),
+                             std::numeric_limits<std::int32_t>::max(), night.tally.scores[team]))
+                return false;
+        }
+        return true;
+    }
+    if (fields[0] == "played" && fields.size() == 2 && fields[1].size() == CELL_COUNT) {
+        for (int cell = 0; cell < CELL_COUNT; ++cell) {
+            const char flag = fields[1][static_cast<std::size_t>(cell)];
+            if (flag != '0' && flag != '1')
+                return false;
+            night.tally.played[CellColumn(cell)][CellRow(cell)] = flag == '1' ? 1 : 0;
+        }
+        return true;
+    }
+    if ((fields[0] == "team" || fields[0] == "start-team") && fields.size() == 3) {
+        int team = 0;
+        const auto name = ParseText(fields[2]);
+        if (!ParseNumber(fields[1], 1, TEAM_COUNT, team) || !name ||
+            !TeamNaming::NameProblem(*name).empty())
+            return false;
+        TeamNames& names = fields[0] == "team" ? night.tally.names : night.startNames;
+        names[team - 1] = *name;
+        return true;
+    }
+    if (fields[0] == "undone" && fields.size() == 2)
+        return ParseNumber(fields[1], std::size_t{0}, SavedNight::STEP_LIMIT, night.undone);
+    return false;
+}
+
+} // namespace
+
+std::string Write(const SavedNight& night) {
+    std::ostringstream out;
+    out << MAGIC << SavedNight::FORMAT_VERSION << '\n';
+    out << "board %" << Escaped(night.boardPath) << '\n';
+    out << "board-hash " << night.boardHash << '\n';
+    out << "saved " << night.savedAt << '\n';
+    out << "scores";
+    for (std::int32_t score : night.tally.scores)
+        out << ' ' << score;
+    out << "\nplayed ";
+    for (int cell = 0; cell < CELL_COUNT; ++cell)
+        out << (IsCellPlayed(night.tally.played, cell) ? '1' : '0');
+    out << '\n';
+    for (int team = 0; team < TEAM_COUNT; ++team)
+        out << "start-team " << team + 1 << " %" << Escaped(night.startNames[team]) << '\n';
+    for (int team = 0; team < TEAM_COUNT; ++team)
+        out << "team " << team + 1 << " %" << Escaped(night.tally.names[team]) << '\n';
+    for (const NightStep& step : night.steps)
+        WriteStep(out, step);
+    out << "undone " << night.undone << '\n';
+    out << "end\n";
+    return out.str();
+}
+
+ReadResult Read(std::string_view bytes) {
+    return CReader(bytes).Read();
+}
+
+std::string HashOf(std::string_view bytes) {
+    std::uint64_t hash = 0xcbf29ce484222325ULL;
+    for (char byte : bytes) {
+        hash ^= static_cast<unsigned char>(byte);
+        hash *= 0x100000001b3ULL;
+    }
+    static const char HEX[] = "0123456789abcdef";
+    std::string out(16, '0');
+    for (int digit = 15; digit >= 0; --digit, hash >>= 4)
+        out[static_cast<std::size_t>(digit)] = HEX[hash & 0xF];
+    return out;
+}
+
+} // namespace SavedNightFormat
+
+int SavedNight::PlayedCount() const {
+    int count = 0;
+    for (int cell = 0; cell < CELL_COUNT; ++cell)
+        count += IsCellPlayed(tally.played, cell) ? 1 : 0;
+    return count;
+}
