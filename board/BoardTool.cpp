@@ -18,10 +18,6 @@ namespace {
 
 using Severity = CQuestionFileDiagnosis::Severity;
 
-// No board table or question file comes near this; a bigger file is some
-// other file given by mistake.
-constexpr std::size_t MAX_INPUT_BYTES = 64u << 20;
-
 bool Exists(const std::string& path) {
     struct stat status {};
     return ::lstat(path.c_str(), &status) == 0;
@@ -80,9 +76,9 @@ std::optional<std::string> CBoardTool::ReadInput() {
         return std::nullopt;
     std::string bytes;
     for (int byte = file.ReadByte(); byte != IByteStream::END_OF_DATA; byte = file.ReadByte()) {
-        if (bytes.size() == MAX_INPUT_BYTES) {
-            Fail(m_commandLine.input, "the file is over " + std::to_string(MAX_INPUT_BYTES >> 20) +
-                                          " MiB: this is no board table");
+        if (bytes.size() == BoardCsv::MAX_TABLE_BYTES) {
+            Fail(m_commandLine.input,
+                 "the file is over " + BoardCsv::TableLimitName() + ": this is no board table");
             return std::nullopt;
         }
         bytes += static_cast<char>(byte);
@@ -168,6 +164,9 @@ CBoardTool::Status CBoardTool::FromCsv() {
         return NOTHING_WRITTEN;
     const BoardCsv::Converted converted = BoardCsv::ToQuestionFile(*table);
     const bool bWarned = Report(m_commandLine.input, converted.findings);
+    if (converted.unlistedErrors > 0)
+        std::fprintf(m_pErr, "%s: %s\n", PrintableText(m_commandLine.input).c_str(),
+                     BoardCsv::UnlistedErrorsLine(converted.unlistedErrors).c_str());
     if (converted.bRefused)
         return NOTHING_WRITTEN;
     return Write(converted.bytes, bWarned);

@@ -17,11 +17,11 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace {
-
-// No board table comes near this; a bigger file is some other file.
-constexpr qint64 MAX_TABLE_BYTES = 64 << 20;
 
 class CStringStream final : public IByteStream {
 public:
@@ -36,15 +36,53 @@ private:
     std::size_t m_nNext = 0;
 };
 
-QString FindingLines(const std::vector<BoardCsv::Finding>& findings) {
+QString TableLimitName() {
+    return QString::fromStdString(BoardCsv::TableLimitName());
+}
+
+QStringList ErrorLines(const std::vector<BoardCsv::Finding>& findings) {
     QStringList lines;
     for (const auto& finding : findings) {
-        if (finding.severity == BoardCsv::Severity::Error)
-            lines << QStringLiteral("Line %1: %2")
-                         .arg(finding.line)
-                         .arg(QString::fromStdString(finding.text));
+        if (finding.severity != BoardCsv::Severity::Error)
+            continue;
+        const QString text = QString::fromStdString(finding.text);
+        lines << (finding.line > 0 ? QStringLiteral("Line %1: %2").arg(finding.line).arg(text)
+                                   : text);
     }
-    return lines.join(QLatin1Char('\n'));
+    return lines;
+}
+
+// The height text takes when wrapped at width.
+int WrappedHeight(const QFontMetrics& metrics, int width, const QString& text) {
+    return metrics.boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap, text).height();
+}
+
+// What the box says, with as many of the errors as leave it within the
+// screen, and how many more there are after them. A message box wraps its
+// text at about half the screen's width: width is taken narrower, and room
+// is left for the title, the icon and the button, so that the guess errs on
+// the side of a smaller box.
+QString RefusalText(const QString& source, const BoardCsv::Placed& placed,
+                    const QFontMetrics& metrics, const QRect& screen) {
+    const int width = std::max(std::min(screen.width() / 2, 500) - 150, 200);
+    const QString header =
+        QStringLiteral("%1 does not make one board, so the board is left as it is:")
+            .arg(metrics.elidedText(source, Qt::ElideMiddle, width));
+    const QStringList errors = ErrorLines(placed.findings);
+    int room =
+        screen.height() - 240 - WrappedHeight(metrics, width, header) - 2 * metrics.lineSpacing();
+    QStringList shown;
+    for (const QString& error : errors) {
+        room -= WrappedHeight(metrics, width, error);
+        if (room < 0)
+            break;
+        shown << error;
+    }
+    const std::size_t more =
+        placed.unlistedErrors + static_cast<std::size_t>(errors.size() - shown.size());
+    if (more > 0)
+        shown << QString::fromStdString(BoardCsv::UnlistedErrorsLine(more));
+    return header + QStringLiteral("\n\n") + shown.join(QLatin1Char('\n'));
 }
 
 } // namespace
@@ -104,12 +142,20 @@ BoardText CBoardTransfer::SavedBoard() const {
     return board;
 }
 
+void CBoardTransfer::TellRefusal(const BoardCsv::Placed& placed, const QString& source,
+                                 const QString& title) {
+    QMessageBox box(QMessageBox::Warning, title, QString(), QMessageBox::Ok, m_pParent);
+    box.setObjectName(QStringLiteral("BoardRefused"));
+    box.setTextFormat(Qt::PlainText);
+    const QScreen* screen = m_pParent != nullptr ? m_pParent->screen() : box.screen();
+    box.setText(RefusalText(source, placed, box.fontMetrics(), screen->availableGeometry()));
+    box.exec();
+}
+
 bool CBoardTransfer::Bring(const BoardCsv::Placed& placed, const QString& source,
                            const QString& stepName) {
     if (placed.Refused()) {
-        Tell(QStringLiteral("BoardRefused"), stepName,
-             QStringLiteral("%1 does not make one board, so the board is left as it is:\n\n%2")
-                 .arg(source, FindingLines(placed.findings)));
+        TellRefusal(placed, source, stepName);
         return false;
     }
     CBoardSteps::Lines lines;
@@ -133,10 +179,10 @@ void CBoardTransfer::ImportCsv() {
     }
     std::string bytes;
     for (int byte = file.ReadByte(); byte != IByteStream::END_OF_DATA; byte = file.ReadByte()) {
-        if (static_cast<qint64>(bytes.size()) == MAX_TABLE_BYTES) {
+        if (bytes.size() == BoardCsv::MAX_TABLE_BYTES) {
             Tell(QStringLiteral("ImportProblem"), QStringLiteral("Cannot Import"),
-                 QStringLiteral("%1 is over 64 MiB: it is no board table.")
-                     .arg(QDir::toNativeSeparators(path)));
+                 QStringLiteral("%1 is over %2: it is no board table.")
+                     .arg(QDir::toNativeSeparators(path), TableLimitName()));
             return;
         }
         bytes += static_cast<char>(byte);
@@ -145,9 +191,19 @@ void CBoardTransfer::ImportCsv() {
 }
 
 bool CBoardTransfer::PasteBoard(const QString& text) {
-    const BoardPaste::Pasted pasted = BoardPaste::Read(text.toStdString());
+    // Each UTF-16 unit is at least one byte of UTF-8: a text longer than the
+    // limit is too big unconverted.
+    const BoardPaste::Pasted pasted =
+        static_cast<std::size_t>(text.size()) > BoardCsv::MAX_TABLE_BYTES
+            ? BoardPaste::Pasted{BoardPaste::Shape::TooBig, {}}
+            : BoardPaste::Read(text.toStdString());
     if (pasted.shape == BoardPaste::Shape::NotABoard)
         return false;
+    if (pasted.shape == BoardPaste::Shape::TooBig) {
+        Tell(QStringLiteral("PasteProblem"), QStringLiteral("Paste Board"),
+             QStringLiteral("The pasted block is over %1: it is no board.").arg(TableLimitName()));
+        return true;
+    }
     Bring(pasted.placed, QStringLiteral("The pasted block"), QStringLiteral("Paste Board"));
     return true;
 }

@@ -53,6 +53,8 @@ private:
     BoardText SavedBoard() const;
     // Puts placed texts on the board as one step, or shows why not.
     bool Bring(const BoardCsv::Placed& placed, const QString& source, const QString& stepName);
+    // Why placed makes no board, in a box that fits the screen.
+    void TellRefusal(const BoardCsv::Placed& placed, const QString& source, const QString& title);
     bool WriteWhole(const QString& path, const std::string& bytes);
     void Tell(const QString& name, const QString& title, const QString& text);
     static QString DefaultFileChooser(QWidget* parent, Kind kind, bool bSave);

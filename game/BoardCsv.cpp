@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <concepts>
 #include <optional>
+#include <unordered_set>
 
 namespace BoardCsv {
 
@@ -22,12 +24,12 @@ std::string CategoryKey(std::string_view name) {
     return std::string(DisplayText::TrimWhiteSpace(name));
 }
 
-std::string Trimmed(std::string_view text) {
+std::string_view Trimmed(std::string_view text) {
     const std::size_t first = text.find_first_not_of(" \t");
     if (first == std::string_view::npos)
         return {};
     const std::size_t last = text.find_last_not_of(" \t");
-    return std::string(text.substr(first, last - first + 1));
+    return text.substr(first, last - first + 1);
 }
 
 bool SameName(std::string_view a, std::string_view b) {
@@ -37,8 +39,15 @@ bool SameName(std::string_view a, std::string_view b) {
            });
 }
 
+// A text of the table as a message names it: whole when it could be a
+// category's name, else cut, so that no message grows with the table.
+std::string Shown(std::string_view text) {
+    const std::string_view cut = DisplayText::CutUtf8(text, BoardLines::CATEGORY_LIMIT);
+    return cut.size() == text.size() ? std::string(text) : std::string(cut) + "\xE2\x80\xA6";
+}
+
 std::string Quoted(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
+    return "\"" + Shown(text) + "\"";
 }
 
 std::string ShownCategory(const BoardText& board, int column) {
@@ -51,22 +60,22 @@ std::string ShownCategory(const BoardText& board, int column) {
 
 // "$100", "100", "$100.00", "100 $": the row's value, or nothing.
 std::optional<int> ParseValue(std::string_view field) {
-    std::string text = Trimmed(field);
+    std::string_view text = Trimmed(field);
     if (!text.empty() && text.front() == '$')
-        text = Trimmed(std::string_view(text).substr(1));
+        text = Trimmed(text.substr(1));
     else if (!text.empty() && text.back() == '$')
-        text = Trimmed(std::string_view(text).substr(0, text.size() - 1));
+        text = Trimmed(text.substr(0, text.size() - 1));
     const std::size_t point = text.find_first_of(".,");
-    if (point != std::string::npos) {
-        const std::string_view cents = std::string_view(text).substr(point + 1);
+    if (point != std::string_view::npos) {
+        const std::string_view cents = text.substr(point + 1);
         if (cents.empty() || cents.find_first_not_of('0') != std::string_view::npos)
             return std::nullopt;
-        text.resize(point);
+        text = text.substr(0, point);
     }
     if (text.empty() || text.size() > 3 ||
-        text.find_first_not_of("0123456789") != std::string::npos)
+        text.find_first_not_of("0123456789") != std::string_view::npos)
         return std::nullopt;
-    const int value = std::stoi(text);
+    const int value = std::stoi(std::string(text));
     if (value < 100 || value > 400 || value % 100 != 0)
         return std::nullopt;
     return value;
@@ -108,27 +117,32 @@ int LineOfByte(std::string_view text, std::size_t at) {
     return line;
 }
 
-// Places the rows of one table, finding by finding.
+// Places the rows of one table, finding by finding, one row held at a time.
 class CPlacer final {
 public:
     Placed Run(std::string_view bytes) {
+        if (bytes.size() > MAX_TABLE_BYTES) {
+            Error(0, "the table is over " + TableLimitName() + ": this is no board table");
+            return Finish();
+        }
         const std::string text = Decode(bytes);
-        const CsvFormat::Table table = CsvFormat::Split(text, CsvFormat::FindSeparator(text));
-        if (table.unclosedQuoteLine > 0) {
-            Error(table.unclosedQuoteLine,
+        const int unclosedQuoteLine = CsvFormat::ForEachRecord(
+            text, CsvFormat::FindSeparator(text), [this](const CsvFormat::RecordView& record) {
+                Take(record);
+                return true;
+            });
+        if (unclosedQuoteLine > 0) {
+            ForgetTheRows();
+            Error(unclosedQuoteLine,
                   "a quoted field opens on this line and never closes: the rows from here on "
                   "cannot be read");
-        } else if (table.records.empty()) {
+        } else if (m_nRecords == 0) {
             Error(1, "the file is empty: it needs the header Category,Value,Clue,Response and "
                      "sixteen rows");
-        } else if (ReadHeader(table.records.front())) {
-            for (std::size_t i = 1; i < table.records.size(); ++i)
-                PlaceRow(table.records[i]);
-            CheckEveryCellPlaced(table.records.back().line);
+        } else if (m_bHeader) {
+            CheckEveryCellPlaced(m_nLastLine);
         }
-        std::stable_sort(m_placed.findings.begin(), m_placed.findings.end(),
-                         [](const Finding& a, const Finding& b) { return a.line < b.line; });
-        return std::move(m_placed);
+        return Finish();
     }
 
 private:
@@ -136,6 +150,31 @@ private:
         std::string key;
         int firstLine;
     };
+
+    void Take(const CsvFormat::RecordView& record) {
+        ++m_nRecords;
+        m_nLastLine = record.line;
+        if (m_nRecords == 1)
+            m_bHeader = ReadHeader(record);
+        else if (m_bHeader)
+            PlaceRow(record);
+    }
+
+    // A quote that never closes makes the rows before it no table either.
+    void ForgetTheRows() {
+        m_errors.clear();
+        m_nUnlisted = 0;
+        m_placed.texts = {};
+        m_placed.tableLines = {};
+    }
+
+    Placed Finish() {
+        m_placed.findings.insert(m_placed.findings.end(), m_errors.begin(), m_errors.end());
+        std::stable_sort(m_placed.findings.begin(), m_placed.findings.end(),
+                         [](const Finding& a, const Finding& b) { return a.line < b.line; });
+        m_placed.unlistedErrors = m_nUnlisted;
+        return std::move(m_placed);
+    }
 
     std::string Decode(std::string_view bytes) {
         if (bytes.substr(0, 3) == UTF8_BOM)
@@ -152,17 +191,16 @@ private:
         return DisplayText::Windows1252ToUtf8(bytes);
     }
 
-    bool ReadHeader(const CsvFormat::Record& header) {
+    bool ReadHeader(const CsvFormat::RecordView& header) {
         std::string missing;
         for (std::size_t column = 0; column < COLUMN_NAMES.size(); ++column) {
-            const auto found =
-                std::find_if(header.fields.begin(), header.fields.end(), [&](const std::string& f) {
-                    return SameName(Trimmed(f), COLUMN_NAMES[column]);
-                });
-            if (found == header.fields.end())
+            std::size_t at = 0;
+            while (at < header.Size() && !SameName(Trimmed(header.Field(at)), COLUMN_NAMES[column]))
+                ++at;
+            if (at == header.Size())
                 missing += std::string(missing.empty() ? "" : ", ") + COLUMN_NAMES[column];
             else
-                m_columns[column] = static_cast<std::size_t>(found - header.fields.begin());
+                m_columns[column] = at;
         }
         if (missing.empty())
             return true;
@@ -172,21 +210,24 @@ private:
         return false;
     }
 
-    static bool IsBlank(const CsvFormat::Record& record) {
-        return std::all_of(record.fields.begin(), record.fields.end(),
-                           [](const std::string& f) { return Trimmed(f).empty(); });
+    static bool IsBlank(const CsvFormat::RecordView& record) {
+        for (std::size_t i = 0; i < record.Size(); ++i) {
+            if (!Trimmed(record.Field(i)).empty())
+                return false;
+        }
+        return true;
     }
 
-    std::string FieldOf(const CsvFormat::Record& record, Column column) const {
+    std::string_view FieldOf(const CsvFormat::RecordView& record, Column column) const {
         const std::size_t at = m_columns[column];
-        return at < record.fields.size() ? record.fields[at] : std::string();
+        return at < record.Size() ? record.Field(at) : std::string_view();
     }
 
-    void PlaceRow(const CsvFormat::Record& record) {
+    void PlaceRow(const CsvFormat::RecordView& record) {
         if (IsBlank(record))
             return;
-        const std::string category = FieldOf(record, CATEGORY);
-        const std::string valueText = FieldOf(record, VALUE);
+        const std::string_view category = FieldOf(record, CATEGORY);
+        const std::string_view valueText = FieldOf(record, VALUE);
         bool bPlaceable = true;
         if (CategoryKey(category).empty()) {
             Error(record.line, "the row has no category");
@@ -197,7 +238,9 @@ private:
             Error(record.line, "the row has no value");
             bPlaceable = false;
         } else if (!(value = ParseValue(valueText))) {
-            Error(record.line, "the value " + Quoted(valueText) + " is not 100, 200, 300 or 400");
+            Error(record.line, [&] {
+                return "the value " + Quoted(valueText) + " is not 100, 200, 300 or 400";
+            });
             bPlaceable = false;
         }
         if (!bPlaceable)
@@ -208,9 +251,11 @@ private:
         const int row = *value / RowValue(0) - 1;
         const int line = BoardLines::ClueLine(CellOf(column, row));
         if (m_placed.tableLines[line] > 0) {
-            Error(record.line, "a second row for " + CategoryKey(category) + " $" +
-                                   std::to_string(*value) + " (the first is on line " +
-                                   std::to_string(m_placed.tableLines[line]) + ")");
+            Error(record.line, [&] {
+                return "a second row for " + Shown(CategoryKey(category)) + " $" +
+                       std::to_string(*value) + " (the first is on line " +
+                       std::to_string(m_placed.tableLines[line]) + ")";
+            });
             return;
         }
         m_placed.texts[line] = FieldOf(record, CLUE);
@@ -221,22 +266,24 @@ private:
 
     // The board column of a category, new ones left to right as they first
     // come; -1 for a fifth.
-    int ColumnOf(const std::string& category, int line) {
-        const std::string key = CategoryKey(category);
+    int ColumnOf(std::string_view category, int line) {
+        std::string key = CategoryKey(category);
         for (std::size_t i = 0; i < m_categories.size(); ++i) {
             if (m_categories[i].key == key)
                 return static_cast<int>(i);
         }
         if (m_categories.size() == static_cast<std::size_t>(COLUMN_COUNT)) {
-            if (std::find(m_extra.begin(), m_extra.end(), key) == m_extra.end()) {
-                m_extra.push_back(key);
-                Error(line, "a fifth category, " + Quoted(key) + ": a board has four (" +
-                                KnownCategories() + ")");
+            const auto [extra, bNew] = m_extra.insert(std::move(key));
+            if (bNew) {
+                Error(line, [&] {
+                    return "a fifth category, " + Quoted(*extra) + ": a board has four (" +
+                           KnownCategories() + ")";
+                });
             }
             return -1;
         }
         const int column = static_cast<int>(m_categories.size());
-        m_categories.push_back({key, line});
+        m_categories.push_back({std::move(key), line});
         m_placed.texts[column] = category;
         m_placed.tableLines[column] = line;
         return column;
@@ -245,7 +292,7 @@ private:
     std::string KnownCategories() const {
         std::string names;
         for (const Category& category : m_categories)
-            names += (names.empty() ? "" : ", ") + category.key;
+            names += (names.empty() ? "" : ", ") + Shown(category.key);
         return names;
     }
 
@@ -258,22 +305,49 @@ private:
         for (int column = 0; column < found; ++column) {
             for (int row = 0; row < ROW_COUNT; ++row) {
                 if (m_placed.tableLines[BoardLines::ClueLine(CellOf(column, row))] == 0) {
-                    Error(m_categories[column].firstLine, m_categories[column].key +
-                                                              " has no row for $" +
-                                                              std::to_string(RowValue(row)));
+                    Error(m_categories[column].firstLine, [&] {
+                        return Shown(m_categories[column].key) + " has no row for $" +
+                               std::to_string(RowValue(row));
+                    });
                 }
             }
         }
     }
 
+    // Lists an error when it is among the first MAX_LISTED_ERRORS by line,
+    // else only counts it: its text is made only to be listed.
+    template <std::invocable MakeText> void Error(int line, const MakeText& makeText) {
+        const auto after = std::upper_bound(m_errors.begin(), m_errors.end(), line,
+                                            [](int at, const Finding& f) { return at < f.line; });
+        const auto index = static_cast<std::size_t>(after - m_errors.begin());
+        if (m_errors.size() == MAX_LISTED_ERRORS) {
+            ++m_nUnlisted;
+            if (index == m_errors.size())
+                return;
+            m_errors.pop_back();
+        }
+        m_errors.insert(m_errors.begin() + static_cast<std::ptrdiff_t>(index),
+                        {Severity::Error, line, makeText()});
+    }
+
     void Error(int line, std::string text) {
-        m_placed.findings.push_back({Severity::Error, line, std::move(text)});
+        Error(line, [&text] { return std::move(text); });
+    }
+
+    void Error(int line, const char* text) {
+        Error(line, [text] { return std::string(text); });
     }
 
     Placed m_placed;
+    // Sorted by line; those of one line in the order found.
+    std::vector<Finding> m_errors;
+    std::size_t m_nUnlisted = 0;
+    std::size_t m_nRecords = 0;
+    int m_nLastLine = 0;
+    bool m_bHeader = false;
     std::array<std::size_t, 4> m_columns{};
     std::vector<Category> m_categories;
-    std::vector<std::string> m_extra;
+    std::unordered_set<std::string> m_extra;
 };
 
 } // namespace
@@ -315,6 +389,17 @@ std::vector<Finding> ToCsvProblems(const BoardText& board) {
     return problems;
 }
 
+std::string TableLimitName() {
+    return std::to_string(MAX_TABLE_BYTES >> 20) + " MiB";
+}
+
+std::string UnlistedErrorsLine(std::size_t count) {
+    std::string digits = std::to_string(count);
+    for (std::size_t at = digits.size(); at > 3; at -= 3)
+        digits.insert(at - 3, ",");
+    return "and " + digits + " more";
+}
+
 bool Placed::Refused() const {
     return std::any_of(findings.begin(), findings.end(),
                        [](const Finding& f) { return f.severity == Severity::Error; });
@@ -328,6 +413,7 @@ Converted ToQuestionFile(std::string_view bytes) {
     const Placed placed = FromCsv(bytes);
     Converted converted;
     converted.findings = placed.findings;
+    converted.unlistedErrors = placed.unlistedErrors;
     converted.bRefused = placed.Refused();
     if (converted.bRefused)
         return converted;
@@ -340,7 +426,7 @@ Converted ToQuestionFile(std::string_view bytes) {
         NormalForm::Lines alone;
         alone[line] = placed.texts[line];
         const std::string role =
-            BoardLines::RoleOfLine(placed.texts[BoardLines::ColumnOfLine(line)], line);
+            BoardLines::RoleOfLine(Shown(placed.texts[BoardLines::ColumnOfLine(line)]), line);
         for (const std::string& change : NormalForm::Save(alone).changes)
             converted.findings.push_back(
                 {Severity::Warning, placed.tableLines[line], role + ": " + change});

@@ -4,6 +4,7 @@
 #include "QuestionFileDiagnosis.h"
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,18 @@ using Finding = CQuestionFileDiagnosis::Finding;
 using Severity = CQuestionFileDiagnosis::Severity;
 
 constexpr int LINE_COUNT = BoardLines::LINE_COUNT;
+
+// The most bytes a table may hold. A board's table is a few kilobytes; a
+// bigger file is some other file, refused before it is read any further.
+constexpr std::size_t MAX_TABLE_BYTES = std::size_t{1} << 20;
+// The errors listed at most, first by line, as a compiler lists them; the
+// rest are only counted.
+constexpr std::size_t MAX_LISTED_ERRORS = 20;
+
+// "1 MiB": the table limit as the messages name it.
+std::string TableLimitName();
+// "and 99,980 more": the line after the listed errors.
+std::string UnlistedErrorsLine(std::size_t count);
 
 // The header, then the sixteen cells in the order of their index, values as
 // plain numbers; UTF-8 with CR LF line ends, no byte-order mark.
@@ -32,14 +45,18 @@ struct Placed {
     std::array<std::string, LINE_COUNT> texts;
     // The line of the table each text came from; 0 where none did.
     std::array<int, LINE_COUNT> tableLines{};
-    // Errors and warnings, by line of the table.
+    // Errors, at most MAX_LISTED_ERRORS, and warnings, by line of the table.
     std::vector<Finding> findings;
+    // The errors past those listed.
+    std::size_t unlistedErrors = 0;
 
     bool Refused() const;
 };
 
 // Places every row of a table by its category and value. Refuses, with one
-// error per reason, a table that does not make exactly one board.
+// error per reason, a table that does not make exactly one board, and a
+// table over MAX_TABLE_BYTES unread. Time and memory grow in step with the
+// table.
 Placed FromCsv(std::string_view bytes);
 
 struct Converted {
@@ -48,6 +65,7 @@ struct Converted {
     // The table's findings and, at the row of each text, what saving the
     // board in the normal form changes of it.
     std::vector<Finding> findings;
+    std::size_t unlistedErrors = 0;
     bool bRefused = false;
 };
 

@@ -10,7 +10,9 @@
 // The rows are placed exactly as from-csv places them.
 namespace BoardPaste {
 
-enum class Shape { NotABoard, Rows, Column };
+// TooBig: a block that, with a header above it, would be a table over
+// BoardCsv::MAX_TABLE_BYTES; it is read no further.
+enum class Shape { NotABoard, Rows, Column, TooBig };
 
 struct Pasted {
     Shape shape = Shape::NotABoard;

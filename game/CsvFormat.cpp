@@ -12,56 +12,64 @@ bool IsLineBreak(char c) {
     return c == '\n' || c == '\r';
 }
 
-// Reads one text into records, one character at a time.
+// Reads one text into records, one character at a time, one record held at
+// a time.
 class CSplitter final {
 public:
     CSplitter(std::string_view text, char separator) : m_text(text), m_cSeparator(separator) {}
 
-    Table Run() {
-        while (m_nAt < m_text.size() && m_table.unclosedQuoteLine == 0)
-            ReadRecord();
-        return std::move(m_table);
+    int Run(const std::function<bool(const RecordView&)>& visit) {
+        while (m_nAt < m_text.size()) {
+            if (!ReadRecord())
+                return m_nUnclosedQuoteLine;
+            if (!visit(m_record))
+                break;
+        }
+        return 0;
     }
 
 private:
-    void ReadRecord() {
-        Record record;
-        record.line = m_nLine;
+    // False when a quoted field never closes: the rest is no record.
+    bool ReadRecord() {
+        m_record.line = m_nLine;
+        m_record.texts.clear();
+        m_record.ends.clear();
         for (;;) {
-            std::string field;
-            if (!ReadField(field))
-                return; // a quote never closed: the rest is no record
-            record.fields.push_back(std::move(field));
+            if (!ReadField())
+                return false;
+            m_record.ends.push_back(m_record.texts.size());
             if (m_nAt >= m_text.size())
-                break;
+                return true;
             const char c = m_text[m_nAt++];
             if (c == m_cSeparator)
                 continue;
             EndLine(c);
-            break;
+            return true;
         }
-        m_table.records.push_back(std::move(record));
     }
 
     // Stops on the separator or line break after the field, or at the end.
-    bool ReadField(std::string& field) {
+    bool ReadField() {
         if (m_nAt < m_text.size() && m_text[m_nAt] == QUOTE) {
             const int opened = m_nLine;
             ++m_nAt;
-            if (!ReadQuoted(field)) {
-                m_table.unclosedQuoteLine = opened;
+            if (!ReadQuoted()) {
+                m_nUnclosedQuoteLine = opened;
                 return false;
             }
         }
         // Whatever follows a closing quote, or a field without one, is taken
         // as it stands: a stray quote inside is kept.
+        const std::size_t start = m_nAt;
         while (m_nAt < m_text.size() && m_text[m_nAt] != m_cSeparator &&
                !IsLineBreak(m_text[m_nAt]))
-            field += m_text[m_nAt++];
+            ++m_nAt;
+        m_record.texts.append(m_text.substr(start, m_nAt - start));
         return true;
     }
 
-    bool ReadQuoted(std::string& field) {
+    bool ReadQuoted() {
+        std::string& field = m_record.texts;
         while (m_nAt < m_text.size()) {
             const char c = m_text[m_nAt++];
             if (c == QUOTE) {
@@ -95,7 +103,8 @@ private:
     char m_cSeparator;
     std::size_t m_nAt = 0;
     int m_nLine = 1;
-    Table m_table;
+    int m_nUnclosedQuoteLine = 0;
+    RecordView m_record;
 };
 
 } // namespace
@@ -120,8 +129,21 @@ char FindSeparator(std::string_view text) {
     return CANDIDATES[best];
 }
 
+int ForEachRecord(std::string_view text, char separator,
+                  const std::function<bool(const RecordView&)>& visit) {
+    return CSplitter(text, separator).Run(visit);
+}
+
 Table Split(std::string_view text, char separator) {
-    return CSplitter(text, separator).Run();
+    Table table;
+    table.unclosedQuoteLine = ForEachRecord(text, separator, [&table](const RecordView& view) {
+        Record record{view.line, {}};
+        for (std::size_t i = 0; i < view.Size(); ++i)
+            record.fields.emplace_back(view.Field(i));
+        table.records.push_back(std::move(record));
+        return true;
+    });
+    return table;
 }
 
 std::string Field(std::string_view text) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,11 +24,34 @@ struct Table {
     int unclosedQuoteLine = 0;
 };
 
+// One record as ForEachRecord hands it over: the texts of its fields one
+// after another in one string, so that a record of a million empty fields
+// costs a few bytes a field, not a string each. Valid until the next.
+struct RecordView {
+    int line = 0;
+    std::string texts;
+    // Where each field's text ends in texts.
+    std::vector<std::size_t> ends;
+
+    std::size_t Size() const { return ends.size(); }
+    std::string_view Field(std::size_t i) const {
+        const std::size_t start = i == 0 ? 0 : ends[i - 1];
+        return std::string_view(texts).substr(start, ends[i] - start);
+    }
+};
+
 // The separator of a text whose first record is a header: whichever of comma,
 // semicolon and tab stands most often outside quotes in its first line; comma
 // when none does.
 char FindSeparator(std::string_view text);
 
+// Hands each record in turn to visit, holding one at a time, for as long as
+// visit returns true. Returns the line on which a quoted field opens that
+// never closes, else 0; no record from that line on is handed over.
+int ForEachRecord(std::string_view text, char separator,
+                  const std::function<bool(const RecordView&)>& visit);
+
+// Every record at once, for texts known to be small.
 Table Split(std::string_view text, char separator);
 
 // One field as RFC 4180 writes it: quoted when it holds a comma, a quote or

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -269,6 +270,37 @@ std::string TableWithRow(int row, const std::string& text) {
     return table.replace(start, table.find("\r\n", start) - start, text);
 }
 
+// Many rows made by row, from line 2 on; the errors each makes, by its line.
+std::string ManyRows(int count, const std::function<std::string(int)>& row) {
+    std::string rows;
+    for (int i = 0; i < count; ++i)
+        rows += row(i) + "\r\n";
+    return rows;
+}
+
+QStringList ErrorsFrom(int firstLine, int count, const std::function<QString(int)>& text) {
+    QStringList errors;
+    for (int i = 0; i < count; ++i)
+        errors << QStringLiteral("%1: error: %2").arg(firstLine + i).arg(text(i));
+    return errors;
+}
+
+std::string ExtraCategory(int i) {
+    return "Lake " + std::to_string(i) + ",100,a,b";
+}
+
+QString FifthCategory(int i) {
+    return QStringLiteral("a fifth category, \"Lake %1\": a board has four (Capitals, "
+                          "Instruments, Rivers, Planets)")
+        .arg(i);
+}
+
+std::string PaddedPastTheLimit() {
+    std::string table = CsvOf(BoardLines());
+    table.resize((std::size_t{1} << 20) + 1, '\n');
+    return table;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Tables, BoardFromCsvRefusal,
     testing::Values(
@@ -294,7 +326,23 @@ INSTANTIATE_TEST_SUITE_P(
                        TableWithRow(16, ",,a,b"),
                        {QStringLiteral("14: error: Planets has no row for $400"),
                         QStringLiteral("17: error: the row has no category"),
-                        QStringLiteral("17: error: the row has no value")}}),
+                        QStringLiteral("17: error: the row has no value")}},
+        // Twenty errors at most, then how many more: a thousand bad values
+        // and no category named.
+        FromCsvRefusal{
+            "AThousandBadRows",
+            CsvHeader() + ManyRows(1000, [](int) { return std::string("Capitals,x,a,b"); }),
+            ErrorsFrom(2, 20,
+                       [](int) {
+                           return QStringLiteral("the value \"x\" is not 100, 200, 300 or 400");
+                       }) +
+                QStringList{QStringLiteral(" and 981 more")}},
+        FromCsvRefusal{
+            "TenThousandExtraCategories", CsvOf(BoardLines()) + ManyRows(10000, ExtraCategory),
+            ErrorsFrom(18, 20, FifthCategory) + QStringList{QStringLiteral(" and 9,980 more")}},
+        FromCsvRefusal{"OverTheLimit",
+                       PaddedPastTheLimit(),
+                       {QStringLiteral(" error: the file is over 1 MiB: this is no board table")}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BoardTool, FromCsvCutsAndWarnsAsTheEditorSaves) {

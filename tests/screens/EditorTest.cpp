@@ -3,12 +3,14 @@
 #include "BoardField.h"
 #include "BoardForm.h"
 #include "BoardPreview.h"
+#include "BoardTransfer.h"
 #include "Colors.h"
 #include "EditorWindow.h"
 #include "PrivateTmpfs.h"
 #include "ProblemList.h"
 #include "ScreenTestSupport.h"
 
+#include <QClipboard>
 #include <QFile>
 #include <QListWidget>
 #include <QRegularExpression>
@@ -18,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -705,6 +708,143 @@ TEST_F(Editor, PlayAsksFirstAndCountsWhatTheRoomWouldSee) {
 TEST_F(Editor, AFolderCannotBeOpened) {
     AnswerBox(QStringLiteral("OpenProblem"), QMessageBox::Ok);
     EXPECT_FALSE(m_window.OpenFile(m_dir.path()));
+}
+
+// Tables and blocks that make no board, and the box that says why: twenty
+// errors at most, then how many more, and the whole box on the screen. Also
+// run on a small screen.
+class EditorTableErrors : public Editor {
+protected:
+    struct Box {
+        QString name;
+        QString text;
+        bool bOnScreen = false;
+    };
+
+    void SetUp() override {
+        Editor::SetUp();
+        m_window.Transfer()->SetFileChooser(
+            [this](QWidget*, CBoardTransfer::Kind, bool) { return m_strTable; });
+        // Within the screen, as a host would have it.
+        m_window.setGeometry(
+            QGuiApplication::primaryScreen()->availableGeometry().adjusted(0, 0, -40, -40));
+    }
+
+    // Answers the next box with OK, keeping what it showed and where.
+    void ReadNextBox(Box& box) {
+        WhenModal<QMessageBox>([&box](QMessageBox* shown) {
+            box.name = shown->objectName();
+            box.text = shown->text();
+            const QRect screen = shown->screen()->availableGeometry();
+            QAbstractButton* ok = shown->button(QMessageBox::Ok);
+            const QRect okArea(ok->mapToGlobal(QPoint(0, 0)), ok->size());
+            box.bOnScreen = screen.contains(shown->frameGeometry()) && screen.contains(okArea);
+            ok->click();
+        });
+    }
+
+    Box Import(const std::string& table) {
+        m_strTable = Write(QStringLiteral("table.csv"), table);
+        Box box;
+        ReadNextBox(box);
+        m_window.Transfer()->ImportCsv();
+        return box;
+    }
+
+    Box Paste(const QString& block) {
+        Box box;
+        ReadNextBox(box);
+        QGuiApplication::clipboard()->setText(block);
+        Field(0)->Edit()->setFocus();
+        QTest::keyClick(Field(0)->Edit(), Qt::Key_V, Qt::ControlModifier);
+        return box;
+    }
+
+    // The errors the box lists, and the count its last line gives of the rest.
+    static std::pair<int, long> Counted(const QString& text) {
+        const QStringList lines = text.split(QLatin1Char('\n'));
+        const int listed =
+            static_cast<int>(lines.filter(QRegularExpression("^Line \\d+: ")).size());
+        const QRegularExpressionMatch more =
+            QRegularExpression(QStringLiteral("^and ([\\d,]+) more$")).match(lines.last());
+        const long rest = more.hasMatch() ? more.captured(1).remove(QLatin1Char(',')).toLong() : 0;
+        return {listed, rest};
+    }
+
+    void ExpectTheBoardEmpty() {
+        for (int line = 0; line < BoardLines::LINE_COUNT; ++line)
+            EXPECT_TRUE(Field(line)->Edit()->text().isEmpty()) << line;
+    }
+
+    QString m_strTable;
+};
+
+std::string ManyRows(int count, const std::function<std::string(int)>& row) {
+    std::string rows = "Category,Value,Clue,Response\r\n";
+    for (int i = 0; i < count; ++i)
+        rows += row(i) + "\r\n";
+    return rows;
+}
+
+std::string GoodRows() {
+    const std::vector<std::string> lines = SampleLines();
+    return ManyRows(16, [&lines](int cell) {
+        return lines[static_cast<std::size_t>(cell / 4)] + "," +
+               std::to_string(100 * (cell % 4 + 1)) + ",c,r";
+    });
+}
+
+TEST_F(EditorTableErrors, ManyBadRowsListTwentyAtMostAndCountTheRest) {
+    // A thousand bad values, and no category named.
+    const Box box = Import(ManyRows(1000, [](int) { return std::string("Capitals,x,a,b"); }));
+    EXPECT_EQ(box.name, QStringLiteral("BoardRefused"));
+    const auto [listed, rest] = Counted(box.text);
+    EXPECT_GT(listed, 0) << qPrintable(box.text);
+    EXPECT_LE(listed, 20);
+    EXPECT_EQ(listed + rest, 1001) << qPrintable(box.text);
+    if (ScreenSize().height() >= 1024) {
+        EXPECT_EQ(listed, 20);
+    }
+    EXPECT_TRUE(box.bOnScreen);
+    ExpectTheBoardEmpty();
+}
+
+TEST_F(EditorTableErrors, LongErrorsLeaveTheBoxOnTheScreen) {
+    // Every error names five categories of the longest name a board takes.
+    const std::string name(78, 'N');
+    std::string table;
+    for (int column = 0; column < 4; ++column)
+        for (int row = 0; row < 4; ++row)
+            table +=
+                std::to_string(column) + name + "," + std::to_string(100 * (row + 1)) + ",c,r\r\n";
+    table = "Category,Value,Clue,Response\r\n" + table;
+    for (int extra = 0; extra < 100; ++extra)
+        table += std::to_string(extra + 10) + name + ",100,c,r\r\n";
+    const Box box = Import(table);
+    const auto [listed, rest] = Counted(box.text);
+    EXPECT_GT(listed, 0) << qPrintable(box.text);
+    EXPECT_EQ(listed + rest, 100) << qPrintable(box.text);
+    EXPECT_TRUE(box.bOnScreen);
+}
+
+TEST_F(EditorTableErrors, ATableOverTheLimitIsRefusedUnread) {
+    std::string table = GoodRows();
+    table.resize((std::size_t{1} << 20) + 1, '\n');
+    const Box box = Import(table);
+    EXPECT_EQ(box.name, QStringLiteral("ImportProblem"));
+    EXPECT_TRUE(box.text.endsWith(QStringLiteral(" is over 1 MiB: it is no board table.")))
+        << qPrintable(box.text);
+    ExpectTheBoardEmpty();
+}
+
+TEST_F(EditorTableErrors, ABlockOverTheLimitIsNotPasted) {
+    QString block = QString::fromStdString(GoodRows());
+    block.replace(QLatin1Char(','), QLatin1Char('\t'));
+    block += QString((1 << 20) + 1 - block.size(), QLatin1Char('\n'));
+    const Box box = Paste(block);
+    EXPECT_EQ(box.name, QStringLiteral("PasteProblem"));
+    EXPECT_EQ(box.text, QStringLiteral("The pasted block is over 1 MiB: it is no board."));
+    ExpectTheBoardEmpty();
 }
 
 } // namespace

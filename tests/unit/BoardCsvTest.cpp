@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -214,6 +215,139 @@ INSTANTIATE_TEST_SUITE_P(
                      "cannot be read"}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+std::vector<std::pair<int, std::string>> ErrorsOf(const BoardCsv::Placed& placed) {
+    std::vector<std::pair<int, std::string>> errors;
+    for (const auto& finding : placed.findings)
+        if (finding.severity == Severity::Error)
+            errors.emplace_back(finding.line, finding.text);
+    return errors;
+}
+
+std::string Repeated(int count, const std::function<std::string(int)>& row) {
+    std::string rows;
+    for (int i = 0; i < count; ++i)
+        rows += row(i) + "\r\n";
+    return rows;
+}
+
+std::string BadValue(int) {
+    return "Capitals,x,a,b";
+}
+
+std::string ValueError(int) {
+    return "the value \"x\" is not 100, 200, 300 or 400";
+}
+
+std::string Extra(int i) {
+    return "Extra " + std::to_string(i) + ",100,a,b";
+}
+
+std::string FifthCategory(int i) {
+    return "a fifth category, \"Extra " + std::to_string(i) +
+           "\": a board has four (Capitals, Instruments, Rivers, Planets)";
+}
+
+struct ErrorBound {
+    const char* name;
+    std::string csv;
+    // The first errors listed, by line, then how many more there are.
+    std::vector<std::pair<int, std::string>> listed;
+    std::size_t unlisted;
+};
+
+std::vector<std::pair<int, std::string>> Listed(int firstLine, int count,
+                                                const std::function<std::string(int)>& text) {
+    std::vector<std::pair<int, std::string>> listed;
+    for (int i = 0; i < count; ++i)
+        listed.emplace_back(firstLine + i, text(i));
+    return listed;
+}
+
+class BoardCsvErrorBound : public testing::TestWithParam<ErrorBound> {};
+
+TEST_P(BoardCsvErrorBound, ListsTheFirstErrorsByLineAndCountsTheRest) {
+    const BoardCsv::Placed placed = BoardCsv::FromCsv(GetParam().csv);
+    EXPECT_TRUE(placed.Refused());
+    EXPECT_EQ(ErrorsOf(placed), GetParam().listed);
+    EXPECT_EQ(placed.unlistedErrors, GetParam().unlisted);
+    const BoardCsv::Converted converted = BoardCsv::ToQuestionFile(GetParam().csv);
+    EXPECT_EQ(converted.findings.size(), placed.findings.size());
+    EXPECT_EQ(converted.unlistedErrors, GetParam().unlisted);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, BoardCsvErrorBound,
+    testing::Values(
+        // Every row's value is bad, and so no category is named: one error
+        // more, on the last line.
+        ErrorBound{"TwentyOneErrors", Header() + Repeated(20, BadValue), Listed(2, 20, ValueError),
+                   1},
+        ErrorBound{"AThousandBadRows", Header() + Repeated(1000, BadValue),
+                   Listed(2, 20, ValueError), 981},
+        ErrorBound{"FortyThousandBadRows", Header() + Repeated(40000, BadValue),
+                   Listed(2, 20, ValueError), 39981},
+        // One error for each name, however often it comes.
+        ErrorBound{"ManyExtraCategories",
+                   Header() + GoodRows() + Repeated(5000, Extra) + Repeated(5000, Extra),
+                   Listed(18, 20, FifthCategory), 4980},
+        // The errors found last, at the first row of each category, come
+        // first in the list.
+        ErrorBound{
+            "MissingCellsBeforeBadRows", Header() + "Capitals,100,a,b\r\n" + Repeated(30, BadValue),
+            [] {
+                std::vector<std::pair<int, std::string>> listed;
+                for (int value = 200; value <= 400; value += 100)
+                    listed.emplace_back(2, "Capitals has no row for $" + std::to_string(value));
+                const auto rows = Listed(3, 17, ValueError);
+                listed.insert(listed.end(), rows.begin(), rows.end());
+                return listed;
+            }(),
+            // 13 bad rows, and the rows name 1 category.
+            14}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(BoardCsv, ATableOverTheLimitIsRefusedUnread) {
+    std::string csv = Header() + GoodRows();
+    csv.resize(BoardCsv::MAX_TABLE_BYTES, '\n');
+    EXPECT_FALSE(BoardCsv::FromCsv(csv).Refused());
+    csv += '\n';
+    const BoardCsv::Placed placed = BoardCsv::FromCsv(csv);
+    EXPECT_EQ(ErrorsOf(placed), (std::vector<std::pair<int, std::string>>{
+                                    {0, "the table is over 1 MiB: this is no board table"}}));
+    EXPECT_TRUE(BoardCsv::ToQuestionFile(csv).bRefused);
+}
+
+TEST(BoardCsv, TablesTextsInMessagesAreCutToTheLengthOfAName) {
+    const std::string name(10000, 'M');
+    const BoardCsv::Placed placed = BoardCsv::FromCsv(
+        WithRow(16, name + "," + std::string(5000, '9') + ",a,b") + name + ",100,a,b\r\n");
+    const auto errors = ErrorsOf(placed);
+    ASSERT_EQ(errors.size(), 3u);
+    const std::string cut = std::string(BoardLines::CATEGORY_LIMIT, 'M') + "\xE2\x80\xA6";
+    EXPECT_EQ(errors[1].second, "the value \"" + std::string(BoardLines::CATEGORY_LIMIT, '9') +
+                                    "\xE2\x80\xA6\" is not 100, 200, 300 or 400");
+    EXPECT_EQ(errors[2].second, "a fifth category, \"" + cut +
+                                    "\": a board has four (Capitals, Instruments, Rivers, "
+                                    "Planets)");
+}
+
+struct MoreCase {
+    std::size_t count;
+    const char* line;
+};
+
+class BoardCsvMore : public testing::TestWithParam<MoreCase> {};
+
+TEST_P(BoardCsvMore, GroupsTheDigitsInThrees) {
+    EXPECT_EQ(BoardCsv::UnlistedErrorsLine(GetParam().count), GetParam().line);
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, BoardCsvMore,
+                         testing::Values(MoreCase{1, "and 1 more"}, MoreCase{999, "and 999 more"},
+                                         MoreCase{1000, "and 1,000 more"},
+                                         MoreCase{99980, "and 99,980 more"},
+                                         MoreCase{1234567, "and 1,234,567 more"}));
+
 TEST(BoardCsv, BlankRowsAndExtraColumnsAreLeftAside) {
     std::string csv = "Notes,Category,Value,Clue,Response,\r\n,,,,\r\n";
     for (int column = 0; column < 4; ++column)
@@ -339,6 +473,16 @@ TEST(BoardCsv, SaysWhenCategoriesCannotComeBack) {
     EXPECT_EQ(problems[0].line, 2);
     EXPECT_EQ(problems[1].line, 4);
     EXPECT_TRUE(BoardCsv::ToCsvProblems(BoardOf(ExpectedTexts())).empty());
+}
+
+TEST(BoardCsv, TheLimitLeavesRoomForAnyBoard) {
+    // Every text as long as the game takes it, each byte a quote written
+    // twice, in the table's longest encoding: UTF-16.
+    std::array<std::string, 36> texts;
+    for (int line = 0; line < 36; ++line)
+        texts[line] = std::to_string(line) + std::string(BoardLines::LimitOfLine(line) - 2, '"');
+    const std::string csv = BoardCsv::ToCsv(BoardOf(texts));
+    EXPECT_LT(2 * csv.size() + 2, BoardCsv::MAX_TABLE_BYTES / 16);
 }
 
 // Any text that fits its entry, from characters chosen to catch a careless

@@ -79,4 +79,12 @@ TEST(BoardPaste, OtherTextIsNoBoard) {
     }
 }
 
+TEST(BoardPaste, ABlockTooBigForATableIsReadNoFurther) {
+    std::string rows = Rows(false);
+    rows.resize(BoardCsv::MAX_TABLE_BYTES - 100, '\n');
+    EXPECT_EQ(BoardPaste::Read(rows).shape, Shape::Rows);
+    rows.resize(BoardCsv::MAX_TABLE_BYTES, '\n');
+    EXPECT_EQ(BoardPaste::Read(rows).shape, Shape::TooBig);
+}
+
 } // namespace

@@ -70,6 +70,44 @@ TEST(CsvFormat, QuoteNeverClosedStopsTheRecordsAtItsLine) {
     EXPECT_EQ(table.records[0].fields, (Fields{"a", "b"}));
 }
 
+TEST(CsvFormat, ForEachRecordHandsOverOneAtATimeUntilToldToStop) {
+    std::vector<int> lines;
+    const int unclosed = CsvFormat::ForEachRecord("a\n\"b\nc\"\nd\ne\n", ',',
+                                                  [&lines](const CsvFormat::RecordView& record) {
+                                                      lines.push_back(record.line);
+                                                      return lines.size() < 3;
+                                                  });
+    EXPECT_EQ(unclosed, 0);
+    EXPECT_EQ(lines, (std::vector<int>{1, 2, 4}));
+}
+
+TEST(CsvFormat, ForEachRecordGivesTheLineOfAQuoteNeverClosed) {
+    std::vector<Fields> records;
+    const int unclosed = CsvFormat::ForEachRecord(
+        "a,b\nc,\"d\ne,f\n", ',', [&records](const CsvFormat::RecordView& record) {
+            Fields fields;
+            for (std::size_t i = 0; i < record.Size(); ++i)
+                fields.emplace_back(record.Field(i));
+            records.push_back(fields);
+            return true;
+        });
+    EXPECT_EQ(unclosed, 2);
+    EXPECT_EQ(records, (std::vector<Fields>{{"a", "b"}}));
+}
+
+TEST(CsvFormat, ARecordOfManyEmptyFieldsHoldsNoStringForEach) {
+    std::size_t fields = 0;
+    std::size_t bytes = 0;
+    CsvFormat::ForEachRecord(std::string(100000, ',') + "x", ',',
+                             [&](const CsvFormat::RecordView& record) {
+                                 fields = record.Size();
+                                 bytes = record.texts.size();
+                                 return true;
+                             });
+    EXPECT_EQ(fields, 100001u);
+    EXPECT_EQ(bytes, 1u);
+}
+
 struct SeparatorCase {
     const char* text;
     char separator;
