@@ -5,6 +5,7 @@
 #include "PrintableText.h"
 #include "RawFileStream.h"
 #include "SheetPaper.h"
+#include "SpreadsheetGuess.h"
 #include "WholeFileWriter.h"
 
 #include <QDate>
@@ -107,7 +108,12 @@ CBoardTool::Status CBoardTool::ToCsv() {
     const std::optional<BoardText> board = ReadBoard();
     if (!board)
         return NOTHING_WRITTEN;
-    const bool bWarned = Report(m_commandLine.input, BoardCsv::ToCsvProblems(*board));
+    std::vector<Finding> findings = BoardCsv::ToCsvProblems(*board);
+    const std::vector<Finding> guessed = SpreadsheetGuess::Findings(*board);
+    findings.insert(findings.end(), guessed.begin(), guessed.end());
+    std::stable_sort(findings.begin(), findings.end(),
+                     [](const Finding& a, const Finding& b) { return a.line < b.line; });
+    const bool bWarned = Report(m_commandLine.input, findings);
     return Write(BoardCsv::ToCsv(*board), bWarned);
 }
 

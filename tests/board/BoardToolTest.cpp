@@ -155,6 +155,38 @@ TEST_F(BoardTool, ToCsvWarnsOfCategoriesThatCannotComeBack) {
                                    "back"}));
 }
 
+// The texts spreadsheets changed on the way back, and the formulas they run.
+const std::vector<std::string> SPREADSHEET_TEXTS = {"007", "3/4", "=2+2",    "1,000",
+                                                    "10%", "+1",  "-1 dash", "@SUM(A1)"};
+
+TEST_F(BoardTool, ToCsvWarnsOfEveryFieldASpreadsheetWouldNotKeepAsText) {
+    std::vector<std::string> lines = BoardLines();
+    for (std::size_t i = 0; i < SPREADSHEET_TEXTS.size(); ++i)
+        lines[5 + 2 * i] = SPREADSHEET_TEXTS[i];
+    const QString board = Fixture(QStringLiteral("numbers.qzm"), FileOf(lines));
+    const ToolRun run = Board({QStringLiteral("to-csv"), board});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.out.contains("Capitals,300,Clue 2,=2+2\r\n"))
+        << "the table is written all the same";
+    const char* readings[] = {
+        "a number", "a date or a time",      "a formula and runs it", "a number",
+        "a number", "a formula and runs it", "a formula and runs it", "a formula and runs it"};
+    const char* categories[] = {"Capitals", "Instruments"};
+    QStringList expected;
+    for (std::size_t i = 0; i < SPREADSHEET_TEXTS.size(); ++i)
+        expected << QStringLiteral("%1:%2: warning: %3 $%4 response \"%5\" (line %6 of the "
+                                   "table): a spreadsheet reads it as %7, not as the text typed; "
+                                   "to-xlsx keeps it as text")
+                        .arg(board)
+                        .arg(6 + 2 * i)
+                        .arg(QLatin1String(categories[i / 4]))
+                        .arg(100 * (i % 4 + 1))
+                        .arg(QString::fromStdString(SPREADSHEET_TEXTS[i]))
+                        .arg(i + 2)
+                        .arg(QLatin1String(readings[i]));
+    EXPECT_EQ(run.err, expected);
+}
+
 TEST_F(BoardTool, AnInputThatCannotBeReadWritesNothing) {
     const QString missing = PathOf(QStringLiteral("missing.qzm"));
     for (const QString& command :
