@@ -32,6 +32,22 @@ CCommandLineParser Declare(CommandLine& into) {
                    "--screen names) and, on the primary one, a console for the host that shows "
                    "each response before the room sees it",
                    [&into] { into.bHostView = true; });
+    parser.AddFlag({"fit"},
+                   "lay the room's screens out as on a 1024x768 screen and scale them, type "
+                   "and all, to fill the whole screen; another shape is centred with bars",
+                   [&into] { into.bFit = true; });
+    parser.AddFlag({"wrap"},
+                   "break a clue or a response too wide for the screen onto more lines, in "
+                   "smaller type where it must",
+                   [&into] { into.bWrap = true; });
+    parser.AddValueOption({"teams"}, "NAMES", "the teams' names, such as \"Owls,Foxes\"",
+                          "the teams' names, in order and separated by commas (at most 40 bytes "
+                          "each); an empty one stays \"Team n\"",
+                          [&into](std::string_view value) -> std::string {
+                              std::string problem;
+                              into.teamNames = TeamNaming::ParseList(value, problem);
+                              return problem.empty() ? std::string() : "--teams: " + problem;
+                          });
     return parser;
 }
 

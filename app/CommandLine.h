@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CommandLineParser.h"
+#include "TeamNames.h"
 
 #include <optional>
 #include <string>
@@ -17,6 +18,11 @@ struct CommandLine : CCommandLineParser::Outcome {
     std::optional<std::string> screen;
     // The host's console on one screen, the room's screens on another.
     bool bHostView = false;
+    // The room's screens laid out as at 1024x768 and scaled to fill the screen.
+    bool bFit = false;
+    // Long clues and responses broken onto more lines.
+    bool bWrap = false;
+    std::optional<TeamNames> teamNames;
 
     static CommandLine Parse(int argc, const char* const* argv);
     static CCommandLineParser::Texts Texts();

@@ -90,6 +90,7 @@ bool CGameApp::InitInstance() {
     if (m_questionFileListener && !m_strGivenFile)
         m_questionFileListener(*chosen);
     board.m_strQuestionPath = *chosen;
+    board.SetTeamNames(m_teamNames);
     CRandomGenerator::Process().Seed(Seed());
     // A clue may run long; the projector must not go dark meanwhile.
     CIdleInhibitor keepScreenOn;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TeamNames.h"
+
 #include <QPointer>
 #include <QScreen>
 #include <QString>
@@ -41,6 +43,9 @@ public:
     // the warm-up for a given file, after the chooser for a chosen one.
     void SetQuestionFileListener(std::function<void(const QString& path)> listener);
 
+    // The names the teams start with.
+    void SetTeamNames(const TeamNames& names) { m_teamNames = names; }
+
     // Shows the host's console on that screen once the board is up.
     void SetConsoleScreen(QScreen* screen);
 
@@ -53,6 +58,7 @@ private:
     std::function<void(const QString& path)> m_questionFileListener;
     std::optional<QString> m_strGivenFile;
     QPointer<QScreen> m_pConsoleScreen;
+    TeamNames m_teamNames;
 };
 
 // The one application object of the process.

@@ -94,6 +94,9 @@ int main(int argc, char** argv) {
     }
     if (const int status = ChooseScreens(commandLine); status >= 0)
         return status;
+    CRoomScreen::Instance().SetView({commandLine.bFit, commandLine.bWrap});
+    if (commandLine.teamNames)
+        theApp.SetTeamNames(*commandLine.teamNames);
 
     CSoundLocator soundLocator(
         CSoundLocator::InstalledRootBeside(QApplication::applicationDirPath().toStdString()));

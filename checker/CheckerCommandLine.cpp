@@ -53,6 +53,10 @@ CCommandLineParser Declare(CheckerCommandLine& into) {
         InUsage::Repeated);
     parser.AddFlag({"board"}, "print the board as the game will show it",
                    [&into] { into.bShowBoard = true; });
+    parser.AddFlag({"wrap"},
+                   "judge clues and responses as the game shows them with --wrap: on more "
+                   "lines, in smaller type where they must",
+                   [&into] { into.bWrap = true; });
     parser.AddHelpAndVersion(InUsage::No);
     return parser;
 }

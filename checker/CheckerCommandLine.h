@@ -15,6 +15,8 @@ struct CheckerCommandLine : CCommandLineParser::Outcome {
     // Screens to check the fit on; 1024x768 when none is given.
     std::vector<QSize> screens;
     bool bShowBoard = false;
+    // Texts judged as the game shows them with --wrap.
+    bool bWrap = false;
 
     static CheckerCommandLine Parse(int argc, const char* const* argv);
     static CCommandLineParser::Texts Texts();

@@ -96,9 +96,19 @@ CQuestionFileChecker::FitFindings(const Diagnosis& diagnosis) const {
             continue;
         const ScreenFit::Box box = ScreenFit::BoxOfLine(index);
         for (const QSize& screen : m_screens) {
-            const ScreenFit::Fit fit = ScreenFit::Measure(box, text, screen);
+            const ScreenFit::Fit fit = ScreenFit::Measure(box, text, screen, {false, m_bWrap});
             if (fit.bFits)
                 continue;
+            const std::string size =
+                std::to_string(screen.width()) + "x" + std::to_string(screen.height());
+            if (m_bWrap && box != ScreenFit::Box::Category) {
+                findings.push_back({Severity::Warning, line.number,
+                                    line.role + " does not fit its half of a " + size +
+                                        " screen even on more lines in smaller type: the room "
+                                        "sees only \"" +
+                                        fit.shown.toStdString() + "\""});
+                continue;
+            }
             findings.push_back(
                 {Severity::Warning, line.number,
                  line.role + " is " + std::to_string(fit.nTextWidth) + " px wide, its box " +

@@ -17,6 +17,8 @@ public:
     CQuestionFileChecker(std::vector<QSize> screens, bool bShowBoard, std::FILE* out);
 
     Outcome Check(const std::string& path);
+    // Judges clues and responses as the game shows them with its --wrap.
+    void SetWrap(bool bWrap) { m_bWrap = bWrap; }
 
 private:
     using Diagnosis = CQuestionFileDiagnosis;
@@ -30,5 +32,6 @@ private:
 
     std::vector<QSize> m_screens;
     bool m_bShowBoard;
+    bool m_bWrap = false;
     std::FILE* m_pOut;
 };

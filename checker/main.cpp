@@ -41,6 +41,7 @@ int main(int argc, char** argv) {
     QGuiApplication application(toolkitArgc, argv);
 
     CQuestionFileChecker checker(commandLine.screens, commandLine.bShowBoard, stdout);
+    checker.SetWrap(commandLine.bWrap);
     int status = 0;
     for (const std::string& file : commandLine.files)
         status = std::max(status, StatusOf(checker.Check(file)));

@@ -50,9 +50,12 @@ endif()
 if(NOT entry MATCHES "\nMimeType=application/x-quizmora;\n")
     message(FATAL_ERROR "the desktop entry does not claim question files")
 endif()
-if(NOT entry MATCHES "\nActions=host-view;\n" OR
+if(NOT entry MATCHES "\nActions=host-view;fill-screen;\n" OR
    NOT entry MATCHES "\n\\[Desktop Action host-view\\]\nName=Play with the host's view\nExec=quizmora --host-view %f\n")
     message(FATAL_ERROR "the desktop entry has no action for the host's view")
+endif()
+if(NOT entry MATCHES "\n\\[Desktop Action fill-screen\\]\nName=Play filling the screen\nExec=quizmora --fit --wrap %f\n")
+    message(FATAL_ERROR "the desktop entry has no action to play filling the screen")
 endif()
 file(READ ${PREFIX}/share/applications/quizmora.editor.desktop editorEntry)
 if(NOT editorEntry MATCHES "\nExec=quizmora-editor %f\n" OR

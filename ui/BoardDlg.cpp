@@ -135,10 +135,19 @@ void CBoardDlg::LayOut() {
     PlaceScoreBoxes();
 }
 
+void CBoardDlg::SetTeamNames(const TeamNames& names) {
+    m_teamNames = names;
+    // A name wider than its box is drawn smaller; without names the boxes
+    // are as they always were.
+    for (CColorEdit* box : m_editScore)
+        box->SetShrinkToFit(TeamNaming::AnyNamed(names));
+    RefreshScores();
+}
+
 void CBoardDlg::RefreshScores() {
     for (int team = 0; team < TEAM_COUNT; ++team) {
-        m_editScore[team]->SetText(
-            QString::fromStdString(FormatScoreCaption(team + 1, g_teamScores[team])));
+        m_editScore[team]->SetText(QString::fromStdString(
+            TeamNaming::FormatScoreCaption(m_teamNames, team + 1, g_teamScores[team])));
     }
     emit CRoomEvents::Instance().Changed();
 }
@@ -174,6 +183,6 @@ bool CBoardDlg::OnKeyRelease(QKeyEvent& event) {
 
 void CBoardDlg::RunResultScreen() {
     CResultDlg result(this);
-    result.SetScores(g_teamScores);
+    result.SetScores(g_teamScores, m_teamNames);
     result.exec();
 }

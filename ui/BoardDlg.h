@@ -3,6 +3,7 @@
 #include "BoardText.h"
 #include "GameState.h"
 #include "ScreenDlg.h"
+#include "TeamNames.h"
 
 #include <QIcon>
 #include <QPixmap>
@@ -39,6 +40,9 @@ public:
     // After the sixteenth cell: the result screen, then the board ends.
     void EndGameIfAllPlayed();
     void PlayCell(int cell);
+    // Shown in the score boxes and the result; an empty one is "Team n".
+    void SetTeamNames(const TeamNames& names);
+    const TeamNames& Names() const { return m_teamNames; }
 
     std::array<CColorEdit*, TEAM_COUNT> m_editScore{};
     std::array<CColorEdit*, COLUMN_COUNT> m_editCategory{};
@@ -49,6 +53,7 @@ public:
     QString m_strQuestionPath;
     BoardText m_boardText;
     PlayedFlags m_played{};
+    TeamNames m_teamNames;
 
 protected:
     void OnInitDialog() override;

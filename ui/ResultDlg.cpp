@@ -16,8 +16,8 @@ CResultDlg::CResultDlg(QWidget* parent) : CScreenDlg(parent, Qt::Dialog) {
     m_editResult = new CColorEdit(RESULT_BOX_ID, this);
 }
 
-void CResultDlg::SetScores(const TeamScores& scores) {
-    m_strResult = QString::fromStdString(MakeResultText(scores));
+void CResultDlg::SetScores(const TeamScores& scores, const TeamNames& names) {
+    m_strResult = QString::fromStdString(TeamNaming::MakeResultText(scores, names));
 }
 
 void CResultDlg::OnInitDialog() {

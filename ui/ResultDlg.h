@@ -2,6 +2,7 @@
 
 #include "GameState.h"
 #include "ScreenDlg.h"
+#include "TeamNames.h"
 
 #include <QString>
 
@@ -20,7 +21,7 @@ public:
 
     // Makes the winner text. The fanfare starts when the screen runs and
     // plays on while it shows.
-    void SetScores(const TeamScores& scores);
+    void SetScores(const TeamScores& scores, const TeamNames& names = {});
 
     CColorEdit* m_editResult = nullptr;
     QString m_strResult;

@@ -168,6 +168,25 @@ TEST_F(Checker, FitIsCheckedOnEveryScreenGiven) {
     EXPECT_EQ(byDefault.out.filter(QStringLiteral("px wide")).size(), 2);
 }
 
+TEST_F(Checker, WithWrapTextsAreJudgedOnMoreLinesInSmallerType) {
+    const std::string wide = "Wider than a small screen, not a big one";
+    const std::string endless(255, 'W');
+    const QString board =
+        Fixture("wrap.qzm", Board({{2, "Instruments of the orchestra"}, {5, wide}, {7, endless}}));
+    const CheckRun run =
+        Check({QStringLiteral("--wrap"), QStringLiteral("--screen=1024x600"), board});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.out.filter(board + ":5:").isEmpty()) << qPrintable(run.out.join('\n'));
+    const QStringList line7 = run.out.filter(board + ":7: warning:");
+    ASSERT_EQ(line7.size(), 1) << qPrintable(run.out.join('\n'));
+    EXPECT_TRUE(line7[0].contains(QStringLiteral(
+        "Capitals $200 clue does not fit its half of a 1024x600 screen even on more lines in "
+        "smaller type: the room sees only \"WWW")))
+        << qPrintable(line7[0]);
+    // A category is never wrapped.
+    EXPECT_EQ(run.out.filter(board + ":2: warning: category 2 is ").size(), 1);
+}
+
 TEST_F(Checker, ANarrowHeaderIsFoundToo) {
     const QString board = Fixture("header.qzm", Board({{2, "Instruments of the orchestra"}}));
     const CheckRun run = Check({board});

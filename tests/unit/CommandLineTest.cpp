@@ -205,6 +205,63 @@ TEST(CommandLine, GameScreenOptionsNameTheRoomsScreenAndTheHostsView) {
     }
 }
 
+struct NightCase {
+    std::vector<const char*> arguments;
+    Action action;
+    bool bFit;
+    bool bWrap;
+    std::optional<TeamNames> names;
+    std::string problem;
+};
+
+TEST(CommandLine, GameNightOptionsFitWrapNameTheTeamsAndAnswerTheResumeQuestion) {
+    const std::string longName(41, 'x');
+    const std::string longTeams = "Owls," + longName;
+    const NightCase cases[] = {
+        {{"board.qzm"}, Action::Run, false, false, std::nullopt, {}},
+        {{"--fit", "--wrap", "board.qzm"}, Action::Run, true, true, std::nullopt, {}},
+        {{"--teams", "Owls,Foxes,Bears,Wolves"},
+         Action::Run,
+         false,
+         false,
+         TeamNames{"Owls", "Foxes", "Bears", "Wolves"},
+         {}},
+        {{"--teams=Owls,,Bears", "--host-view"},
+         Action::Run,
+         false,
+         false,
+         TeamNames{"Owls", "", "Bears", ""},
+         {}},
+        {{"--teams", longTeams.c_str()},
+         Action::BadUsage,
+         false,
+         false,
+         std::nullopt,
+         "--teams: a team's name can be at most 40 bytes long, \"" + std::string(40, 'x') +
+             "...\" is 41"},
+        {{"--teams", "A,B,C,D,E"},
+         Action::BadUsage,
+         false,
+         false,
+         std::nullopt,
+         "--teams: there are only 4 teams to name"},
+    };
+    for (const auto& testCase : cases) {
+        std::vector<const char*> argv = {"quizmora"};
+        argv.insert(argv.end(), testCase.arguments.begin(), testCase.arguments.end());
+        const CommandLine line = CommandLine::Parse(static_cast<int>(argv.size()), argv.data());
+        const std::string what = testCase.arguments[0];
+        EXPECT_EQ(line.action, testCase.action) << what << ": " << line.problem;
+        if (testCase.action != Action::Run) {
+            EXPECT_EQ(line.problem, testCase.problem) << what;
+            continue;
+        }
+        EXPECT_EQ(line.bFit, testCase.bFit) << what;
+        EXPECT_EQ(line.bWrap, testCase.bWrap) << what;
+        EXPECT_EQ(line.teamNames, testCase.names) << what;
+    }
+}
+
 std::string ReadBack(std::FILE* file) {
     std::rewind(file);
     std::string text;
@@ -360,8 +417,9 @@ std::string NamesOf(std::string line) {
 TEST(CommandLine, EveryProgramsHelpFitsEightyColumnsAndNamesEachOptionOnce) {
     const std::pair<CCommandLineParser::Texts, std::vector<std::string>> programs[] = {
         {CommandLine::Texts(),
-         {"--help", "--version", "--list-screens", "--screen", "--host-view"}},
-        {CheckerCommandLine::Texts(), {"--help", "--version", "--screen", "--board"}},
+         {"--help", "--version", "--list-screens", "--screen", "--host-view", "--fit", "--wrap",
+          "--teams"}},
+        {CheckerCommandLine::Texts(), {"--help", "--version", "--screen", "--board", "--wrap"}},
         {BoardCommandLine::Texts(), {"--help", "--version", "--output", "--force", "--paper"}},
         {EditorCommandLine::Texts(), {"--help", "--version"}},
     };
