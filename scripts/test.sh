@@ -8,6 +8,33 @@ source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 install_packages "${QUIZMORA_PACKAGES[@]}" "${QUIZMORA_TEST_PACKAGES[@]}"
 jobs="$(nproc)"
 
+# Every test must really run here: a test that skips (a program missing, say)
+# fails its program, and so the run.
+export QUIZMORA_NO_SKIPS="${QUIZMORA_NO_SKIPS:-1}"
+
+# Each ctest run leaves its verdicts here; the last line of the script sums them.
+verdicts="$(mktemp -d)"
+run_ctest() {
+    local build="$1"
+    shift
+    (cd "$build" && ctest --output-junit "$verdicts/$(basename "$build").xml" "$@")
+}
+# "412 passed, 0 failed, 0 skipped": every test of every ctest run, also when
+# the script stops early. A test that did not run for any other reason than a
+# skip (its program missing, say) counts as failed.
+print_totals() {
+    local total=0 passed=0 skipped=0 file
+    for file in "$verdicts"/*.xml; do
+        [[ -e "$file" ]] || continue
+        total=$((total + $(grep -o '<testcase ' "$file" | wc -l)))
+        passed=$((passed + $(grep -oE '<testcase [^>]*status="run"' "$file" | wc -l)))
+        skipped=$((skipped + $(grep -oE '<skipped message="(SKIP_RETURN_CODE=|Disabled)' "$file" | wc -l)))
+    done
+    rm -rf "$verdicts"
+    echo "$passed passed, $((total - passed - skipped)) failed, $skipped skipped"
+}
+trap print_totals EXIT
+
 echo "== format"
 # Every C++ file in the checkout keeps the project's .clang-format.
 (cd "$QUIZMORA_ROOT" && git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror)
@@ -15,19 +42,16 @@ echo "every C++ file is formatted"
 
 echo "== build and test"
 build_quizmora "$QUIZMORA_ROOT/build"
-(cd "$QUIZMORA_ROOT/build" && ctest --output-on-failure --parallel "$jobs")
+run_ctest "$QUIZMORA_ROOT/build" --output-on-failure --parallel "$jobs"
 
 echo "== Debian package"
 bash "$QUIZMORA_ROOT/scripts/check_package.sh" "$QUIZMORA_ROOT/build"
 
 echo "== AddressSanitizer and UndefinedBehaviorSanitizer"
 build_quizmora "$QUIZMORA_ROOT/build-sanitize" -DQUIZMORA_SANITIZE=ON
-(
-    cd "$QUIZMORA_ROOT/build-sanitize"
-    # The sanitizers' options and leak suppressions come with the tests
-    # themselves (tests/sanitizer).
-    ctest --output-on-failure --parallel "$jobs" --label-exclude e2e
-)
+# The sanitizers' options and leak suppressions come with the tests themselves
+# (tests/sanitizer).
+run_ctest "$QUIZMORA_ROOT/build-sanitize" --output-on-failure --parallel "$jobs" --label-exclude e2e
 
 echo "== fuzzing"
 CXX=clang++ build_quizmora "$QUIZMORA_ROOT/build-fuzz" -DQUIZMORA_FUZZ=ON

@@ -1,5 +1,7 @@
 // The real quizmora-board on small fixture files: its exit status, what it
 // prints, and the files it writes or leaves alone.
+#include "TestVerdict.h"
+
 #include <QCoreApplication>
 #include <QDate>
 #include <QDir>
@@ -833,5 +835,5 @@ TEST_F(BoardTool, SheetKeepsAnExistingFileWithoutForce) {
 int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
     testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return TestVerdict::Of(RUN_ALL_TESTS());
 }

@@ -1,5 +1,7 @@
 // The real quizmora-check on small fixture files: its exit status and the
 // lines it prints.
+#include "TestVerdict.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -334,5 +336,5 @@ TEST_F(Checker, BadArgumentsExitTwoWithAUsageLine) {
 int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
     testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return TestVerdict::Of(RUN_ALL_TESTS());
 }

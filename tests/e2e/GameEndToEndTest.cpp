@@ -61,6 +61,9 @@ protected:
     static void TearDownTestSuite() { s_session.reset(); }
 
     void SetUp() override {
+        if (const QString missing = CX11Session::Unavailable(Setting("E2E_WM", "none"));
+            !missing.isEmpty())
+            GTEST_SKIP() << qPrintable(missing);
         ASSERT_TRUE(s_session->IsUp()) << qPrintable(s_session->Problem());
         ASSERT_TRUE(m_start.isValid() && m_home.isValid() && m_scratch.isValid());
         // The folder the host starts from holds the sounds, and nothing else.
@@ -73,12 +76,16 @@ protected:
     }
 
     void TearDown() override {
-        if (m_game && m_game->state() != QProcess::NotRunning) {
+        const bool bStillRunning = m_game && m_game->state() != QProcess::NotRunning;
+        if (bStillRunning) {
             m_game->kill();
             m_game->waitForFinished(5000);
-        } else if (m_bus) {
-            ExpectEveryInhibitReleased();
         }
+        // A skipped test judges nothing, its folders included.
+        if (IsSkipped())
+            return;
+        if (!bStillRunning && m_bus)
+            ExpectEveryInhibitReleased();
         // The game writes no file: the start folder and the home stay as they were.
         EXPECT_EQ(
             QDir(m_start.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),

@@ -90,6 +90,8 @@ protected:
     static void TearDownTestSuite() { s_screens.reset(); }
 
     void SetUp() override {
+        if (const QString missing = CTwoXScreens::Unavailable(); !missing.isEmpty())
+            GTEST_SKIP() << qPrintable(missing);
         ASSERT_TRUE(s_screens->IsUp()) << qPrintable(s_screens->Problem());
         ASSERT_TRUE(m_start.isValid() && m_home.isValid() && m_runtime.isValid());
         ASSERT_TRUE(QFile::link(QStringLiteral(QUIZMORA_SOURCE_DIR "/Sounds"),

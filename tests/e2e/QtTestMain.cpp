@@ -1,5 +1,7 @@
 // The main of each end-to-end test program: the sessions start processes and
 // read pictures through Qt, which wants its application object first.
+#include "TestVerdict.h"
+
 #include <QCoreApplication>
 
 #include <gtest/gtest.h>
@@ -7,5 +9,5 @@
 int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
     testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return TestVerdict::Of(RUN_ALL_TESTS());
 }

@@ -74,6 +74,9 @@ int Seconds() {
 class RandomHost : public testing::Test {
 protected:
     void SetUp() override {
+        if (const QString missing = CX11Session::Unavailable(QStringLiteral("none"));
+            !missing.isEmpty())
+            GTEST_SKIP() << qPrintable(missing);
         ASSERT_TRUE(m_session.IsUp()) << qPrintable(m_session.Problem());
         ASSERT_TRUE(m_ping.IsConnected());
         ASSERT_TRUE(m_start.isValid() && m_home.isValid() && m_runtime.isValid());

@@ -2,13 +2,23 @@
 #include "ScreenPolling.h"
 
 #include <QElapsedTimer>
+#include <QStandardPaths>
 
 #include <algorithm>
+
+QString CTwoXScreens::Unavailable() {
+    if (QStandardPaths::findExecutable(QStringLiteral("Xephyr")).isEmpty())
+        return QStringLiteral("Xephyr is not installed");
+    return CX11Session::Unavailable(QStringLiteral("none"));
+}
 
 CTwoXScreens::CTwoXScreens(QSize first, QSize second)
     : m_sizes{first, second},
       m_host(first.width() + second.width(), std::max(first.height(), second.height()),
              QStringLiteral("none")) {
+    m_strProblem = Unavailable();
+    if (!m_strProblem.isEmpty())
+        return;
     if (!m_host.IsUp()) {
         m_strProblem = m_host.Problem();
         return;

@@ -23,6 +23,9 @@ public:
     CTwoXScreens(const CTwoXScreens&) = delete;
     CTwoXScreens& operator=(const CTwoXScreens&) = delete;
 
+    // Which program the screens need and cannot find, or an empty text.
+    static QString Unavailable();
+
     bool IsUp() const { return !m_strDisplay.isEmpty(); }
     const QString& Problem() const { return m_strProblem; }
     const QString& Display() const { return m_strDisplay; }

@@ -2,13 +2,33 @@
 #include "ScreenPolling.h"
 
 #include <QElapsedTimer>
+#include <QStandardPaths>
 #include <QThread>
 
+namespace {
+
+bool HasWindowManager(const QString& windowManager) {
+    return windowManager != QLatin1String("none") && !windowManager.isEmpty();
+}
+
+} // namespace
+
+QString CX11Session::Unavailable(const QString& windowManager) {
+    QStringList programs{"Xvfb", "xdotool", "import"};
+    if (HasWindowManager(windowManager))
+        programs << windowManager << QStringLiteral("xprop");
+    for (const QString& program : programs) {
+        if (QStandardPaths::findExecutable(program).isEmpty())
+            return program + QStringLiteral(" is not installed");
+    }
+    return {};
+}
+
 CX11Session::CX11Session(int width, int height, const QString& windowManager) {
-    if (!StartServer(width, height))
+    m_strProblem = Unavailable(windowManager);
+    if (!m_strProblem.isEmpty() || !StartServer(width, height))
         return;
-    if (windowManager != QLatin1String("none") && !windowManager.isEmpty() &&
-        !StartWindowManager(windowManager)) {
+    if (HasWindowManager(windowManager) && !StartWindowManager(windowManager)) {
         m_strDisplay.clear();
     }
 }

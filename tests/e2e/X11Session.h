@@ -19,6 +19,10 @@ public:
     CX11Session(const CX11Session&) = delete;
     CX11Session& operator=(const CX11Session&) = delete;
 
+    // Which program the session needs and cannot find, or an empty text;
+    // a test skips with it.
+    static QString Unavailable(const QString& windowManager);
+
     bool IsUp() const { return !m_strDisplay.isEmpty(); }
     const QString& Display() const { return m_strDisplay; }
     QString Problem() const { return m_strProblem; }

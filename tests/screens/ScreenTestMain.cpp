@@ -1,5 +1,7 @@
 // Screen tests run on Qt's offscreen platform with the screen size the test
 // registration gives; one QApplication serves every test of a program.
+#include "TestVerdict.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -9,5 +11,5 @@ int main(int argc, char** argv) {
     // Death tests run their statement in a fresh copy of this program.
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     QApplication application(argc, argv);
-    return RUN_ALL_TESTS();
+    return TestVerdict::Of(RUN_ALL_TESTS());
 }
