@@ -10,6 +10,7 @@ QUIZMORA_PACKAGES=(
     cmake make g++ pkg-config
     qt6-base-dev qt6-qpa-plugins qt6-wayland libsdl2-dev libgtest-dev
     fonts-dejavu-core
+    qt6-websockets-dev qt6-httpserver-dev
 )
 QUIZMORA_TEST_PACKAGES=(
     xvfb xserver-xephyr xdotool imagemagick openbox x11-utils dbus clang-format git

@@ -1,0 +1,167 @@
+#include "BuzzServer.h"
+
+#include "BuzzClock.h"
+#include "BuzzGate.h"
+#include "BuzzMessage.h"
+#include "BuzzRules.h"
+
+#include <QFile>
+#include <QHttpServer>
+#include <QHttpServerRequest>
+#include <QHttpServerResponder>
+#include <QHttpServerResponse>
+#include <QTcpSocket>
+#include <QWebSocket>
+
+#include <algorithm>
+
+BuzzServer::BuzzServer(const QString& token, QObject* parent) : QObject(parent), m_token(token) {}
+
+BuzzServer::~BuzzServer() {
+    // The channels go before the server whose thread they live on, and
+    // without telling it.
+    for (auto& [device, phone] : m_phones)
+        phone.socket->disconnect(this);
+    m_phones.clear();
+}
+
+QByteArray BuzzServer::Page() {
+    QFile page(":/buzzers/buzz.html");
+    if (!page.open(QIODevice::ReadOnly))
+        return {};
+    return page.readAll();
+}
+
+bool BuzzServer::Listen(const QHostAddress& address, quint16 port) {
+    m_gate = new BuzzGate(m_token, this);
+    if (!m_gate->listen(address, port))
+        return false;
+    m_nPort = m_gate->serverPort();
+    m_http = new QHttpServer(this);
+    const QByteArray page = Page();
+    m_http->route(m_gate->PagePath(), [page] {
+        QHttpServerResponse response("text/html; charset=utf-8", page);
+        response.addHeader("Cache-Control", "no-store");
+        return response;
+    });
+    // The server upgrades only a request that a route takes; the answer is
+    // the handshake, written by the web socket server.
+    m_http->route(m_gate->ChannelPath(),
+                  [](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
+                      if (request.value("upgrade").toLower() != "websocket")
+                          responder.write(QHttpServerResponder::StatusCode::NotFound);
+                  });
+    m_http->setMissingHandler([](const QHttpServerRequest&, QHttpServerResponder&& responder) {
+        responder.write(QHttpServerResponder::StatusCode::NotFound);
+    });
+    m_http->bind(m_gate);
+    connect(m_http, &QHttpServer::newWebSocketConnection, this, &BuzzServer::TakeChannels);
+    return true;
+}
+
+int BuzzServer::OpenConnections() const {
+    return m_gate ? m_gate->OpenConnections() : 0;
+}
+
+void BuzzServer::ShowTeamStates(const QStringList& states) {
+    if (states.size() != TEAM_COUNT)
+        return;
+    m_teamStates = states;
+    for (auto& [device, phone] : m_phones)
+        SendState(phone);
+}
+
+void BuzzServer::TakeChannels() {
+    while (m_http->hasPendingWebSocketConnections()) {
+        std::unique_ptr<QWebSocket> socket = m_http->nextPendingWebSocketConnection();
+        if (!socket)
+            continue;
+        // The door checked the first request; this is the one that upgraded.
+        if (socket->requestUrl().path() != m_gate->ChannelPath()) {
+            socket->abort();
+            continue;
+        }
+        socket->setMaxAllowedIncomingFrameSize(BuzzMessage::MAX_BYTES);
+        socket->setMaxAllowedIncomingMessageSize(BuzzMessage::MAX_BYTES);
+        m_gate->KeepOpen(socket->peerAddress(), socket->peerPort());
+        const quint32 device = m_nNextDevice++;
+        QWebSocket* raw = socket.get();
+        connect(raw, &QWebSocket::textMessageReceived, this,
+                [this, device](const QString& text) { Receive(device, text); });
+        connect(raw, &QWebSocket::binaryMessageReceived, this, [this, device] { Drop(device); });
+        connect(raw, &QWebSocket::disconnected, this, [this, device] { Drop(device); });
+        m_phones[device].socket = std::move(socket);
+        SendState(m_phones[device]);
+    }
+}
+
+void BuzzServer::Receive(quint32 device, const QString& text) {
+    const qint64 arrivalUs = BuzzClock::NowUs();
+    auto found = m_phones.find(device);
+    if (found == m_phones.end())
+        return;
+    Phone& phone = found->second;
+    const std::optional<BuzzMessage> message = ParseBuzzMessage(text.toStdString());
+    if (IsFlooding(phone, arrivalUs) || !message) {
+        Drop(device);
+        return;
+    }
+    switch (message->kind) {
+    case BuzzMessage::Kind::Join:
+        Join(device, phone, static_cast<int>(message->value) - 1);
+        break;
+    case BuzzMessage::Kind::Ping:
+        phone.socket->sendTextMessage(
+            QString::fromStdString(FormatPong(message->value, BuzzClock::NowUs())));
+        break;
+    case BuzzMessage::Kind::RoundTrip:
+        phone.bestRoundTripUs = message->value;
+        if (phone.team >= 0)
+            emit PhoneJoined(device, phone.team, ReportDelayUs(phone));
+        break;
+    case BuzzMessage::Kind::Buzz:
+        if (phone.team >= 0)
+            emit Pressed(phone.team, device, message->value, arrivalUs);
+        break;
+    }
+}
+
+bool BuzzServer::IsFlooding(Phone& phone, qint64 nowUs) const {
+    phone.recentUs.push_back(nowUs);
+    while (!phone.recentUs.empty() && phone.recentUs.front() <= nowUs - 1'000'000)
+        phone.recentUs.pop_front();
+    return phone.recentUs.size() > static_cast<std::size_t>(MAX_MESSAGES_PER_SECOND);
+}
+
+void BuzzServer::Join(quint32 device, Phone& phone, int team) {
+    phone.team = team;
+    emit PhoneJoined(device, team, ReportDelayUs(phone));
+    phone.socket->sendTextMessage("team " + QString::number(team + 1));
+    SendState(phone);
+}
+
+void BuzzServer::SendState(Phone& phone) {
+    const QString state = phone.team >= 0 ? m_teamStates[phone.team] : QString("closed");
+    phone.socket->sendTextMessage("state " + state);
+}
+
+void BuzzServer::Drop(quint32 device) {
+    auto found = m_phones.find(device);
+    if (found == m_phones.end())
+        return;
+    QWebSocket* socket = found->second.socket.release();
+    const bool bJoined = found->second.team >= 0;
+    m_phones.erase(found);
+    socket->disconnect(this);
+    socket->abort();
+    socket->deleteLater();
+    if (bJoined)
+        emit PhoneLeft(device);
+}
+
+qint64 BuzzServer::ReportDelayUs(const Phone& phone) const {
+    // A phone that has not yet measured its round trip gets the longest wait.
+    if (phone.bestRoundTripUs < 0)
+        return BuzzRules::MAX_WAIT_US;
+    return std::min<qint64>(phone.bestRoundTripUs, BuzzRules::MAX_WAIT_US);
+}

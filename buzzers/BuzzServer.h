@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QHostAddress>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <memory>
+
+class BuzzGate;
+class QHttpServer;
+class QWebSocket;
+
+// The phones' side of the buzzers, on a thread of its own: the page at the
+// token's path, and the buzz channel where each phone chooses its team, keeps
+// its clock in step with the game's and reports its presses, stamped in the
+// game's time. It tells the game what it hears through its signals, and the
+// phones what their buttons do now; it never touches a screen.
+class BuzzServer final : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr int MAX_MESSAGES_PER_SECOND = 20;
+    // Phones are 1, 2, 3...; controllers count from here.
+    static constexpr std::uint32_t FIRST_CONTROLLER = 0x80000000u;
+
+    explicit BuzzServer(const QString& token, QObject* parent = nullptr);
+    ~BuzzServer() override;
+
+    // On the server's thread: starts listening; false if the port is taken.
+    bool Listen(const QHostAddress& address, quint16 port);
+    quint16 Port() const { return m_nPort; }
+    int OpenConnections() const;
+
+    // The page, as the phones get it.
+    static QByteArray Page();
+
+public slots:
+    // What each team's button does now, one word a team: "closed", "open",
+    // "won", "locked" or "out".
+    void ShowTeamStates(const QStringList& states);
+
+signals:
+    // All times in microseconds of the game's clock.
+    void Pressed(int team, quint32 device, qint64 stampUs, qint64 arrivalUs);
+    void PhoneJoined(quint32 device, int team, qint64 reportDelayUs);
+    void PhoneLeft(quint32 device);
+
+private:
+    struct Phone {
+        std::unique_ptr<QWebSocket> socket;
+        int team = -1;
+        qint64 bestRoundTripUs = -1;
+        std::deque<qint64> recentUs;
+    };
+
+    void TakeChannels();
+    void Receive(quint32 device, const QString& text);
+    bool IsFlooding(Phone& phone, qint64 nowUs) const;
+    void Join(quint32 device, Phone& phone, int team);
+    void SendState(Phone& phone);
+    void Drop(quint32 device);
+    qint64 ReportDelayUs(const Phone& phone) const;
+
+    QString m_token;
+    BuzzGate* m_gate = nullptr;
+    QHttpServer* m_http = nullptr;
+    quint16 m_nPort = 0;
+    std::map<quint32, Phone> m_phones;
+    quint32 m_nNextDevice = 1;
+    QStringList m_teamStates{"closed", "closed", "closed", "closed"};
+};

@@ -1,0 +1,313 @@
+// The buzzers' server against well-behaved and hostile clients on loopback:
+// the page at the token's path and 404 with no body for everything else, the
+// clock exchange, joins and presses, and every bound (connections, message
+// size and form, rate, handshake time, origin).
+#include "BuzzServer.h"
+#include "BuzzClock.h"
+#include "BuzzGate.h"
+#include "BuzzService.h"
+#include "BuzzToken.h"
+#include "BuzzWait.h"
+
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTcpSocket>
+#include <QWebSocket>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+class BuzzServerTest : public testing::Test {
+protected:
+    void SetUp() override {
+        QString problem;
+        ASSERT_TRUE(m_service.Start(0, &problem)) << problem.toStdString();
+        ASSERT_NE(m_service.Port(), 0);
+    }
+
+    QString Origin() const { return QString("http://127.0.0.1:%1").arg(m_service.Port()); }
+
+    QUrl ChannelUrl(const QString& token) const {
+        return QUrl(QString("ws://127.0.0.1:%1/%2/channel").arg(m_service.Port()).arg(token));
+    }
+
+    std::unique_ptr<QTcpSocket> Connect() {
+        auto socket = std::make_unique<QTcpSocket>();
+        socket->connectToHost(QHostAddress::LocalHost, m_service.Port());
+        EXPECT_TRUE(socket->waitForConnected(5000));
+        return socket;
+    }
+
+    // Everything the server sent until it closed the connection.
+    QByteArray Exchange(const QByteArray& request) {
+        auto socket = Connect();
+        socket->write(request);
+        QByteArray answer;
+        EXPECT_TRUE(WaitUntil([&] {
+            answer += socket->readAll();
+            return socket->state() == QAbstractSocket::UnconnectedState;
+        })) << request.left(80).toStdString();
+        return answer + socket->readAll();
+    }
+
+    QByteArray Get(const QByteArray& path, const QByteArray& extra = {}) {
+        return Exchange("GET " + path +
+                        " HTTP/1.1\r\nHost: 127.0.0.1:" + QByteArray::number(m_service.Port()) +
+                        "\r\nConnection: close\r\n" + extra + "\r\n");
+    }
+
+    // A phone's channel, open, with every message it received.
+    struct Phone {
+        std::unique_ptr<QWebSocket> socket;
+        QStringList heard;
+    };
+
+    std::unique_ptr<Phone> OpenPhone(const QString& origin) {
+        auto phone = std::make_unique<Phone>();
+        phone->socket = std::make_unique<QWebSocket>(origin);
+        QObject::connect(phone->socket.get(), &QWebSocket::textMessageReceived,
+                         [raw = phone.get()](const QString& text) { raw->heard << text; });
+        phone->socket->open(ChannelUrl(m_service.Token()));
+        return phone;
+    }
+
+    std::unique_ptr<Phone> OpenedPhone() {
+        auto phone = OpenPhone(Origin());
+        EXPECT_TRUE(
+            WaitUntil([&] { return phone->socket->state() == QAbstractSocket::ConnectedState; }));
+        return phone;
+    }
+
+    static bool IsClosed(const Phone& phone) {
+        return phone.socket->state() == QAbstractSocket::UnconnectedState;
+    }
+
+    BuzzService m_service;
+};
+
+bool IsBareNotFound(const QByteArray& answer) {
+    const qsizetype end = answer.indexOf("\r\n\r\n");
+    return answer.startsWith("HTTP/1.1 404") && end > 0 && end + 4 == answer.size() &&
+           answer.toLower().contains("content-length: 0");
+}
+
+TEST_F(BuzzServerTest, ServesThePageAtTheTokensPathOnly) {
+    const QByteArray answer = Get("/" + m_service.Token().toLatin1());
+    ASSERT_TRUE(answer.startsWith("HTTP/1.1 200")) << answer.left(200).toStdString();
+    const QByteArray page = BuzzServer::Page();
+    ASSERT_FALSE(page.isEmpty());
+    EXPECT_TRUE(answer.endsWith(page));
+    for (const char* label : {">Team 1<", ">Team 2<", ">Team 3<", ">Team 4<", ">Buzz<"})
+        EXPECT_TRUE(page.contains(label)) << label;
+    // Nothing fetched from elsewhere, and no address written in.
+    for (const char* outside : {"src=", "href=", "url(", "@import", "http://", "https://"})
+        EXPECT_FALSE(page.contains(outside)) << outside;
+}
+
+TEST_F(BuzzServerTest, AnswersEverythingElseWithABareNotFound) {
+    const QByteArray token = m_service.Token().toLatin1();
+    const QByteArray other = BuzzToken::Make().toLatin1();
+    const QByteArray upgrade = "Upgrade: websocket\r\nConnection: Upgrade\r\n"
+                               "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n"
+                               "Sec-WebSocket-Version: 13\r\n";
+    const QByteArray sameOrigin = "Origin: " + Origin().toLatin1() + "\r\n";
+    const std::vector<std::pair<const char*, QByteArray>> cases = {
+        {"the root", Get("/")},
+        {"another token", Get("/" + other)},
+        {"the token with a slash", Get("/" + token + "/")},
+        {"a path under the token", Get("/" + token + "/page")},
+        {"the token and more", Get("/" + token + "x")},
+        {"half the token", Get("/" + token.left(16))},
+        {"an icon", Get("/favicon.ico")},
+        {"the channel without an upgrade", Get("/" + token + "/channel")},
+        {"a post to the page",
+         Exchange("POST /" + token + " HTTP/1.1\r\nHost: x\r\nContent-Length: 0\r\n\r\n")},
+        {"the channel with another token", Get("/" + other + "/channel", upgrade + sameOrigin)},
+        {"the channel from another origin",
+         Get("/" + token + "/channel", upgrade + "Origin: http://quiz.example\r\n")},
+        {"the channel with no origin", Get("/" + token + "/channel", upgrade)},
+        {"the page's path upgraded", Get("/" + token, upgrade + sameOrigin)},
+        {"junk with an end of head", Exchange("\x01\x02\xff junk \r\n\r\n")},
+        {"a request line of one word", Exchange("GET\r\n\r\n")},
+    };
+    for (const auto& [name, answer] : cases)
+        EXPECT_TRUE(IsBareNotFound(answer)) << name << ": " << answer.left(200).toStdString();
+}
+
+TEST_F(BuzzServerTest, RefusesAChannelFromAnotherOrigin) {
+    auto phone = OpenPhone("http://quiz.example");
+    ASSERT_TRUE(WaitUntil([&] { return IsClosed(*phone); }));
+    EXPECT_TRUE(phone->heard.isEmpty());
+}
+
+TEST_F(BuzzServerTest, RefusesEndlessJunkWithoutAnEndOfHead) {
+    auto socket = Connect();
+    QByteArray junk(BuzzGate::MAX_HEADER_BYTES + 100, '\0');
+    for (char& c : junk)
+        c = static_cast<char>(QRandomGenerator::global()->bounded(256));
+    junk.replace("\r\n\r\n", "....");
+    socket->write(junk);
+    ASSERT_TRUE(WaitUntil([&] { return socket->state() == QAbstractSocket::UnconnectedState; }));
+}
+
+TEST_F(BuzzServerTest, AnswersAPingWithTheGameClock) {
+    auto phone = OpenedPhone();
+    const qint64 before = BuzzClock::NowUs();
+    phone->socket->sendTextMessage("ping 42");
+    ASSERT_TRUE(WaitUntil([&] { return !phone->heard.filter("pong").isEmpty(); }));
+    const qint64 after = BuzzClock::NowUs();
+    const QStringList pong = phone->heard.filter("pong").first().split(' ');
+    ASSERT_EQ(pong.size(), 3);
+    EXPECT_EQ(pong[1], "42");
+    EXPECT_GE(pong[2].toLongLong(), before);
+    EXPECT_LE(pong[2].toLongLong(), after);
+}
+
+TEST_F(BuzzServerTest, HandsOnJoinsPressesAndLeaves) {
+    QSignalSpy joined(&m_service, &BuzzService::PhoneJoined);
+    QSignalSpy pressed(&m_service, &BuzzService::Pressed);
+    QSignalSpy left(&m_service, &BuzzService::PhoneLeft);
+    auto phone = OpenedPhone();
+    // A press before choosing a team buzzes for nobody.
+    phone->socket->sendTextMessage("buzz 5");
+    phone->socket->sendTextMessage("join 3");
+    ASSERT_TRUE(WaitUntil([&] { return joined.size() == 1; }));
+    EXPECT_EQ(joined[0][1].toInt(), 2);
+    phone->socket->sendTextMessage("rtt 8000");
+    ASSERT_TRUE(WaitUntil([&] { return joined.size() == 2; }));
+    EXPECT_EQ(joined[1][2].toLongLong(), 8000);
+    const qint64 before = BuzzClock::NowUs();
+    phone->socket->sendTextMessage("buzz 1234567");
+    ASSERT_TRUE(WaitUntil([&] { return pressed.size() == 1; }));
+    EXPECT_EQ(pressed[0][0].toInt(), 2);
+    EXPECT_EQ(pressed[0][1].toUInt(), joined[0][0].toUInt());
+    EXPECT_EQ(pressed[0][2].toLongLong(), 1234567);
+    EXPECT_GE(pressed[0][3].toLongLong(), before);
+    phone->socket->close();
+    ASSERT_TRUE(WaitUntil([&] { return left.size() == 1; }));
+    EXPECT_EQ(left[0][0].toUInt(), joined[0][0].toUInt());
+}
+
+TEST_F(BuzzServerTest, TellsEachPhoneWhatItsTeamsButtonDoes) {
+    auto first = OpenedPhone();
+    auto second = OpenedPhone();
+    first->socket->sendTextMessage("join 1");
+    second->socket->sendTextMessage("join 2");
+    ASSERT_TRUE(WaitUntil(
+        [&] { return first->heard.contains("team 1") && second->heard.contains("team 2"); }));
+    m_service.ShowTeamStates({"won", "locked", "locked", "locked"});
+    ASSERT_TRUE(WaitUntil([&] {
+        return first->heard.contains("state won") && second->heard.contains("state locked");
+    }));
+    EXPECT_FALSE(first->heard.contains("state locked"));
+}
+
+TEST_F(BuzzServerTest, ClosesAPhoneThatSendsMoreThanTwentyMessagesASecond) {
+    struct Case {
+        int messages;
+        bool bClosed;
+    };
+    for (const Case c : {Case{BuzzServer::MAX_MESSAGES_PER_SECOND, false},
+                         Case{BuzzServer::MAX_MESSAGES_PER_SECOND + 1, true}}) {
+        SCOPED_TRACE(c.messages);
+        auto phone = OpenedPhone();
+        for (int i = 0; i < c.messages; ++i)
+            phone->socket->sendTextMessage("ping " + QString::number(i));
+        if (c.bClosed) {
+            EXPECT_TRUE(WaitUntil([&] { return IsClosed(*phone); }));
+            continue;
+        }
+        EXPECT_TRUE(WaitUntil([&] { return phone->heard.filter("pong").size() == c.messages; }));
+        EXPECT_FALSE(IsClosed(*phone));
+    }
+}
+
+TEST_F(BuzzServerTest, ClosesAPhoneThatSendsWhatIsNotAMessage) {
+    const std::vector<std::pair<const char*, std::function<void(QWebSocket&)>>> cases = {
+        {"ten megabytes", [](QWebSocket& s) { s.sendTextMessage(QString(10 << 20, 'x')); }},
+        {"one byte too many",
+         [](QWebSocket& s) { s.sendTextMessage("ping " + QString(252, '1')); }},
+        {"binary", [](QWebSocket& s) { s.sendBinaryMessage("ping 1"); }},
+        {"an unknown word", [](QWebSocket& s) { s.sendTextMessage("hello 1"); }},
+        {"no team five", [](QWebSocket& s) { s.sendTextMessage("join 5"); }},
+    };
+    for (const auto& [name, send] : cases) {
+        SCOPED_TRACE(name);
+        auto phone = OpenedPhone();
+        send(*phone->socket);
+        EXPECT_TRUE(WaitUntil([&] { return IsClosed(*phone); }));
+    }
+}
+
+TEST_F(BuzzServerTest, DropsAConnectionThatDoesNotFinishItsHandshake) {
+    auto silent = Connect();
+    auto partial = Connect();
+    partial->write("GET /" + m_service.Token().toLatin1() + "/channel HTTP/1.1\r\nHost: x");
+    auto phone = OpenedPhone();
+    const auto closed = [](const std::unique_ptr<QTcpSocket>& s) {
+        return s->state() == QAbstractSocket::UnconnectedState;
+    };
+    ASSERT_TRUE(WaitUntil([&] { return closed(silent) && closed(partial); },
+                          BuzzGate::HANDSHAKE_MS + 5000));
+    // The channel that did finish stays, and still answers.
+    EXPECT_FALSE(IsClosed(*phone));
+    phone->socket->sendTextMessage("ping 1");
+    EXPECT_TRUE(WaitUntil([&] { return !phone->heard.filter("pong 1 ").isEmpty(); }));
+    EXPECT_TRUE(WaitUntil([&] { return m_service.OpenConnections() == 1; }));
+}
+
+TEST_F(BuzzServerTest, TakesNoMoreThanSixtyFourConnections) {
+    std::vector<std::unique_ptr<Phone>> phones;
+    for (int i = 0; i < BuzzGate::MAX_CONNECTIONS; ++i)
+        phones.push_back(OpenPhone(Origin()));
+    ASSERT_TRUE(WaitUntil([&] {
+        return std::all_of(phones.begin(), phones.end(), [](const auto& p) {
+            return p->socket->state() == QAbstractSocket::ConnectedState;
+        });
+    }));
+    EXPECT_EQ(m_service.OpenConnections(), BuzzGate::MAX_CONNECTIONS);
+    auto refused = Connect();
+    ASSERT_TRUE(WaitUntil([&] { return refused->state() == QAbstractSocket::UnconnectedState; }));
+    for (const auto& phone : phones)
+        EXPECT_FALSE(IsClosed(*phone));
+    // One leaves, and the next comes in.
+    phones.front()->socket->close();
+    ASSERT_TRUE(
+        WaitUntil([&] { return m_service.OpenConnections() == BuzzGate::MAX_CONNECTIONS - 1; }));
+    auto next = OpenedPhone();
+    EXPECT_FALSE(IsClosed(*next));
+}
+
+TEST(BuzzTokenTest, IsNewEachTimeAndLongEnough) {
+    const QString first = BuzzToken::Make();
+    const QString second = BuzzToken::Make();
+    EXPECT_EQ(first.size(), BuzzToken::BITS / 4);
+    EXPECT_NE(first, second);
+    EXPECT_TRUE(QRegularExpression("^[0-9a-f]+$").match(first).hasMatch());
+}
+
+TEST(BuzzServiceTest, StartsWithANewTokenEachGame) {
+    BuzzService service;
+    ASSERT_TRUE(service.Start(0, nullptr));
+    const QString first = service.Token();
+    ASSERT_TRUE(service.Start(0, nullptr));
+    EXPECT_NE(service.Token(), first);
+    EXPECT_TRUE(service.Url().startsWith("http://"));
+    EXPECT_TRUE(service.Url().endsWith(QString(":%1/%2").arg(service.Port()).arg(service.Token())));
+}
+
+TEST(BuzzServiceTest, SaysWhenThePortIsTaken) {
+    BuzzService first;
+    ASSERT_TRUE(first.Start(0, nullptr));
+    BuzzService second;
+    QString problem;
+    EXPECT_FALSE(second.Start(first.Port(), &problem));
+    EXPECT_FALSE(problem.isEmpty());
+}
+
+} // namespace

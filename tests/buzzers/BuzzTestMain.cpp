@@ -1,0 +1,11 @@
+// The buzzers' tests drive their clients on this thread's event loop while
+// the server runs on its own.
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    QCoreApplication application(argc, argv);
+    return RUN_ALL_TESTS();
+}
