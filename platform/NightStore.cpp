@@ -1,0 +1,156 @@
+#include "NightStore.h"
+
+#include "WholeFileWriter.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Larger than any night of ours and any board the game reads.
+constexpr std::size_t NIGHT_FILE_LIMIT = 16 * 1024 * 1024;
+constexpr std::size_t BOARD_FILE_LIMIT = 64 * 1024 * 1024;
+
+struct ReadBytes {
+    std::string bytes;
+    int nError = 0;
+    bool bTooLarge = false;
+};
+
+ReadBytes ReadPlainFile(const std::string& path, std::size_t limit) {
+    ReadBytes read;
+    // Not blocking on a FIFO, and nothing that is not a plain file.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        read.nError = errno;
+        return read;
+    }
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        read.nError = S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
+        ::close(fd);
+        return read;
+    }
+    char buffer[65536];
+    while (true) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            read.nError = errno;
+            break;
+        }
+        if (got == 0)
+            break;
+        read.bytes.append(buffer, static_cast<std::size_t>(got));
+        if (read.bytes.size() > limit) {
+            read.bTooLarge = true;
+            break;
+        }
+    }
+    ::close(fd);
+    return read;
+}
+
+std::string ClockTime(std::int64_t seconds) {
+    const std::time_t time = static_cast<std::time_t>(seconds);
+    std::tm local{};
+    if (localtime_r(&time, &local) == nullptr)
+        return "an unknown time";
+    char text[16];
+    std::strftime(text, sizeof text, "%H:%M", &local);
+    return text;
+}
+
+void MakeFolders(const std::string& folder) {
+    for (std::size_t slash = folder.find('/', 1);; slash = folder.find('/', slash + 1)) {
+        ::mkdir(folder.substr(0, slash).c_str(), 0700);
+        if (slash == std::string::npos)
+            return;
+    }
+}
+
+constexpr const char* NEW_GAME = "; a new game starts.";
+
+} // namespace
+
+std::string CNightStore::DefaultFolder() {
+    const char* state = std::getenv("XDG_STATE_HOME");
+    if (state != nullptr && state[0] == '/')
+        return std::string(state) + "/quizmora";
+    const char* home = std::getenv("HOME");
+    return std::string(home != nullptr ? home : "") + "/.local/state/quizmora";
+}
+
+CNightStore::CNightStore(std::string folder) : m_strFolder(std::move(folder)) {}
+
+std::string CNightStore::FileFor(const std::string& boardPath) const {
+    return m_strFolder + "/night-" + SavedNightFormat::HashOf(boardPath) + ".txt";
+}
+
+CNightStore::Found CNightStore::Find(const std::string& boardPath,
+                                     const std::string& boardHash) const {
+    const std::string file = FileFor(boardPath);
+    const ReadBytes read = ReadPlainFile(file, NIGHT_FILE_LIMIT);
+    if (read.nError == ENOENT)
+        return {};
+    if (read.nError != 0)
+        return {std::nullopt, "The saved game of this board, " + file + ", cannot be read (" +
+                                  std::strerror(read.nError) + ")" + NEW_GAME};
+    if (read.bTooLarge)
+        return {std::nullopt,
+                "The saved game of this board, " + file + ", is far too large" + NEW_GAME};
+    using Problem = SavedNightFormat::ReadResult::Problem;
+    SavedNightFormat::ReadResult result = SavedNightFormat::Read(read.bytes);
+    switch (result.problem) {
+    case Problem::None:
+        break;
+    case Problem::Foreign:
+        return {std::nullopt, file + " is not a game saved by Quizmora" + NEW_GAME};
+    case Problem::Newer:
+        return {std::nullopt, "The saved game of this board was written by a newer Quizmora "
+                              "(its format " +
+                                  result.detail + ", this one reads " +
+                                  std::to_string(SavedNight::FORMAT_VERSION) + ")" + NEW_GAME};
+    case Problem::Damaged:
+        return {std::nullopt, "The saved game of this board, " + file + ", is damaged (" +
+                                  result.detail + ")" + NEW_GAME};
+    }
+    SavedNight& night = *result.night;
+    if (night.boardPath != boardPath)
+        return {std::nullopt, file + " is the saved game of another board" + NEW_GAME};
+    if (night.boardHash != boardHash)
+        return {std::nullopt, "The board has changed since its game of " +
+                                  ClockTime(night.savedAt) +
+                                  " was saved, so that game cannot be resumed" + NEW_GAME};
+    return {std::move(night), {}};
+}
+
+std::string CNightStore::Save(const SavedNight& night) const {
+    MakeFolders(m_strFolder);
+    const CWholeFileWriter::Result written =
+        CWholeFileWriter().Write(FileFor(night.boardPath), SavedNightFormat::Write(night));
+    return written.Written() ? std::string() : written.Reason();
+}
+
+void CNightStore::Forget(const std::string& boardPath) const {
+    ::unlink(FileFor(boardPath).c_str());
+}
+
+std::optional<std::string> CNightStore::HashOfFile(const std::string& path) {
+    const ReadBytes read = ReadPlainFile(path, BOARD_FILE_LIMIT);
+    if (read.nError != 0)
+        return std::nullopt;
+    return SavedNightFormat::HashOf(read.bytes);
+}
+
+std::string CNightStore::ResumeQuestion(const SavedNight& night) {
+    return "Resume the game of " + ClockTime(night.savedAt) + " (" +
+           std::to_string(night.PlayedCount()) + " of " + std::to_string(CELL_COUNT) +
+           " clues played)?";
+}
