@@ -801,6 +801,60 @@ TEST_F(GameEndToEnd, APastedBoardIsSavedAndPlayed) {
 
 // The Debian package unpacked into a scratch root, started from a folder that
 // holds no sounds: the installed ones play.
+// The width of the yellow in a band of the screen: how long the text is.
+int YellowWidth(const QImage& image, const QRect& band) {
+    int first = -1;
+    int last = -1;
+    for (int x = band.left(); x <= band.right(); ++x) {
+        if (CountColour(image, QRect(x, band.top(), 1, band.height()), YELLOW) == 0)
+            continue;
+        first = first < 0 ? x : first;
+        last = x;
+    }
+    return first < 0 ? 0 : last - first + 1;
+}
+
+TEST_F(GameEndToEnd, TeamNamesShowOnTheBoardAndInTheResult) {
+    const QString board = QStringLiteral(QUIZMORA_SOURCE_DIR "/questions/capitals.qzm");
+    const auto nameLine = [this](int team) {
+        const QRect box = m_layout.Score(team);
+        return QRect(box.left(), box.top(), box.width(), box.height() / 3);
+    };
+    // One clue to team 1, then the result: how wide the texts are with
+    // and without names.
+    struct Widths {
+        int first;
+        int last;
+        int result;
+    };
+    const auto play = [&](const QStringList& arguments, const char* shot) -> Widths {
+        StartGame(arguments + QStringList{board});
+        EXPECT_TRUE(WaitFor([this](const QImage& image) { return IsBoard(image); }, 15000));
+        OpenCell(0);
+        EXPECT_TRUE(s_session->Key(QStringLiteral("1")));
+        CloseClueBackToBoard();
+        SaveScreenshot((std::string(shot) + "-board.png").c_str());
+        Widths widths{YellowWidth(m_lastScreen, nameLine(0)),
+                      YellowWidth(m_lastScreen, nameLine(3)), 0};
+        EXPECT_TRUE(s_session->Key(QStringLiteral("x")));
+        EXPECT_TRUE(WaitFor([this](const QImage& image) { return IsResult(image); }, 10000));
+        SaveScreenshot((std::string(shot) + "-result.png").c_str());
+        widths.result = YellowWidth(m_lastScreen, ResultBand());
+        EXPECT_TRUE(s_session->Key(QStringLiteral("Return")));
+        EXPECT_EQ(WaitForExit(), 0);
+        return widths;
+    };
+    const Widths unnamed = play({}, "unnamed");
+    const Widths named =
+        play({QStringLiteral("--teams"), QStringLiteral("Owls,Foxes,Bears,Wolves")}, "named");
+    EXPECT_GT(named.first, 0);
+    EXPECT_NE(named.first, unnamed.first) << "team 1's box still reads \"Team 1\"";
+    EXPECT_GT(named.last, named.first) << "\"Wolves\" is wider than \"Owls\"";
+    // "Owls Win!" is shorter than "Team 1 Wins!" by three letters and more.
+    EXPECT_GT(unnamed.result, 0);
+    EXPECT_LT(named.result + 100, unnamed.result);
+}
+
 class UnpackedPackage : public GameEndToEnd {
 protected:
     bool StartFolderHoldsSounds() const override { return false; }
