@@ -56,16 +56,6 @@ QStringList Texts(const QListWidget* list) {
     return texts;
 }
 
-// Answers the next message box of the given name with a button.
-void AnswerBox(const QString& name, QMessageBox::StandardButton button, QString* text = nullptr) {
-    WhenModal<QMessageBox>([=](QMessageBox* box) {
-        EXPECT_EQ(box->objectName(), name);
-        if (text != nullptr)
-            *text = box->text();
-        box->button(button)->click();
-    });
-}
-
 class Editor : public testing::Test {
 protected:
     void SetUp() override {

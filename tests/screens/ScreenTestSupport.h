@@ -16,6 +16,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <gtest/gtest.h>
+
 #include <cstdio>
 #include <functional>
 #include <vector>
@@ -72,6 +74,17 @@ template <typename Screen> void WhenModal(std::function<void(Screen*)> action) {
         action(screen);
     });
     poll->start(5);
+}
+
+// Answers the next message box of the given name with a button.
+inline void AnswerBox(const QString& name, QMessageBox::StandardButton button,
+                      QString* text = nullptr) {
+    WhenModal<QMessageBox>([=](QMessageBox* box) {
+        EXPECT_EQ(box->objectName(), name);
+        if (text != nullptr)
+            *text = box->text();
+        box->button(button)->click();
+    });
 }
 
 inline QWindow* WindowOf(QWidget* widget) {
