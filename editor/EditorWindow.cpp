@@ -230,6 +230,24 @@ void CEditorWindow::StartWithFile(const QString& path) {
     OpenFile(path);
 }
 
+void CEditorWindow::RestoreUnsaved(const QString& path,
+                                   const std::array<QString, BoardLines::LINE_COUNT>& lines) {
+    if (!MaySetAsideChanges())
+        return;
+    // Against the file as it is now, so that a save shows what changes.
+    CBoardDocument::LoadResult loaded;
+    if (path.isEmpty() || !(loaded = m_document.Load(path)).bOpened)
+        m_document.Clear();
+    for (int line = 0; line < BoardLines::LINE_COUNT; ++line)
+        m_document.SetLine(line, lines[static_cast<std::size_t>(line)]);
+    m_document.MarkUnsaved();
+    m_pSteps->Forget();
+    m_saveFlow.Track(path);
+    LoadIntoForm();
+    ShowFindings(loaded.findings);
+    UpdateTitle();
+}
+
 void CEditorWindow::LoadIntoForm() {
     for (int line = 0; line < BoardLines::LINE_COUNT; ++line)
         m_pForm->Field(line)->Load(m_document.Line(line));
@@ -320,6 +338,10 @@ void CEditorWindow::UpdateTitle() {
     const QString readOnly = m_saveFlow.IsReadOnly() ? QStringLiteral(" [read-only]") : QString();
     setWindowTitle(name + readOnly + QStringLiteral("[*] - Quizmora Editor"));
     setWindowModified(m_document.IsModified());
+    if (m_document.IsModified() != m_bShownModified) {
+        m_bShownModified = m_document.IsModified();
+        emit ModifiedChanged(m_bShownModified);
+    }
 }
 
 bool CEditorWindow::MaySetAsideChanges() {

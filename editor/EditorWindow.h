@@ -53,6 +53,16 @@ public:
     void SetPreviewZoom(double zoom);
     CBoardSteps* Steps() const { return m_pSteps; }
     CBoardTransfer* Transfer() const { return m_pTransfer; }
+    const CBoardDocument& Document() const { return m_document; }
+
+    // Puts lines kept from an earlier editor on the board, as unsaved
+    // changes to path (empty for a board with no file yet).
+    void RestoreUnsaved(const QString& path,
+                        const std::array<QString, BoardLines::LINE_COUNT>& lines);
+
+signals:
+    // The board has come to have unsaved changes, or no longer has any.
+    void ModifiedChanged(bool bModified);
 
 public slots:
     void NewBoard();
@@ -106,4 +116,5 @@ private:
     CRecentFiles* m_pRecent = nullptr;
     CBoardSteps* m_pSteps = nullptr;
     CBoardTransfer* m_pTransfer = nullptr;
+    bool m_bShownModified = false;
 };

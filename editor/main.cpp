@@ -1,14 +1,40 @@
 // quizmora-editor: writes and previews question files for Quizmora.
 #include "DisplayProbe.h"
 #include "EditorCommandLine.h"
+#include "EditorSignals.h"
 #include "EditorWindow.h"
+#include "RecoveryKeeper.h"
+#include "RecoveryOffer.h"
+#include "RecoveryStore.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QTimer>
 
+#include <csignal>
 #include <cstdio>
 #include <optional>
 #include <string>
+
+namespace {
+
+// Ctrl+C in the terminal asks as Ctrl+Q does; a logout or a kill keeps the
+// unsaved changes for the next start and ends the editor.
+void OnSignal(int signalNumber, CEditorWindow& window, CRecoveryKeeper& keeper) {
+    if (signalNumber == SIGINT) {
+        // Ctrl+Q does nothing while a question is open either.
+        if (QApplication::activeModalWidget() == nullptr)
+            window.close();
+        return;
+    }
+    const QString problem = keeper.KeepForTheNextStart();
+    if (!problem.isEmpty())
+        std::fprintf(stderr, "quizmora-editor: the unsaved changes could not be kept: %s\n",
+                     qPrintable(problem));
+    QCoreApplication::exit(problem.isEmpty() ? 0 : 1);
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     const EditorCommandLine commandLine = EditorCommandLine::Parse(argc, argv);
@@ -20,6 +46,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    CEditorSignals::Install();
     int toolkitArgc = CCommandLineParser::ToolkitArgc(argc);
     QApplication application(toolkitArgc, argv);
     QApplication::setOrganizationName(QStringLiteral("Quizmora"));
@@ -32,7 +59,13 @@ int main(int argc, char** argv) {
     CEditorWindow window;
     if (commandLine.file)
         window.StartWithFile(QString::fromLocal8Bit(commandLine.file->c_str()));
+    CRecoveryStore store;
+    CRecoveryKeeper keeper(window, store);
+    const CEditorSignals signalsCaught;
+    QObject::connect(&signalsCaught, &CEditorSignals::Caught, &window,
+                     [&](int signalNumber) { OnSignal(signalNumber, window, keeper); });
     window.resize(1280, 800);
     window.show();
+    QTimer::singleShot(0, &window, [&] { CRecoveryOffer(window, store, keeper).Make(); });
     return application.exec();
 }

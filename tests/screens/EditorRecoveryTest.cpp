@@ -1,0 +1,307 @@
+// Copies of unsaved changes on the offscreen platform: what a copy holds and
+// how a damaged one is told apart, which copies are left behind, the copy
+// kept while the host works, and the offer at the next start.
+#include "BoardField.h"
+#include "BoardForm.h"
+#include "EditorWindow.h"
+#include "RecoveryKeeper.h"
+#include "RecoveryOffer.h"
+#include "RecoveryStore.h"
+#include "ScreenTestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLockFile>
+#include <QSettings>
+#include <QSysInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using namespace ScreenTest;
+using Copy = CRecoveryStore::Copy;
+
+Copy SampleCopy(const QString& path) {
+    Copy copy{path, QDateTime::currentDateTime(), {}};
+    for (int line = 0; line < BoardLines::LINE_COUNT; ++line)
+        copy.lines[static_cast<std::size_t>(line)] = QStringLiteral("Line %1").arg(line + 1);
+    return copy;
+}
+
+QByteArray Read(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void Write(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+TEST(RecoveryCopy, HoldsEveryTextAsTyped) {
+    Copy copy = SampleCopy(QStringLiteral("/boards/caf\u00e9 \"quoted\".qzm"));
+    copy.lines[0] = QStringLiteral("Two\nlines");
+    copy.lines[5] = QStringLiteral("\u0645\u0631\u062d\u0628\u0627 \U0001F600 \\ \"{}\"");
+    copy.lines[7] = QString(400, QLatin1Char('x'));
+    copy.lines[9].clear();
+    QString problem;
+    const std::optional<Copy> back = CRecoveryStore::Decode(CRecoveryStore::Encode(copy), &problem);
+    ASSERT_TRUE(back) << qPrintable(problem);
+    EXPECT_EQ(back->boardPath, copy.boardPath);
+    EXPECT_EQ(back->lines, copy.lines);
+    EXPECT_EQ(back->madeAt.toMSecsSinceEpoch(), copy.madeAt.toMSecsSinceEpoch());
+}
+
+TEST(RecoveryCopy, ADamagedCopyIsToldApart) {
+    QByteArray valid = CRecoveryStore::Encode(SampleCopy(QStringLiteral("/b.qzm")));
+    const struct {
+        const char* what;
+        QByteArray bytes;
+    } cases[] = {
+        {"empty", QByteArray()},
+        {"cut short", valid.left(valid.size() / 2)},
+        {"not JSON", QByteArray("\x00\xff garbage", 10)},
+        {"another format", QByteArray(valid).replace("quizmora-editor", "somebody-else")},
+        {"a later version", QByteArray(valid).replace("\"version\": 1", "\"version\": 2")},
+        {"a line missing", QByteArray(valid).replace("\"Line 36\"", "")},
+        {"a line not a text", QByteArray(valid).replace("\"Line 3\"", "3")},
+        {"no time", QByteArray(valid).replace("madeAt", "madeWhen")},
+        {"an array", QByteArray("[1, 2, 3]")},
+    };
+    for (const auto& damaged : cases) {
+        QString problem;
+        EXPECT_FALSE(CRecoveryStore::Decode(damaged.bytes, &problem)) << damaged.what;
+        EXPECT_FALSE(problem.isEmpty()) << damaged.what;
+    }
+}
+
+TEST(RecoveryCopy, TheQuestionNamesTheBoardAndTheTime) {
+    const QDateTime now(QDate(2026, 12, 19), QTime(22, 0));
+    const struct {
+        QString path;
+        QDateTime madeAt;
+        QString question;
+    } cases[] = {
+        {QStringLiteral("/home/host/capitals.qzm"), QDateTime(QDate(2026, 12, 19), QTime(21, 14)),
+         QStringLiteral("Restore the unsaved changes to capitals.qzm from 21:14?")},
+        {QString(), QDateTime(QDate(2026, 12, 19), QTime(9, 5)),
+         QStringLiteral("Restore the unsaved changes to an untitled board from 09:05?")},
+        {QStringLiteral("rivers.qzm"), QDateTime(QDate(2026, 12, 18), QTime(23, 59)),
+         QStringLiteral("Restore the unsaved changes to rivers.qzm from 23:59 on 18 December "
+                        "2026?")},
+    };
+    for (const auto& question : cases) {
+        Copy copy = SampleCopy(question.path);
+        copy.madeAt = question.madeAt;
+        EXPECT_EQ(CRecoveryOffer::Question(copy, now), question.question);
+    }
+}
+
+class RecoveryFolder : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(m_dir.isValid()); }
+    QString Folder() const { return m_dir.filePath(QStringLiteral("state/quizmora")); }
+
+    // A copy written by an editor that has since ended without a word.
+    QString LeftByAnEndedEditor(const Copy& copy) {
+        CRecoveryStore other(Folder());
+        EXPECT_EQ(other.Keep(copy), QString());
+        return other.OwnFile();
+    }
+
+    QTemporaryDir m_dir;
+};
+
+TEST_F(RecoveryFolder, TheStateFolderFollowsTheBaseDirectoryRules) {
+    const QByteArray saved = qgetenv("XDG_STATE_HOME");
+    qputenv("XDG_STATE_HOME", m_dir.path().toLocal8Bit());
+    EXPECT_EQ(CRecoveryStore::DefaultFolder(), m_dir.filePath(QStringLiteral("quizmora")));
+    for (const char* ignored : {"", "relative/state"}) {
+        qputenv("XDG_STATE_HOME", ignored);
+        EXPECT_EQ(CRecoveryStore::DefaultFolder(),
+                  QDir::homePath() + QStringLiteral("/.local/state/quizmora"))
+            << ignored;
+    }
+    qputenv("XDG_STATE_HOME", saved);
+}
+
+TEST_F(RecoveryFolder, OnlyCopiesNoRunningEditorHoldsAreLeftBehind) {
+    CRecoveryStore mine(Folder());
+    ASSERT_EQ(mine.Keep(SampleCopy(QStringLiteral("/mine.qzm"))), QString());
+    auto running = std::make_unique<CRecoveryStore>(Folder());
+    ASSERT_EQ(running->Keep(SampleCopy(QStringLiteral("/running.qzm"))), QString());
+    EXPECT_TRUE(mine.LeftBehind().empty()) << "a running editor's copy, or its own";
+
+    // An editor killed outright leaves its lock; the dead process holds nothing.
+    Copy older = SampleCopy(QStringLiteral("/killed.qzm"));
+    older.madeAt = older.madeAt.addSecs(-60);
+    const QString killed = LeftByAnEndedEditor(older);
+    // Written by a process that no longer runs.
+    Write(QString(killed).replace(QStringLiteral(".json"), QStringLiteral(".lock")),
+          "999999999\nquizmora-editor\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    running.reset();
+    const std::vector<CRecoveryStore::Found> found = mine.LeftBehind();
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(found[0].copy->boardPath, QStringLiteral("/killed.qzm")) << "oldest first";
+    EXPECT_EQ(found[1].copy->boardPath, QStringLiteral("/running.qzm"));
+
+    mine.Forget();
+    EXPECT_FALSE(QFile::exists(mine.OwnFile()));
+    EXPECT_EQ(QDir(Folder()).entryList({QStringLiteral("*.json")}, QDir::Files).size(), 2);
+}
+
+TEST_F(RecoveryFolder, WhatIsNotAPlainFileIsNotRead) {
+    ASSERT_TRUE(QDir().mkpath(Folder()));
+    const QString folder = QDir(Folder()).filePath(QStringLiteral("unsaved-1-1.json"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const CRecoveryStore::Found found = CRecoveryStore::Read(folder);
+    EXPECT_FALSE(found.copy);
+    EXPECT_FALSE(found.problem.isEmpty());
+}
+
+class RecoveryInTheEditor : public RecoveryFolder {
+protected:
+    void SetUp() override {
+        RecoveryFolder::SetUp();
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.path());
+        QCoreApplication::setOrganizationName(QStringLiteral("Quizmora"));
+        QCoreApplication::setApplicationName(QStringLiteral("quizmora-editor-test"));
+        m_pWindow = std::make_unique<CEditorWindow>();
+        m_pStore = std::make_unique<CRecoveryStore>(Folder());
+        m_pKeeper = std::make_unique<CRecoveryKeeper>(*m_pWindow, *m_pStore);
+        m_pWindow->resize(1200, 800);
+        m_pWindow->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pWindow.get()));
+    }
+
+    void TearDown() override {
+        m_pKeeper.reset();
+        m_pStore.reset();
+        m_pWindow.reset();
+    }
+
+    void TypeInto(int line, const QString& text) {
+        QLineEdit* edit = m_pWindow->Form()->Field(line)->Edit();
+        edit->setFocus();
+        edit->selectAll();
+        for (const QChar c : text)
+            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+
+    QString FieldText(int line) const { return m_pWindow->Form()->Field(line)->Text(); }
+
+    std::optional<Copy> OwnCopy() const {
+        QString problem;
+        return CRecoveryStore::Decode(Read(m_pStore->OwnFile()), &problem);
+    }
+
+    bool Offer() { return CRecoveryOffer(*m_pWindow, *m_pStore, *m_pKeeper).Make(); }
+
+    std::unique_ptr<CEditorWindow> m_pWindow;
+    std::unique_ptr<CRecoveryStore> m_pStore;
+    std::unique_ptr<CRecoveryKeeper> m_pKeeper;
+};
+
+TEST_F(RecoveryInTheEditor, UnsavedChangesAreCopiedUntilSavedOrDiscarded) {
+    const QString board = m_dir.filePath(QStringLiteral("capitals.qzm"));
+    m_pWindow->StartWithFile(board);
+    m_pKeeper->SetInterval(20);
+    QTest::qWait(100);
+    EXPECT_FALSE(QFile::exists(m_pStore->OwnFile())) << "a copy of a board with no changes";
+
+    TypeInto(0, QStringLiteral("Oslo"));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return OwnCopy().has_value(); })) << "no copy kept";
+    EXPECT_EQ(OwnCopy()->lines[0], QStringLiteral("Oslo"));
+    EXPECT_EQ(OwnCopy()->boardPath, board);
+    TypeInto(1, QStringLiteral("Bergen"));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return OwnCopy() && OwnCopy()->lines[1] == "Bergen"; }))
+        << "the copy did not follow the typing";
+
+    ASSERT_TRUE(m_pWindow->Save());
+    EXPECT_FALSE(QFile::exists(m_pStore->OwnFile())) << "the copy outlived the save";
+
+    TypeInto(0, QStringLiteral("Rome"));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return OwnCopy().has_value(); }));
+    AnswerBox(QStringLiteral("UnsavedChanges"), QMessageBox::Discard);
+    m_pWindow->NewBoard();
+    EXPECT_FALSE(QFile::exists(m_pStore->OwnFile())) << "the copy outlived the discarding";
+}
+
+TEST_F(RecoveryInTheEditor, ACopyForTheNextStartOutlivesTheWindingUp) {
+    TypeInto(0, QStringLiteral("Oslo"));
+    EXPECT_EQ(m_pKeeper->KeepForTheNextStart(), QString());
+    ASSERT_TRUE(OwnCopy());
+    EXPECT_EQ(OwnCopy()->lines[0], QStringLiteral("Oslo"));
+    EXPECT_TRUE(OwnCopy()->boardPath.isEmpty());
+    m_pKeeper->Forget();
+    EXPECT_TRUE(QFile::exists(m_pStore->OwnFile()));
+}
+
+TEST_F(RecoveryInTheEditor, ARestoredCopyIsUnsavedChangesToItsBoard) {
+    const QString board = m_dir.filePath(QStringLiteral("capitals.qzm"));
+    Write(board, QByteArray("On disk\r\n").repeated(BoardLines::LINE_COUNT));
+    Copy copy = SampleCopy(board);
+    copy.lines[0] = QStringLiteral("Typed before the logout");
+    const QString left = LeftByAnEndedEditor(copy);
+
+    QString question;
+    AnswerBox(QStringLiteral("RestoreUnsaved"), QMessageBox::Yes, &question);
+    EXPECT_TRUE(Offer());
+    EXPECT_EQ(question, CRecoveryOffer::Question(copy));
+    EXPECT_EQ(m_pWindow->CurrentPath(), board);
+    EXPECT_EQ(FieldText(0), QStringLiteral("Typed before the logout"));
+    EXPECT_EQ(FieldText(35), QStringLiteral("Line 36"));
+    EXPECT_TRUE(m_pWindow->isWindowModified());
+    EXPECT_TRUE(m_pWindow->windowTitle().startsWith(QStringLiteral("capitals.qzm[*]")));
+    EXPECT_FALSE(QFile::exists(left)) << "the copy offered stayed";
+    ASSERT_TRUE(OwnCopy()) << "the restored changes have no copy of their own";
+    EXPECT_EQ(OwnCopy()->lines, copy.lines);
+    EXPECT_EQ(Read(board), QByteArray("On disk\r\n").repeated(BoardLines::LINE_COUNT));
+}
+
+TEST_F(RecoveryInTheEditor, ACopyForAnUntitledBoardRestoresUntitled) {
+    LeftByAnEndedEditor(SampleCopy(QString()));
+    AnswerBox(QStringLiteral("RestoreUnsaved"), QMessageBox::Yes);
+    EXPECT_TRUE(Offer());
+    EXPECT_TRUE(m_pWindow->CurrentPath().isEmpty());
+    EXPECT_EQ(FieldText(4), QStringLiteral("Line 5"));
+    EXPECT_TRUE(m_pWindow->isWindowModified());
+}
+
+TEST_F(RecoveryInTheEditor, DiscardDeletesLaterKeeps) {
+    const QString discarded = LeftByAnEndedEditor(SampleCopy(QStringLiteral("/a.qzm")));
+    EXPECT_TRUE(QFile::exists(discarded));
+    AnswerBox(QStringLiteral("RestoreUnsaved"), QMessageBox::No);
+    EXPECT_FALSE(Offer());
+    EXPECT_FALSE(QFile::exists(discarded));
+    EXPECT_FALSE(m_pWindow->isWindowModified());
+    EXPECT_EQ(FieldText(0), QString());
+
+    const QString later = LeftByAnEndedEditor(SampleCopy(QStringLiteral("/b.qzm")));
+    AnswerBox(QStringLiteral("RestoreUnsaved"), QMessageBox::Cancel);
+    EXPECT_FALSE(Offer());
+    EXPECT_TRUE(QFile::exists(later)) << "the host has not chosen yet";
+}
+
+TEST_F(RecoveryInTheEditor, ADamagedCopyIsToldOfOnceAndSetAside) {
+    const QString left = LeftByAnEndedEditor(SampleCopy(QStringLiteral("/a.qzm")));
+    Write(left, Read(left).left(100));
+    QString told;
+    AnswerBox(QStringLiteral("DamagedCopy"), QMessageBox::Ok, &told);
+    EXPECT_FALSE(Offer());
+    EXPECT_TRUE(told.startsWith(QStringLiteral("A copy of unsaved changes cannot be restored")))
+        << qPrintable(told);
+    EXPECT_TRUE(told.contains(left + QStringLiteral(".damaged"))) << qPrintable(told);
+    EXPECT_TRUE(QFile::exists(left + QStringLiteral(".damaged")));
+    EXPECT_FALSE(m_pWindow->isWindowModified());
+    // Nothing is asked at the next start.
+    EXPECT_FALSE(Offer());
+    EXPECT_EQ(ActiveModal(), nullptr);
+}
+
+} // namespace
