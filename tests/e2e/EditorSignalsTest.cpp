@@ -10,6 +10,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -38,6 +39,11 @@ protected:
     static void TearDownTestSuite() { s_session.reset(); }
 
     void SetUp() override {
+        if (const QString missing = CX11Session::Unavailable(QStringLiteral("none"));
+            !missing.isEmpty())
+            GTEST_SKIP() << qPrintable(missing);
+        if (QStandardPaths::findExecutable(QStringLiteral("xclip")).isEmpty())
+            GTEST_SKIP() << "xclip is missing";
         ASSERT_TRUE(s_session->IsUp()) << qPrintable(s_session->Problem());
         ASSERT_TRUE(m_home.isValid() && m_scratch.isValid());
         m_strBoard = m_scratch.filePath(QStringLiteral("capitals.qzm"));
