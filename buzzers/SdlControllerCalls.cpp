@@ -1,0 +1,56 @@
+#include "SdlControllerCalls.h"
+
+#include <dlfcn.h>
+
+namespace {
+
+// The name every SDL 2 release installs its library under.
+constexpr const char* SDL_LIBRARY = "libSDL2-2.0.so.0";
+
+template <typename Function> bool Resolve(void* library, const char* name, Function& into) {
+    into = reinterpret_cast<Function>(::dlsym(library, name));
+    return into != nullptr;
+}
+
+void SDLCALL IgnoreSdlMessage(void*, int, SDL_LogPriority, const char*) {}
+
+} // namespace
+
+const SdlControllerCalls* SdlControllerCalls::Get() {
+    static const SdlControllerCalls* const loaded = []() -> const SdlControllerCalls* {
+        static SdlControllerCalls calls;
+        return calls.Load() ? &calls : nullptr;
+    }();
+    return loaded;
+}
+
+bool SdlControllerCalls::Load() {
+    // Kept loaded for the life of the process: the reading thread runs its code.
+    void* library = ::dlopen(SDL_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+    if (library == nullptr)
+        return false;
+    const bool bResolved =
+        Resolve(library, "SDL_SetHint", SetHint) &&
+        Resolve(library, "SDL_InitSubSystem", InitSubSystem) &&
+        Resolve(library, "SDL_QuitSubSystem", QuitSubSystem) &&
+        Resolve(library, "SDL_WaitEventTimeout", WaitEventTimeout) &&
+        Resolve(library, "SDL_GetTicks", GetTicks) &&
+        Resolve(library, "SDL_IsGameController", IsGameController) &&
+        Resolve(library, "SDL_GameControllerOpen", GameControllerOpen) &&
+        Resolve(library, "SDL_GameControllerClose", GameControllerClose) &&
+        Resolve(library, "SDL_GameControllerGetJoystick", GameControllerGetJoystick) &&
+        Resolve(library, "SDL_GameControllerName", GameControllerName) &&
+        Resolve(library, "SDL_JoystickInstanceID", JoystickInstanceID) &&
+        Resolve(library, "SDL_JoystickGetGUID", JoystickGetGUID) &&
+        Resolve(library, "SDL_LogSetOutputFunction", LogSetOutputFunction);
+    if (!bResolved)
+        return false;
+    // SDL's own SIGINT and SIGTERM handlers would post a quit event that
+    // nobody reads, and the game would ignore Ctrl+C and kill.
+    SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // A game controller's presses count while the game's window has the
+    // focus, which SDL, having no window of its own, cannot know.
+    SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    LogSetOutputFunction(&IgnoreSdlMessage, nullptr);
+    return true;
+}
