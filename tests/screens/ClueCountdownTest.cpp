@@ -1,4 +1,5 @@
-// The countdown in real time: these take seventeen seconds each.
+// The countdown in real time: the run down to the buzzer takes seventeen
+// seconds.
 #include "ClueDlg.h"
 #include "ColorEdit.h"
 #include "ScreenTestSupport.h"
@@ -7,6 +8,7 @@
 
 #include <chrono>
 
+#include <QAbstractEventDispatcher>
 #include <QThread>
 
 namespace {
@@ -33,7 +35,8 @@ TEST(ClueCountdown, RunsDownToTheBuzzerThenRevealsTheResponse) {
         EXPECT_TRUE(QTest::qWaitFor([&] { return cues.Count(SoundCue::TimeOut) > 0; }, 30000));
         // Seventeen ticks of a second each come before the buzzer.
         EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(16500));
-        QTest::qWait(100);
+        EXPECT_TRUE(Eventually([&] { return clue.m_editResponse->isVisible(); }))
+            << "the buzzer did not reveal the response";
         PressKey(&clue, Qt::Key_Escape);
     });
     clue.exec();
@@ -51,14 +54,19 @@ TEST(ClueCountdown, ClosingStopsItWithoutBuzzer) {
     CCueRecorder cues;
     CClueDlg clue;
     WhenRunning([&] {
-        QTest::qWait(1500);
+        EXPECT_TRUE(Eventually([&] {
+            return clue.m_editCountdown->Text() == QStringLiteral("14");
+        })) << "the countdown did not tick";
         PressKey(&clue, Qt::Key_Return);
     });
     clue.exec();
-    const QString countAtClose = clue.m_editCountdown->Text();
-    QTest::qWait(17500);
+    // With no timer left to the screen, no tick and no buzzer can follow.
+    EXPECT_TRUE(QAbstractEventDispatcher::instance()->registeredTimers(&clue).isEmpty());
+    for (const QTimer* timer : clue.findChildren<QTimer*>())
+        EXPECT_FALSE(timer->isActive()) << qPrintable(timer->objectName());
+    QCoreApplication::processEvents();
     EXPECT_EQ(cues.Count(SoundCue::TimeOut), 0);
-    EXPECT_EQ(clue.m_editCountdown->Text(), countAtClose);
+    EXPECT_EQ(clue.m_editCountdown->Text(), QStringLiteral("14"));
     EXPECT_EQ(clue.AwardedTeam(), -1);
 }
 

@@ -554,8 +554,9 @@ TEST_F(EditorWithFileChangedOnDisk, TheQuestionComesWhenTheWindowIsActivated) {
         box->button(QMessageBox::Reset)->click();
     });
     QApplication::setActiveWindow(&m_window);
-    QTRY_VERIFY(bAsked);
-    QTRY_COMPARE(Field(0)->Text(), QStringLiteral("Their capitals"));
+    ASSERT_TRUE(Eventually([&] { return bAsked; })) << "no question about the changed file";
+    EXPECT_TRUE(Eventually([&] { return Field(0)->Text() == QStringLiteral("Their capitals"); }))
+        << qPrintable(Field(0)->Text());
 }
 
 TEST_F(Editor, AFileDeletedWhileOpenIsNamedAndKeptAsUnsaved) {

@@ -53,6 +53,16 @@ inline QSize ScreenSize() {
     return QGuiApplication::primaryScreen()->geometry().size();
 }
 
+// Turns the event loop until the condition holds, for at most timeoutMs; the
+// test fails when it never does: ASSERT_TRUE(Eventually(...)) << what. (Qt's
+// QTRY_ macros report to Qt Test only: in a GoogleTest body they pass.)
+[[nodiscard]] inline testing::AssertionResult Eventually(const std::function<bool()>& condition,
+                                                         int timeoutMs = 5000) {
+    if (QTest::qWaitFor(condition, timeoutMs))
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "still not so after " << timeoutMs << " ms";
+}
+
 // Runs action as soon as the event loop of the next modal run turns.
 inline void WhenRunning(std::function<void()> action) {
     QTimer::singleShot(0, qApp, std::move(action));
