@@ -9,7 +9,6 @@ namespace SavedNightFormat {
 namespace {
 
 constexpr std::string_view MAGIC = "Quizmora saved game ";
-constexpr std::int32_t LARGEST_AMOUNT = 1'000'000'000;
 constexpr int LARGEST_PENALTIES = 10000;
 
 // Bytes that would break a line or a field are written as %XX.
@@ -171,7 +170,8 @@ bool CReader::ReadStep(const std::vector<std::string_view>& fields, NightStep& s
     if (fields[0] == "score" && fields.size() == 3) {
         step.kind = NightStep::Kind::Score;
         return ParseNumber(fields[1], 0, TEAM_COUNT - 1, step.team) &&
-               ParseNumber(fields[2], -LARGEST_AMOUNT, LARGEST_AMOUNT, step.amount);
+               ParseNumber(fields[2], std::numeric_limits<std::int32_t>::min(),
+                           std::numeric_limits<std::int32_t>::max(), step.amount);
     }
     if (fields[0] == "name" && fields.size() == 4) {
         step.kind = NightStep::Kind::Name;
