@@ -125,7 +125,7 @@ public:
             Error(0, "the table is over " + TableLimitName() + ": this is no board table");
             return Finish();
         }
-        const std::string text = Decode(bytes);
+        const std::string_view text = Decode(bytes);
         const int unclosedQuoteLine = CsvFormat::ForEachRecord(
             text, CsvFormat::FindSeparator(text), [this](const CsvFormat::RecordView& record) {
                 Take(record);
@@ -176,19 +176,20 @@ private:
         return std::move(m_placed);
     }
 
-    std::string Decode(std::string_view bytes) {
+    // The table as UTF-8: bytes themselves when they are, else a copy.
+    std::string_view Decode(std::string_view bytes) {
         if (bytes.substr(0, 3) == UTF8_BOM)
             bytes.remove_prefix(3);
         else if (bytes.substr(0, 2) == "\xFF\xFE" || bytes.substr(0, 2) == "\xFE\xFF")
-            return Utf16ToUtf8(bytes.substr(2), bytes[0] == '\xFF');
+            return m_decoded = Utf16ToUtf8(bytes.substr(2), bytes[0] == '\xFF');
         const std::size_t invalid = DisplayText::FirstInvalidUtf8(bytes);
         if (invalid == std::string_view::npos)
-            return std::string(bytes);
+            return bytes;
         m_placed.findings.push_back(
             {Severity::Warning, LineOfByte(bytes, invalid),
              "the file is not UTF-8 (the first stray byte is on this line): it is read as "
              "Windows-1252"});
-        return DisplayText::Windows1252ToUtf8(bytes);
+        return m_decoded = DisplayText::Windows1252ToUtf8(bytes);
     }
 
     bool ReadHeader(const CsvFormat::RecordView& header) {
@@ -273,10 +274,11 @@ private:
                 return static_cast<int>(i);
         }
         if (m_categories.size() == static_cast<std::size_t>(COLUMN_COUNT)) {
-            const auto [extra, bNew] = m_extra.insert(std::move(key));
-            if (bNew) {
+            const auto inserted = m_extra.insert(std::move(key));
+            if (inserted.second) {
+                const std::string& name = *inserted.first;
                 Error(line, [&] {
-                    return "a fifth category, " + Quoted(*extra) + ": a board has four (" +
+                    return "a fifth category, " + Quoted(name) + ": a board has four (" +
                            KnownCategories() + ")";
                 });
             }
@@ -339,6 +341,7 @@ private:
     }
 
     Placed m_placed;
+    std::string m_decoded;
     // Sorted by line; those of one line in the order found.
     std::vector<Finding> m_errors;
     std::size_t m_nUnlisted = 0;

@@ -1,6 +1,8 @@
 #include "CsvFormat.h"
 
 #include <array>
+#include <limits>
+#include <stdexcept>
 
 namespace CsvFormat {
 
@@ -37,7 +39,7 @@ private:
         for (;;) {
             if (!ReadField())
                 return false;
-            m_record.ends.push_back(m_record.texts.size());
+            m_record.ends.push_back(static_cast<std::uint32_t>(m_record.texts.size()));
             if (m_nAt >= m_text.size())
                 return true;
             const char c = m_text[m_nAt++];
@@ -131,6 +133,10 @@ char FindSeparator(std::string_view text) {
 
 int ForEachRecord(std::string_view text, char separator,
                   const std::function<bool(const RecordView&)>& visit) {
+    // Where the fields end is kept in 32 bits, half the weight of a record
+    // of many empty fields.
+    if (text.size() > std::numeric_limits<std::uint32_t>::max())
+        throw std::length_error("a text of 4 GiB or more");
     return CSplitter(text, separator).Run(visit);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -31,7 +31,7 @@ struct RecordView {
     int line = 0;
     std::string texts;
     // Where each field's text ends in texts.
-    std::vector<std::size_t> ends;
+    std::vector<std::uint32_t> ends;
 
     std::size_t Size() const { return ends.size(); }
     std::string_view Field(std::size_t i) const {
@@ -46,8 +46,8 @@ struct RecordView {
 char FindSeparator(std::string_view text);
 
 // Hands each record in turn to visit, holding one at a time, for as long as
-// visit returns true. Returns the line on which a quoted field opens that
-// never closes, else 0; no record from that line on is handed over.
+// visit returns true. Throws std::length_error for a text of 4 GiB or more. Returns the line on
+// which a quoted field opens that never closes, else 0; no record from that line on is handed over.
 int ForEachRecord(std::string_view text, char separator,
                   const std::function<bool(const RecordView&)>& visit);
 

@@ -79,5 +79,8 @@ echo "== benchmarks"
 "$QUIZMORA_ROOT/build/tests/bench/host_view_bench"
 # Starts its own PulseAudio server with a null sink, and stops it.
 "$QUIZMORA_ROOT/build/tests/bench/sound_latency_bench"
+# A board table's time and peak memory, whatever it holds: from-csv and the
+# editor's Import CSV and Paste Board.
+"$QUIZMORA_ROOT/build/tests/bench/table_bench"
 
 echo "All tests passed."

@@ -1,6 +1,7 @@
-// Any bytes as a board table: the conversion may refuse them, but what it
-// does write must be a question file in the normal form that the game reads
-// back line for line, with nothing the diagnosis calls an error.
+// Any bytes as a board table: the conversion may refuse them, listing no
+// more errors than its bound, but what it does write must be a question
+// file in the normal form that the game reads back line for line, with
+// nothing the diagnosis calls an error.
 #include "BoardCsv.h"
 #include "QuestionFileDiagnosis.h"
 #include "QuestionReader.h"
@@ -58,8 +59,13 @@ void CheckNormalForm(const std::string& file) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view table(reinterpret_cast<const char*>(data), size);
     const BoardCsv::Converted converted = BoardCsv::ToQuestionFile(table);
-    for (const auto& finding : converted.findings)
+    std::size_t errors = 0;
+    for (const auto& finding : converted.findings) {
         Require(!finding.text.empty() && finding.line >= 0);
+        errors += finding.severity == CQuestionFileDiagnosis::Severity::Error ? 1 : 0;
+    }
+    Require(errors <= BoardCsv::MAX_LISTED_ERRORS);
+    Require(converted.unlistedErrors == 0 || errors == BoardCsv::MAX_LISTED_ERRORS);
     if (converted.bRefused) {
         Require(converted.bytes.empty());
         return 0;

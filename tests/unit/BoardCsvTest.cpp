@@ -1,4 +1,5 @@
 #include "BoardCsv.h"
+#include "AllocationMeter.h"
 #include "DisplayText.h"
 #include "NormalForm.h"
 
@@ -330,6 +331,36 @@ TEST(BoardCsv, TablesTextsInMessagesAreCutToTheLengthOfAName) {
                                     "\": a board has four (Capitals, Instruments, Rivers, "
                                     "Planets)");
 }
+
+struct WeightCase {
+    const char* name;
+    std::string csv;
+};
+
+class BoardCsvWeight : public testing::TestWithParam<WeightCase> {};
+
+// Beside the table, its copy in UTF-8 and one row at a time, whatever the
+// table holds.
+TEST_P(BoardCsvWeight, HoldsAFewTimesTheTableAtMost) {
+    const std::string& csv = GetParam().csv;
+    const long long peak = AllocationMeter::PeakOf([&csv] { BoardCsv::ToQuestionFile(csv); });
+    EXPECT_LT(peak, 8 * static_cast<long long>(csv.size()))
+        << peak << " bytes held at once for a table of " << csv.size();
+}
+
+std::string Filled(std::string start, char c) {
+    start.resize(BoardCsv::MAX_TABLE_BYTES, c);
+    return start;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, BoardCsvWeight,
+    testing::Values(WeightCase{"LineFeeds", Filled(Header(), '\n')},
+                    WeightCase{"Separators", Filled(Header(), ',')},
+                    WeightCase{"BadRows", Header() + Repeated(60000, BadValue)},
+                    WeightCase{"ExtraCategories", Header() + GoodRows() + Repeated(50000, Extra)},
+                    WeightCase{"PaddedBoard", Filled(Header() + GoodRows(), '\n')}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct MoreCase {
     std::size_t count;
