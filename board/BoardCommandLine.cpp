@@ -46,7 +46,8 @@ CCommandLineParser Declare(BoardCommandLine& into, bool& bPaperGiven) {
     parser.AddUsageForm("to-csv FILE.qzm [-o OUT.csv] [--force]");
     parser.AddUsageForm("from-csv IN.csv -o OUT.qzm [--force]");
     parser.AddUsageForm("sheet FILE.qzm -o OUT.pdf [--paper a4|letter] [--force]");
-    parser.AddValueOption({"o", "output"}, "FILE", "a file name", "the file to write",
+    parser.AddValueOption({"o", "output"}, "FILE", "a file name",
+                          "the file to write (- for the standard output)",
                           [&into](std::string_view value) -> std::string {
                               if (value.empty())
                                   return "the output file name is empty";

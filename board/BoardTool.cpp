@@ -13,15 +13,13 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <sys/stat.h>
 
 namespace {
 
 using Severity = CQuestionFileDiagnosis::Severity;
 
-bool Exists(const std::string& path) {
-    struct stat status {};
-    return ::lstat(path.c_str(), &status) == 0;
+CWholeFileWriter::Existing ExistingFile(bool bForce) {
+    return bForce ? CWholeFileWriter::Existing::Replace : CWholeFileWriter::Existing::Keep;
 }
 
 } // namespace
@@ -84,7 +82,18 @@ std::optional<std::string> CBoardTool::ReadInput() {
         }
         bytes += static_cast<char>(byte);
     }
+    if (!ReadWell(file))
+        return std::nullopt;
     return bytes;
+}
+
+// Whatever was read before a read failed is not the file.
+bool CBoardTool::ReadWell(const CRawFileStream& file) {
+    const std::string error = file.ReadErrorText();
+    if (error.empty())
+        return true;
+    Fail(m_commandLine.input, "cannot read: " + error);
+    return false;
 }
 
 std::optional<BoardText> CBoardTool::ReadBoard() {
@@ -92,13 +101,30 @@ std::optional<BoardText> CBoardTool::ReadBoard() {
     if (!OpenInput(file))
         return std::nullopt;
     // Exactly the board the game would show.
-    return CQuestionFileDiagnosis::Diagnose(file).Board();
+    const CQuestionFileDiagnosis diagnosis = CQuestionFileDiagnosis::Diagnose(file);
+    if (!ReadWell(file))
+        return std::nullopt;
+    return diagnosis.Board();
 }
 
+bool CBoardTool::ToStandardOutput() const {
+    return m_commandLine.output.empty() || m_commandLine.output == "-";
+}
+
+// Said before the input is read, so that nothing is done in vain.
 bool CBoardTool::MayWriteOutput() {
-    if (m_commandLine.output.empty() || m_commandLine.bForce || !Exists(m_commandLine.output))
+    if (ToStandardOutput())
         return true;
-    Fail(m_commandLine.output, "the file exists; give --force to replace it");
+    const CWholeFileWriter::Result checked =
+        CWholeFileWriter().Check(m_commandLine.output, ExistingFile(m_commandLine.bForce));
+    return checked.Written() || FailToWrite(checked);
+}
+
+bool CBoardTool::FailToWrite(const CWholeFileWriter::Result& result) {
+    if (result.nError == EEXIST && !m_commandLine.bForce)
+        Fail(m_commandLine.output, "the file exists; give --force to replace it");
+    else
+        Fail(m_commandLine.output, "cannot write: " + result.Reason());
     return false;
 }
 
@@ -138,7 +164,7 @@ CBoardTool::Status CBoardTool::Sheet() {
 
 CBoardTool::Status CBoardTool::Write(const std::string& bytes, bool bWarned) {
     const Status done = bWarned ? DONE_WITH_WARNINGS : DONE;
-    if (m_commandLine.output.empty()) {
+    if (ToStandardOutput()) {
         if (std::fwrite(bytes.data(), 1, bytes.size(), m_pOut) != bytes.size() ||
             std::fflush(m_pOut) != 0) {
             Fail("quizmora-board", "cannot write to the standard output");
@@ -146,17 +172,11 @@ CBoardTool::Status CBoardTool::Write(const std::string& bytes, bool bWarned) {
         }
         return done;
     }
-    const auto existing = m_commandLine.bForce ? CWholeFileWriter::Existing::Replace
-                                               : CWholeFileWriter::Existing::Keep;
+    // A file made while the input was read is still not ours to replace.
     const CWholeFileWriter::Result result =
-        CWholeFileWriter().Write(m_commandLine.output, bytes, existing);
-    if (result.nError == EEXIST && existing == CWholeFileWriter::Existing::Keep) {
-        // Made while the input was read: still not ours to replace.
-        Fail(m_commandLine.output, "the file exists; give --force to replace it");
-        return NOTHING_WRITTEN;
-    }
+        CWholeFileWriter().Write(m_commandLine.output, bytes, ExistingFile(m_commandLine.bForce));
     if (!result.Written()) {
-        Fail(m_commandLine.output, "cannot write: " + result.Reason());
+        FailToWrite(result);
         return NOTHING_WRITTEN;
     }
     return done;

@@ -3,6 +3,7 @@
 #include "BoardCommandLine.h"
 #include "QuestionFileDiagnosis.h"
 #include "RawFileStream.h"
+#include "WholeFileWriter.h"
 
 #include <cstdio>
 #include <optional>
@@ -29,9 +30,12 @@ private:
     Status Sheet();
 
     bool OpenInput(CRawFileStream& file);
+    bool ReadWell(const CRawFileStream& file);
     std::optional<BoardText> ReadBoard();
     std::optional<std::string> ReadInput();
+    bool ToStandardOutput() const;
     bool MayWriteOutput();
+    bool FailToWrite(const CWholeFileWriter::Result& result);
     Status Write(const std::string& bytes, bool bWarned);
     bool Report(const std::string& path, const std::vector<Finding>& findings);
     void Fail(const std::string& path, const std::string& text);

@@ -1,6 +1,7 @@
 // quizmora-board: boards to and from spreadsheets, and the host's sheet.
 #include "BoardCommandLine.h"
 #include "BoardTool.h"
+#include "PendingTemporaryFiles.h"
 
 #include <QGuiApplication>
 
@@ -20,6 +21,9 @@ int main(int argc, char** argv) {
     const BoardCommandLine commandLine = BoardCommandLine::Parse(argc, argv);
     if (const auto status = CCommandLineParser::Answer(commandLine, BoardCommandLine::Texts()))
         return *status;
+
+    // Killed mid-write, it leaves no hidden temporary file beside the output.
+    CPendingTemporaryFiles::RemoveOnTerminationSignals();
 
     // The sheet's fonts are laid out without a display; no window opens.
     qputenv("QT_QPA_PLATFORM", "offscreen");

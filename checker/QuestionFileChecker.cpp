@@ -58,12 +58,12 @@ CQuestionFileChecker::Outcome CQuestionFileChecker::Check(const std::string& pat
     CRawFileStream file;
     file.AcceptPlainFilesOnly();
     const CRawFileStream::OpenResult opened = file.Open(path);
-    if (opened != CRawFileStream::OpenResult::Opened) {
-        PrintFinding(path, {Severity::Error, 0, OpenFailure(file, opened)});
-        std::fprintf(m_pOut, "%s: 1 error: not checked\n", PrintableText(path).c_str());
-        return Outcome::Unreadable;
-    }
+    if (opened != CRawFileStream::OpenResult::Opened)
+        return NotChecked(path, OpenFailure(file, opened));
     const Diagnosis diagnosis = Diagnosis::Diagnose(file);
+    // What was read before the error is not the file: nothing to check.
+    if (const std::string error = file.ReadErrorText(); !error.empty())
+        return NotChecked(path, "cannot read: " + error);
     file.Close();
 
     std::vector<Finding> findings = diagnosis.Findings();
@@ -86,6 +86,13 @@ CQuestionFileChecker::Outcome CQuestionFileChecker::Check(const std::string& pat
     const int warnings = count(Severity::Warning);
     PrintSummary(path, warnings, count(Severity::Note));
     return warnings > 0 ? Outcome::HasWarnings : Outcome::PlaysAsWritten;
+}
+
+CQuestionFileChecker::Outcome CQuestionFileChecker::NotChecked(const std::string& path,
+                                                               const std::string& error) const {
+    PrintFinding(path, {Severity::Error, 0, error});
+    std::fprintf(m_pOut, "%s: 1 error: not checked\n", PrintableText(path).c_str());
+    return Outcome::Unreadable;
 }
 
 std::vector<CQuestionFileChecker::Finding>

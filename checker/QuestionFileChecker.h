@@ -26,6 +26,7 @@ private:
 
     std::vector<Finding> FitFindings(const Diagnosis& diagnosis) const;
     static std::vector<Finding> GlyphFindings(const Diagnosis& diagnosis);
+    Outcome NotChecked(const std::string& path, const std::string& error) const;
     void PrintFinding(const std::string& path, const Finding& finding) const;
     void PrintBoard(const std::string& path, const Diagnosis& diagnosis) const;
     void PrintSummary(const std::string& path, int warnings, int notes) const;

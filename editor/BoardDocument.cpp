@@ -54,6 +54,12 @@ CBoardDocument::LoadResult CBoardDocument::Load(const QString& path) {
         return result;
     }
     const Diagnosis diagnosis = Diagnosis::Diagnose(file, Diagnosis::Unreads::Count);
+    // What was read before the error is not the file, and not to be edited.
+    if (const std::string error = file.ReadErrorText(); !error.empty()) {
+        result.problem =
+            QStringLiteral("It cannot be read: %1.").arg(QString::fromStdString(error));
+        return result;
+    }
     file.Close();
     const NormalForm::Lines lines = NormalForm::LinesOfFile(diagnosis);
     for (int line = 0; line < LINE_COUNT; ++line) {
@@ -91,8 +97,11 @@ QStringList CBoardDocument::ChangesOnSave() const {
 
 QString CBoardDocument::Save(const QString& path) {
     const NormalForm::Saved saved = Normalised();
+    CWholeFileWriter writer;
+    // The window must not hang on a pipe that no program reads.
+    writer.SetPipeReader(CWholeFileWriter::PipeReader::Refuse);
     const CWholeFileWriter::Result result =
-        CWholeFileWriter().Write(QFile::encodeName(path).toStdString(), saved.bytes);
+        writer.Write(QFile::encodeName(path).toStdString(), saved.bytes);
     if (!result.Written())
         return QString::fromStdString(result.Reason());
     for (int line = 0; line < LINE_COUNT; ++line) {

@@ -187,6 +187,12 @@ void CBoardTransfer::ImportCsv() {
         }
         bytes += static_cast<char>(byte);
     }
+    if (const std::string error = file.ReadErrorText(); !error.empty()) {
+        Tell(QStringLiteral("ImportProblem"), QStringLiteral("Cannot Import"),
+             QStringLiteral("%1 cannot be read: %2.")
+                 .arg(QDir::toNativeSeparators(path), QString::fromStdString(error)));
+        return;
+    }
     Bring(BoardCsv::FromCsv(bytes), QDir::toNativeSeparators(path), QStringLiteral("Import CSV"));
 }
 
@@ -209,8 +215,11 @@ bool CBoardTransfer::PasteBoard(const QString& text) {
 }
 
 bool CBoardTransfer::WriteWhole(const QString& path, const std::string& bytes) {
+    CWholeFileWriter writer;
+    // The window must not hang on a pipe that no program reads.
+    writer.SetPipeReader(CWholeFileWriter::PipeReader::Refuse);
     const CWholeFileWriter::Result result =
-        CWholeFileWriter().Write(QFile::encodeName(path).toStdString(), bytes);
+        writer.Write(QFile::encodeName(path).toStdString(), bytes);
     if (result.Written())
         return true;
     Tell(QStringLiteral("ExportProblem"), QStringLiteral("Cannot Export"),

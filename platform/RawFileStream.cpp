@@ -60,6 +60,7 @@ CRawFileStream::OpenResult CRawFileStream::Open(const std::string& path) {
     m_nBuffered = 0;
     m_nNext = 0;
     m_nDelivered = 0;
+    m_nReadError = 0;
     return result;
 }
 
@@ -122,11 +123,14 @@ int CRawFileStream::ReadByte() {
 }
 
 bool CRawFileStream::FillBuffer() {
-    if (m_pFile == nullptr || m_nDelivered >= m_nLimit)
+    if (m_pFile == nullptr || m_nDelivered >= m_nLimit || m_nReadError != 0)
         return false;
     const std::size_t wanted =
         static_cast<std::size_t>(std::min<std::uint64_t>(m_buffer.size(), m_nLimit - m_nDelivered));
+    errno = 0;
     m_nBuffered = std::fread(m_buffer.data(), 1, wanted, m_pFile);
+    if (m_nBuffered < wanted && std::ferror(m_pFile) != 0)
+        m_nReadError = errno != 0 ? errno : EIO;
     m_nNext = 0;
     m_nDelivered += m_nBuffered;
     return m_nBuffered > 0;
@@ -134,4 +138,8 @@ bool CRawFileStream::FillBuffer() {
 
 std::string CRawFileStream::OpenErrorText() const {
     return m_nOpenError != 0 ? std::strerror(m_nOpenError) : std::string();
+}
+
+std::string CRawFileStream::ReadErrorText() const {
+    return m_nReadError != 0 ? std::strerror(m_nReadError) : std::string();
 }

@@ -34,6 +34,10 @@ public:
     // Why the last open failed, in the system's words; empty after an open
     // that succeeded or failed for a reason of its own (a folder, a pipe).
     std::string OpenErrorText() const;
+    // Why the data ended early, in the system's words ("Input/output
+    // error"); empty while every read has succeeded. The data seen so far
+    // is not the file and must not be taken for it.
+    std::string ReadErrorText() const;
 
     int ReadByte() override;
 
@@ -49,4 +53,5 @@ private:
     std::uint64_t m_nDelivered = 0;
     bool m_bPlainFilesOnly = false;
     int m_nOpenError = 0;
+    int m_nReadError = 0;
 };

@@ -10,11 +10,16 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include "PrivateTmpfs.h"
+#include "SpecialFiles.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -829,6 +834,206 @@ TEST_F(BoardTool, SheetKeepsAnExistingFileWithoutForce) {
     EXPECT_TRUE(Contents(pdf).startsWith("%PDF-"));
     ExpectOnly({QStringLiteral("good.qzm"), QStringLiteral("sheet.pdf")});
 }
+
+TEST_F(BoardTool, ADashForTheOutputIsTheStandardOutput) {
+    const QString board = Fixture(QStringLiteral("good.qzm"), FileOf(BoardLines()));
+    const QString table = Fixture(QStringLiteral("good.csv"), CsvOf(BoardLines()));
+    // A file named "-" is no output file: it stays as it is.
+    Fixture(QStringLiteral("-"), "mine");
+    const ToolRun csv =
+        Board({QStringLiteral("to-csv"), board, QStringLiteral("-o"), QStringLiteral("-")});
+    EXPECT_EQ(csv.status, 0) << qPrintable(csv.err.join('\n'));
+    EXPECT_EQ(csv.out.toStdString(), CsvOf(BoardLines()));
+    const ToolRun file =
+        Board({QStringLiteral("from-csv"), table, QStringLiteral("-o"), QStringLiteral("-")});
+    EXPECT_EQ(file.status, 0) << qPrintable(file.err.join('\n'));
+    EXPECT_EQ(file.out.toStdString(), FileOf(BoardLines()));
+    const ToolRun sheet = Board({QStringLiteral("sheet"), board, QStringLiteral("--output=-")});
+    EXPECT_EQ(sheet.status, 0) << qPrintable(sheet.err.join('\n'));
+    EXPECT_TRUE(sheet.out.startsWith("%PDF-"));
+    EXPECT_EQ(Contents(PathOf(QStringLiteral("-"))), QByteArray("mine"));
+    ExpectOnly({QStringLiteral("-"), QStringLiteral("good.csv"), QStringLiteral("good.qzm")});
+}
+
+TEST_F(BoardTool, AReadErrorIsNamedInTheSystemsWords) {
+    // Its first bytes are not mapped: every read of them fails.
+    const QString unreadable = QStringLiteral("/proc/self/mem");
+    for (const QString& command :
+         {QStringLiteral("to-csv"), QStringLiteral("from-csv"), QStringLiteral("sheet")}) {
+        const ToolRun run =
+            Board({command, unreadable, QStringLiteral("-o"), PathOf(QStringLiteral("out"))});
+        EXPECT_EQ(run.status, 2) << qPrintable(command);
+        EXPECT_EQ(run.err, QStringList{unreadable + QStringLiteral(": error: cannot read: "
+                                                                   "Input/output error")})
+            << qPrintable(command);
+    }
+    ExpectOnly({});
+}
+
+using SpecialFiles::Node;
+
+// quizmora-board's output, whatever the path names: a plain file (or the one
+// a link leads to) is replaced, a pipe or a character device written into,
+// and the rest refused and left as it was. On a tmpfs of this test alone,
+// as root and as nobody.
+class BoardToolOnPrivateDisk : public BoardTool {
+protected:
+    void SetUp() override {
+        BoardTool::SetUp();
+        ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("disk")));
+        const std::string problem =
+            m_tmpfs.Mount(QFile::encodeName(PathOf(QStringLiteral("disk"))).toStdString(), 1024);
+        if (!problem.empty())
+            GTEST_SKIP() << problem;
+        // Nobody may reach the disk, and write in it.
+        ASSERT_TRUE(QFile::setPermissions(m_dir.path(), QFileDevice::Permissions(0x7755)));
+        ASSERT_EQ(
+            ::chown(QFile::encodeName(PathOf(QStringLiteral("disk"))).constData(), 65534, 65534),
+            0);
+        m_board = Fixture(QStringLiteral("disk/good.qzm"), FileOf(BoardLines()));
+        m_table = Fixture(QStringLiteral("disk/good.csv"), CsvOf(BoardLines()));
+    }
+
+    ToolRun RunAs(bool bAsNobody, const QStringList& arguments) const {
+        if (!bAsNobody)
+            return Board(arguments);
+        return Start(QStringLiteral("setpriv"),
+                     QStringList{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                                 QStringLiteral("--clear-groups"), BOARD} +
+                         arguments);
+    }
+
+    // No hidden temporary file is left on the disk.
+    void ExpectNoTemporaryFile() const {
+        EXPECT_EQ(QDir(PathOf(QStringLiteral("disk")))
+                      .entryList(QStringList{QStringLiteral(".*")},
+                                 QDir::Files | QDir::Hidden | QDir::System),
+                  QStringList());
+    }
+
+    CPrivateTmpfs m_tmpfs;
+    QString m_board;
+    QString m_table;
+};
+
+class BoardToolOutput
+    : public BoardToolOnPrivateDisk,
+      public testing::WithParamInterface<std::tuple<SpecialFiles::WriteCase, bool>> {};
+
+TEST_P(BoardToolOutput, ReplacesOnlyAPlainFile) {
+    const auto& [writeCase, bAsNobody] = GetParam();
+    const QString out = PathOf(QStringLiteral("disk/out"));
+    const std::filesystem::path outPath = QFile::encodeName(out).toStdString();
+    SpecialFiles::MakeNode(writeCase.node, outPath, "mine");
+    const SpecialFiles::Shape before = SpecialFiles::ShapeOf(outPath);
+    const SpecialFiles::Shape targetBefore =
+        SpecialFiles::ShapeOf(SpecialFiles::TargetBeside(outPath));
+    std::optional<SpecialFiles::CPipeReader> reader;
+    if (SpecialFiles::IsPipe(writeCase.node))
+        reader.emplace(outPath);
+    const ToolRun run = RunAs(bAsNobody, {QStringLiteral("to-csv"), m_board, QStringLiteral("-o"),
+                                          out, QStringLiteral("--force")});
+    if (writeCase.reason[0] == '\0') {
+        EXPECT_EQ(run.status, 0);
+        EXPECT_TRUE(run.err.isEmpty()) << qPrintable(run.err.join('\n'));
+    } else {
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.err, QStringList{out + QStringLiteral(": error: cannot write: ") +
+                                       QString::fromUtf8(writeCase.reason)});
+    }
+    if (reader) {
+        EXPECT_EQ(reader->Bytes(), CsvOf(BoardLines())) << "the pipe gets the table";
+    }
+    if (SpecialFiles::IsPlain(writeCase.node)) {
+        const std::filesystem::path written =
+            writeCase.node == Node::PlainFile ? outPath : SpecialFiles::TargetBeside(outPath);
+        EXPECT_EQ(Contents(QFile::decodeName(written.c_str())).toStdString(), CsvOf(BoardLines()));
+        EXPECT_EQ(std::filesystem::is_symlink(outPath), writeCase.node == Node::LinkToPlainFile);
+    } else {
+        EXPECT_EQ(SpecialFiles::ShapeOf(outPath), before) << "left as it was";
+        EXPECT_EQ(SpecialFiles::ShapeOf(SpecialFiles::TargetBeside(outPath)), targetBefore)
+            << "what a link leads to is left as it was";
+    }
+    ExpectNoTemporaryFile();
+}
+
+INSTANTIATE_TEST_SUITE_P(EachKind, BoardToolOutput,
+                         testing::Combine(testing::ValuesIn(SpecialFiles::WriteCases()),
+                                          testing::Bool()),
+                         [](const auto& info) { return SpecialFiles::WriteCaseName(info.param); });
+
+class BoardToolCommands : public BoardToolOnPrivateDisk,
+                          public testing::WithParamInterface<bool> {};
+
+// Each command, and no --force needed for a device: nothing is replaced.
+TEST_P(BoardToolCommands, WriteIntoADeviceAndRefuseABlockDevice) {
+    const bool bAsNobody = GetParam();
+    const QString null = PathOf(QStringLiteral("disk/null"));
+    const QString block = PathOf(QStringLiteral("disk/block"));
+    SpecialFiles::MakeNode(Node::NullDevice, QFile::encodeName(null).toStdString(), {});
+    SpecialFiles::MakeNode(Node::BlockDevice, QFile::encodeName(block).toStdString(), {});
+    const std::vector<QStringList> commands = {{QStringLiteral("to-csv"), m_board},
+                                               {QStringLiteral("from-csv"), m_table},
+                                               {QStringLiteral("sheet"), m_board}};
+    for (const QStringList& command : commands) {
+        const ToolRun written = RunAs(bAsNobody, command + QStringList{QStringLiteral("-o"), null});
+        EXPECT_EQ(written.status, 0) << qPrintable(written.err.join('\n'));
+        const ToolRun refused = RunAs(bAsNobody, command + QStringList{QStringLiteral("-o"), block,
+                                                                       QStringLiteral("--force")});
+        EXPECT_EQ(refused.status, 2);
+        EXPECT_EQ(refused.err, QStringList{block + QStringLiteral(": error: cannot write: it is a "
+                                                                  "block device, not a file")});
+    }
+    EXPECT_TRUE(std::filesystem::is_character_file(QFile::encodeName(null).toStdString()));
+    EXPECT_TRUE(std::filesystem::is_block_file(QFile::encodeName(block).toStdString()));
+    ExpectNoTemporaryFile();
+}
+
+INSTANTIATE_TEST_SUITE_P(EachUser, BoardToolCommands, testing::Bool(), [](const auto& info) {
+    return std::string(info.param ? "AsNobody" : "AsRoot");
+});
+
+// Killed by a signal mid-write (strace sends it as the bytes are synced),
+// quizmora-board removes its temporary file first; the old file stays.
+struct SignalCase {
+    const char* name;
+    const char* command;
+};
+
+class BoardToolKilledMidWrite : public BoardTool, public testing::WithParamInterface<SignalCase> {};
+
+TEST_P(BoardToolKilledMidWrite, LeavesNoTemporaryFile) {
+    if (QStringLiteral(STRACE).isEmpty())
+        GTEST_SKIP() << "strace is needed to send the signal mid-write";
+    const QString board = Fixture(QStringLiteral("good.qzm"), FileOf(BoardLines()));
+    const QString table = Fixture(QStringLiteral("good.csv"), CsvOf(BoardLines()));
+    const QString out = Fixture(QStringLiteral("out"), "mine");
+    const QString command = QString::fromUtf8(GetParam().command);
+    QTemporaryDir traceDir;
+    const QString trace = traceDir.filePath(QStringLiteral("trace"));
+    const QString signal = QStringLiteral("SIG") + QString::fromUtf8(GetParam().name);
+    const ToolRun run =
+        Start(QStringLiteral(STRACE),
+              {QStringLiteral("-o"), trace, QStringLiteral("-y"), QStringLiteral("-e"),
+               QStringLiteral("trace=fsync"), QStringLiteral("-e"),
+               QStringLiteral("inject=fsync:signal=") + signal, BOARD, command,
+               command == QStringLiteral("from-csv") ? table : board, QStringLiteral("-o"), out,
+               QStringLiteral("--force")});
+    const QString traced = QString::fromUtf8(Contents(trace));
+    EXPECT_TRUE(traced.contains(QRegularExpression(QStringLiteral("fsync\\(\\d+</.*/\\.out\\."))))
+        << "the signal comes as the temporary file is synced:\n"
+        << qPrintable(traced);
+    EXPECT_TRUE(traced.contains(QStringLiteral("+++ killed by ") + signal + QStringLiteral(" +++")))
+        << qPrintable(traced);
+    EXPECT_EQ(run.status, -1) << "the signal still ends it";
+    EXPECT_EQ(Contents(out), QByteArray("mine"));
+    ExpectOnly({QStringLiteral("good.csv"), QStringLiteral("good.qzm"), QStringLiteral("out")});
+}
+
+INSTANTIATE_TEST_SUITE_P(EachSignal, BoardToolKilledMidWrite,
+                         testing::Values(SignalCase{"TERM", "to-csv"},
+                                         SignalCase{"INT", "from-csv"}, SignalCase{"HUP", "sheet"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 

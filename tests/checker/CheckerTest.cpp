@@ -218,6 +218,16 @@ TEST_F(Checker, OtherOpenFailuresAreNamedInTheSystemsWords) {
                                     QString::fromLocal8Bit(std::strerror(ELOOP)));
 }
 
+TEST_F(Checker, AReadErrorIsNamedInTheSystemsWordsAndNothingIsChecked) {
+    // Its first bytes are not mapped: every read of them fails.
+    const QString unreadable = QStringLiteral("/proc/self/mem");
+    const CheckRun run = Check({unreadable});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out,
+              (QStringList{unreadable + QStringLiteral(": error: cannot read: Input/output error"),
+                           unreadable + QStringLiteral(": 1 error: not checked")}));
+}
+
 TEST_F(Checker, AFileNobodyMayReadIsNamedSo) {
     const QString locked = Fixture("locked.qzm", Board());
     QFile::setPermissions(locked, QFileDevice::Permissions());

@@ -9,6 +9,7 @@
 #include "PrivateTmpfs.h"
 #include "ProblemList.h"
 #include "ScreenTestSupport.h"
+#include "SpecialFiles.h"
 
 #include <QClipboard>
 #include <QFile>
@@ -463,6 +464,31 @@ TEST_F(EditorOnSmallDisk, AFullDiskLeavesTheFileAndKeepsTheChanges) {
     EXPECT_FALSE(m_window.isWindowModified());
 }
 
+// Save As onto what is no plain file: a pipe that no program reads is
+// refused at once (the window never hangs on it), and a block device or a
+// socket is never replaced.
+TEST_F(EditorOnSmallDisk, SavingOntoAPipeOrADeviceLeavesIt) {
+    const std::vector<std::pair<SpecialFiles::Node, QString>> cases = {
+        {SpecialFiles::Node::Pipe, QStringLiteral("it is a pipe that no program reads")},
+        {SpecialFiles::Node::BlockDevice, QStringLiteral("it is a block device, not a file")},
+        {SpecialFiles::Node::Socket, QStringLiteral("it is a socket, not a file")}};
+    int index = 0;
+    for (const auto& [node, reason] : cases) {
+        m_strChosen = m_dir.filePath(QStringLiteral("disk/node%1.qzm").arg(++index));
+        const std::filesystem::path path = QFile::encodeName(m_strChosen).toStdString();
+        SpecialFiles::MakeNode(node, path, {});
+        const SpecialFiles::Shape before = SpecialFiles::ShapeOf(path);
+        QString text;
+        AnswerBox(QStringLiteral("SaveProblem"), QMessageBox::Ok, &text);
+        EXPECT_FALSE(m_window.SaveAs());
+        EXPECT_EQ(text.section(QLatin1Char('\n'), 0, 0),
+                  QStringLiteral("%1 cannot be saved: %2.")
+                      .arg(QDir::toNativeSeparators(m_strChosen), reason));
+        EXPECT_EQ(SpecialFiles::ShapeOf(path), before) << "left as it was";
+        EXPECT_TRUE(m_window.isWindowModified());
+    }
+}
+
 TEST_F(EditorOnSmallDisk, ADiskMadeReadOnlyAfterOpeningLeavesTheFile) {
     ASSERT_TRUE(m_tmpfs.RemountReadOnly());
     m_window.CheckFileOnDisk(); // as on the next focus
@@ -694,6 +720,15 @@ TEST_F(Editor, PlayAsksFirstAndCountsWhatTheRoomWouldSee) {
                                        "the board as it is. Play it all the same?"));
     EXPECT_EQ(Read(path), QByteArray::fromStdString(Join(SampleLines())))
         << "cancelled before anything was saved";
+}
+
+TEST_F(Editor, AReadErrorIsNamedInTheSystemsWords) {
+    QString text;
+    AnswerBox(QStringLiteral("OpenProblem"), QMessageBox::Ok, &text);
+    // Its first bytes are not mapped: every read of them fails.
+    EXPECT_FALSE(m_window.OpenFile(QStringLiteral("/proc/self/mem")));
+    EXPECT_EQ(text, QStringLiteral("/proc/self/mem cannot be opened. It cannot be read: "
+                                   "Input/output error."));
 }
 
 TEST_F(Editor, AFolderCannotBeOpened) {

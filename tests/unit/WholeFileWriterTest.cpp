@@ -3,19 +3,25 @@
 // call failing in turn. The old file must come through every failure intact.
 #include "WholeFileWriter.h"
 #include "PrivateTmpfs.h"
+#include "SpecialFiles.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <grp.h>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -93,31 +99,48 @@ TEST(WholeFileWriter, AFolderInThePlaceOfTheFileIsRefused) {
     EXPECT_TRUE(fs::is_directory(folder));
 }
 
-// Root writes wherever it likes, so a test of permissions runs the save as
-// nobody, in a child process, and hands back what the writer said.
-CWholeFileWriter::Result WriteAsNobody(const fs::path& folder, const fs::path& path) {
-    if (::geteuid() != 0)
-        return CWholeFileWriter().Write(path.string(), NEW_BYTES);
-    const uid_t NOBODY = 65534;
-    EXPECT_EQ(::chown(folder.c_str(), NOBODY, NOBODY), 0);
-    EXPECT_EQ(::chown(path.c_str(), NOBODY, NOBODY), 0);
+const uid_t NOBODY = 65534;
+
+// Runs a write in a child process, as nobody if asked (root only), and
+// hands back what the writer said. A child that dies of a signal instead
+// (SIGPIPE, say) says so as a failed check.
+// The parent does meanwhile while the child writes.
+CWholeFileWriter::Result WriteInChild(bool bAsNobody,
+                                      const std::function<CWholeFileWriter::Result()>& write,
+                                      const std::function<void()>& meanwhile = {}) {
     int channel[2];
     EXPECT_EQ(::pipe(channel), 0);
     const pid_t child = ::fork();
     if (child == 0) {
+        ::close(channel[0]);
         CWholeFileWriter::Result result{Step::Check, EPERM};
-        if (::setgroups(0, nullptr) == 0 && ::setgid(NOBODY) == 0 && ::setuid(NOBODY) == 0)
-            result = CWholeFileWriter().Write(path.string(), NEW_BYTES);
+        if (!bAsNobody ||
+            (::setgroups(0, nullptr) == 0 && ::setgid(NOBODY) == 0 && ::setuid(NOBODY) == 0))
+            result = write();
         const ssize_t sent = ::write(channel[1], &result, sizeof result);
         ::_exit(sent == sizeof result ? 0 : 1);
     }
     ::close(channel[1]);
-    CWholeFileWriter::Result result{};
-    EXPECT_EQ(::read(channel[0], &result, sizeof result), static_cast<ssize_t>(sizeof result));
+    if (meanwhile)
+        meanwhile();
+    CWholeFileWriter::Result result{Step::Check, ECHILD};
+    const ssize_t got = ::read(channel[0], &result, sizeof result);
+    EXPECT_EQ(got, static_cast<ssize_t>(sizeof result)) << "the child died before it answered";
     ::close(channel[0]);
     int status = 0;
     ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status)) << "killed by signal " << WTERMSIG(status);
     return result;
+}
+
+// Root writes wherever it likes, so a test of permissions runs the save as
+// nobody then.
+CWholeFileWriter::Result WriteAsNobody(const fs::path& folder, const fs::path& path) {
+    if (::geteuid() != 0)
+        return CWholeFileWriter().Write(path.string(), NEW_BYTES);
+    EXPECT_EQ(::chown(folder.c_str(), NOBODY, NOBODY), 0);
+    EXPECT_EQ(::chown(path.c_str(), NOBODY, NOBODY), 0);
+    return WriteInChild(true, [&] { return CWholeFileWriter().Write(path.string(), NEW_BYTES); });
 }
 
 TEST(WholeFileWriter, AFolderMadeReadOnlyLeavesTheFileAndSaysSo) {
@@ -301,6 +324,151 @@ TEST_F(SmallTmpfs, AFileSystemMadeReadOnlyLeavesTheFileAndSaysSo) {
     EXPECT_FALSE(result.Written());
     EXPECT_EQ(result.Reason(), "Read-only file system");
     EXPECT_EQ(ReadAll(path), OLD_BYTES);
+}
+
+// Whatever is at the path, the writer replaces a plain file (or the one a
+// link leads to), writes straight into a pipe or a character device, and
+// refuses the rest, leaving it as it was. Device nodes are made on a tmpfs
+// of this process alone, so no real device is touched, and every case runs
+// as root and as nobody.
+using SpecialFiles::Node;
+
+class WholeFileWriterNode
+    : public testing::TestWithParam<std::tuple<SpecialFiles::WriteCase, bool>> {
+protected:
+    void SetUp() override {
+        m_mount = m_dir.Path() / "disk";
+        fs::create_directory(m_mount);
+        const std::string problem = m_tmpfs.Mount(m_mount.string(), 256);
+        if (!problem.empty())
+            GTEST_SKIP() << problem;
+        ASSERT_EQ(::chown(m_mount.c_str(), NOBODY, NOBODY), 0);
+        ASSERT_EQ(::chmod(m_mount.c_str(), 0777), 0);
+    }
+
+    CTempDir m_dir;
+    fs::path m_mount;
+    CPrivateTmpfs m_tmpfs;
+};
+
+TEST_P(WholeFileWriterNode, ReplacesOnlyAPlainFile) {
+    const auto& [writeCase, bAsNobody] = GetParam();
+    const fs::path path = m_mount / "out";
+    MakeNode(writeCase.node, path, OLD_BYTES);
+    const SpecialFiles::Shape before = SpecialFiles::ShapeOf(path);
+    const SpecialFiles::Shape targetBefore =
+        SpecialFiles::ShapeOf(SpecialFiles::TargetBeside(path));
+    // The child waits for the reader to open the pipe, as a shell does.
+    std::optional<SpecialFiles::CPipeReader> reader;
+    const auto result = WriteInChild(
+        bAsNobody, [&] { return CWholeFileWriter().Write(path.string(), NEW_BYTES); },
+        [&] {
+            if (SpecialFiles::IsPipe(writeCase.node))
+                reader.emplace(path);
+        });
+    if (reader) {
+        EXPECT_EQ(reader->Bytes(), NEW_BYTES) << "the pipe gets every byte";
+    }
+    if (writeCase.reason[0] == '\0') {
+        EXPECT_TRUE(result.Written()) << result.Reason();
+    } else {
+        EXPECT_FALSE(result.Written());
+        EXPECT_EQ(result.Reason(), writeCase.reason);
+    }
+    if (SpecialFiles::IsPlain(writeCase.node)) {
+        EXPECT_EQ(
+            ReadAll(writeCase.node == Node::PlainFile ? path : SpecialFiles::TargetBeside(path)),
+            NEW_BYTES);
+        EXPECT_EQ(fs::is_symlink(path), writeCase.node == Node::LinkToPlainFile);
+    } else {
+        EXPECT_EQ(SpecialFiles::ShapeOf(path), before) << "left as it was";
+        EXPECT_EQ(SpecialFiles::ShapeOf(SpecialFiles::TargetBeside(path)), targetBefore)
+            << "what a link leads to is left as it was";
+    }
+    for (const auto& entry : fs::directory_iterator(m_mount))
+        EXPECT_NE(entry.path().filename().string().front(), '.')
+            << "temporary file left: " << entry.path();
+}
+
+INSTANTIATE_TEST_SUITE_P(EachKind, WholeFileWriterNode,
+                         testing::Combine(testing::ValuesIn(SpecialFiles::WriteCases()),
+                                          testing::Bool()),
+                         [](const auto& info) { return SpecialFiles::WriteCaseName(info.param); });
+
+TEST(WholeFileWriter, APipeNobodyReadsIsRefusedWhenTheWriterMayNotWait) {
+    CTempDir dir;
+    const fs::path path = dir.Path() / "pipe";
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    CWholeFileWriter writer;
+    writer.SetPipeReader(CWholeFileWriter::PipeReader::Refuse);
+    const auto result = writer.Write(path.string(), NEW_BYTES);
+    EXPECT_EQ(result.refusal, CWholeFileWriter::Refusal::NoReader);
+    EXPECT_EQ(result.Reason(), "it is a pipe that no program reads");
+    EXPECT_TRUE(fs::is_fifo(path));
+}
+
+TEST(WholeFileWriter, AReaderThatGoesAwayFailsTheWriteAndEndsNothing) {
+    CTempDir dir;
+    const fs::path path = dir.Path() / "pipe";
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    // More than a pipe holds, and the reader leaves after one byte.
+    const std::string many(1 << 20, 'm');
+    std::thread reader([&] {
+        const int fd = ::open(path.c_str(), O_RDONLY);
+        char byte = 0;
+        EXPECT_EQ(::read(fd, &byte, 1), 1);
+        ::close(fd);
+    });
+    const auto result = CWholeFileWriter().Write(path.string(), many);
+    reader.join();
+    EXPECT_EQ(result.failedStep, Step::Write);
+    EXPECT_EQ(result.Reason(), "Broken pipe");
+    sigset_t pending;
+    ::sigpending(&pending);
+    EXPECT_EQ(sigismember(&pending, SIGPIPE), 0) << "no SIGPIPE is left to end the program";
+}
+
+// Another program puts a pipe in the file's place while the bytes go out:
+// the pipe is not renamed over.
+const char* g_pPipeMeanwhile = nullptr;
+
+ssize_t WriteWhileAPipeTakesThePlace(int fd, const void* data, size_t size) {
+    if (g_pPipeMeanwhile != nullptr) {
+        ::unlink(g_pPipeMeanwhile);
+        ::mkfifo(g_pPipeMeanwhile, 0600);
+        g_pPipeMeanwhile = nullptr;
+    }
+    return ::write(fd, data, size);
+}
+
+TEST(WholeFileWriter, APipePutInThePlaceOfTheFileMeanwhileIsNotReplaced) {
+    CTempDir dir;
+    const fs::path path = dir.WriteFile("b.qzm", OLD_BYTES);
+    const std::string name = path.string();
+    g_pPipeMeanwhile = name.c_str();
+    CWholeFileWriter::Calls calls = CWholeFileWriter::SystemCalls();
+    calls.write = &WriteWhileAPipeTakesThePlace;
+    const auto result = CWholeFileWriter(calls).Write(name, NEW_BYTES);
+    EXPECT_EQ(result.refusal, CWholeFileWriter::Refusal::Changed);
+    EXPECT_TRUE(fs::is_fifo(path));
+    EXPECT_EQ(FilesIn(dir.Path()), 1) << "the temporary file is removed";
+}
+
+TEST(WholeFileWriter, CheckSaysBeforehandWhatAWriteWouldRefuse) {
+    CTempDir dir;
+    const fs::path file = dir.WriteFile("b.qzm", OLD_BYTES);
+    const fs::path dangling = dir.Path() / "dangling";
+    fs::create_symlink("nowhere", dangling);
+    const fs::path pipe = dir.Path() / "pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const CWholeFileWriter writer;
+    const auto keep = CWholeFileWriter::Existing::Keep;
+    EXPECT_EQ(writer.Check(file.string(), keep).nError, EEXIST);
+    EXPECT_TRUE(writer.Check(file.string()).Written());
+    EXPECT_EQ(writer.Check(dangling.string()).refusal, CWholeFileWriter::Refusal::DanglingLink);
+    EXPECT_TRUE(writer.Check(pipe.string(), keep).Written()) << "a pipe is written, not replaced";
+    EXPECT_TRUE(writer.Check((dir.Path() / "new.qzm").string(), keep).Written());
+    EXPECT_EQ(ReadAll(file), OLD_BYTES);
 }
 
 } // namespace
