@@ -52,6 +52,11 @@ void CBoardField::SetScreen(QSize screen) {
     UpdateCounter();
 }
 
+void CBoardField::SetRoomView(RoomView view) {
+    m_view = view;
+    UpdateCounter();
+}
+
 QString CBoardField::FindProblem() const {
     const QString text = m_pEdit->text();
     const std::size_t limit = BoardLines::LimitOfLine(m_nLine);
@@ -60,7 +65,15 @@ QString CBoardField::FindProblem() const {
         return QStringLiteral("%1 bytes, over the limit of %2").arg(bytes).arg(limit);
     if (text.isEmpty())
         return {};
-    const ScreenFit::Fit fit = ScreenFit::Measure(ScreenFit::BoxOfLine(m_nLine), text, m_screen);
+    const ScreenFit::Fit fit =
+        ScreenFit::Measure(ScreenFit::BoxOfLine(m_nLine), text, m_screen, m_view);
+    if (!fit.bFits && m_view.bWrap && ScreenFit::BoxOfLine(m_nLine) != ScreenFit::Box::Category) {
+        return QStringLiteral("does not fit its half of a %1x%2 screen even on more lines in "
+                              "smaller type: the room sees only \"%3\"")
+            .arg(m_screen.width())
+            .arg(m_screen.height())
+            .arg(fit.shown);
+    }
     if (!fit.bFits) {
         return QStringLiteral("%1 px wide, its box %2 px on a %3x%4 screen: the room sees only "
                               "\"%5\"")

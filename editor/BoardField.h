@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RoomView.h"
+
 #include "ScreenFit.h"
 
 #include <QLabel>
@@ -26,6 +28,8 @@ public:
     // Sets the text as loaded: no undo step, no change signal.
     void Load(const QString& text);
     void SetScreen(QSize screen);
+    // Judges the text as the game shows it with --fit and --wrap.
+    void SetRoomView(RoomView view);
 
     // The first problem of this line, or an empty text; worked out whenever
     // the text or the screen changes.
@@ -56,6 +60,7 @@ private:
     QLineEdit* m_pEdit;
     QLabel* m_pCounter;
     QSize m_screen{1024, 768};
+    RoomView m_view;
     QString m_strProblem;
     PasteHandler m_pasteHandler;
 };

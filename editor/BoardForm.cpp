@@ -45,6 +45,11 @@ void CBoardForm::SetScreen(QSize screen) {
         field->SetScreen(screen);
 }
 
+void CBoardForm::SetRoomView(RoomView view) {
+    for (CBoardField* field : m_fields)
+        field->SetRoomView(view);
+}
+
 void CBoardForm::FocusLine(int line) {
     if (line >= 0 && line < LINE_COUNT)
         Field(line)->Edit()->setFocus(Qt::OtherFocusReason);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RoomView.h"
+
 #include "BoardField.h"
 #include "BoardLines.h"
 
@@ -19,6 +21,7 @@ public:
 
     CBoardField* Field(int line) const { return m_fields[static_cast<std::size_t>(line)]; }
     void SetScreen(QSize screen);
+    void SetRoomView(RoomView view);
     void FocusLine(int line);
 
     // The first line with a problem (0-based), or -1.

@@ -22,13 +22,14 @@ constexpr int DOTS_PER_METRE_AT_96_DPI = 3780;
 // Draws text in a game text box at rect; a board text that the screen cuts
 // off gets its mark.
 void DrawBox(QPainter& painter, const QRect& rect, const QFont& font, const QString& text,
-             std::optional<ScreenFit::Box> fitBox, QSize screen) {
+             std::optional<ScreenFit::Box> fitBox, QSize screen, RoomView view = {}) {
     CColorEdit edit(0);
     edit.setFont(font);
     edit.resize(rect.size());
     edit.SetText(text);
+    edit.SetWrap(view.bWrap && fitBox && *fitBox != ScreenFit::Box::Category);
     edit.render(&painter, rect.topLeft(), QRegion(), QWidget::DrawChildren);
-    if (!fitBox || text.isEmpty() || ScreenFit::Measure(*fitBox, text, screen).bFits)
+    if (!fitBox || text.isEmpty() || ScreenFit::Measure(*fitBox, text, screen, view).bFits)
         return;
     const int lineHeight = QFontMetrics(font).height();
     painter.fillRect(rect.right() + 1 - CUT_MARK_WIDTH, rect.top(), CUT_MARK_WIDTH,
@@ -108,30 +109,40 @@ QImage CBoardPreview::RenderScreen() const {
     return image;
 }
 
+void CBoardPreview::SetRoomView(RoomView view) {
+    m_view = view;
+    update();
+}
+
 void CBoardPreview::RenderClue(QImage& image) const {
     QPainter painter(&image);
-    const QFont font = ScreenFonts::ClueFont();
-    DrawBox(painter, ScreenLayout::ClueRect(m_screen), font, m_strClue, ScreenFit::Box::Clue,
-            m_screen);
-    DrawBox(painter, ScreenLayout::ResponseRect(m_screen), font,
-            m_bRevealed ? m_strResponse : QString(), ScreenFit::Box::Response, m_screen);
-    DrawBox(painter, ScreenLayout::CountdownRect(m_screen), font,
+    const ScreenLayout::Frame frame = ScreenLayout::FrameFor(m_screen, m_view.bFit);
+    const QFont font = frame.Font(ScreenFonts::ClueFont());
+    DrawBox(painter, frame.Place(ScreenLayout::ClueRect(frame.layout)), font, m_strClue,
+            ScreenFit::Box::Clue, m_screen, m_view);
+    DrawBox(painter, frame.Place(ScreenLayout::ResponseRect(frame.layout)), font,
+            m_bRevealed ? m_strResponse : QString(), ScreenFit::Box::Response, m_screen, m_view);
+    DrawBox(painter, frame.Place(ScreenLayout::CountdownRect(frame.layout)), font,
             QString::number(CluePlay::START_COUNT), std::nullopt, m_screen);
 }
 
 void CBoardPreview::RenderBoard(QImage& image) const {
     QPainter painter(&image);
-    const QFont font = ScreenFonts::BoardFont();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const ScreenLayout::Frame frame = ScreenLayout::FrameFor(m_screen, m_view.bFit);
+    const QFont font = frame.Font(ScreenFonts::BoardFont());
     for (int column = 0; column < COLUMN_COUNT; ++column) {
-        DrawBox(painter, ScreenLayout::HeaderRect(m_screen, column), font,
-                m_categories[static_cast<std::size_t>(column)], ScreenFit::Box::Category, m_screen);
+        DrawBox(painter, frame.Place(ScreenLayout::HeaderRect(frame.layout, column)), font,
+                m_categories[static_cast<std::size_t>(column)], ScreenFit::Box::Category, m_screen,
+                m_view);
         for (int row = 0; row < ROW_COUNT; ++row) {
-            painter.drawPixmap(ScreenLayout::CellRect(m_screen, CellOf(column, row)).topLeft(),
-                               QPixmap(ScreenLayout::CellImagePath(row)));
+            painter.drawPixmap(
+                frame.Place(ScreenLayout::CellRect(frame.layout, CellOf(column, row))),
+                QPixmap(ScreenLayout::CellImagePath(row)));
         }
     }
     for (int team = 0; team < TEAM_COUNT; ++team) {
-        DrawBox(painter, ScreenLayout::ScoreRect(m_screen, team), font,
+        DrawBox(painter, frame.Place(ScreenLayout::ScoreRect(frame.layout, team)), font,
                 QString::fromStdString(FormatScoreCaption(team + 1, 0)), std::nullopt, m_screen);
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RoomView.h"
+
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -21,6 +23,8 @@ public:
     explicit CBoardPreview(QWidget* parent = nullptr);
 
     void SetScreen(QSize screen);
+    // As the game draws the room with --fit and --wrap.
+    void SetRoomView(RoomView view);
     void SetMode(Mode mode);
     void SetCell(const QString& clue, const QString& response);
     void SetCategory(int column, const QString& name);
@@ -53,4 +57,5 @@ private:
     std::array<QString, 4> m_categories;
     bool m_bRevealed = true;
     double m_dZoom = 0;
+    RoomView m_view;
 };

@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -157,6 +158,15 @@ void CEditorWindow::CreateScreenChoice() {
     bar->addWidget(m_pScreenChoice);
     connect(m_pScreenChoice, &QComboBox::currentIndexChanged, this,
             [this](int index) { SetScreen(m_pScreenChoice->itemData(index).toSize()); });
+    // As the game shows the room when started with these options.
+    m_pFitChoice = new QCheckBox(QStringLiteral("Filling the screen (--fit)"), bar);
+    m_pFitChoice->setObjectName(QStringLiteral("FitChoice"));
+    m_pWrapChoice = new QCheckBox(QStringLiteral("Long clues on more lines (--wrap)"), bar);
+    m_pWrapChoice->setObjectName(QStringLiteral("WrapChoice"));
+    bar->addWidget(m_pFitChoice);
+    bar->addWidget(m_pWrapChoice);
+    for (QCheckBox* choice : {m_pFitChoice, m_pWrapChoice})
+        connect(choice, &QCheckBox::toggled, this, &CEditorWindow::ApplyRoomView);
 }
 
 void CEditorWindow::CreateFindingsPane() {
@@ -170,6 +180,13 @@ void CEditorWindow::CreateFindingsPane() {
     // The form is what the host works in; the problems get a few lines.
     resizeDocks({dock}, {120}, Qt::Vertical);
     connect(m_pFindings, &CProblemList::LineChosen, m_pForm, &CBoardForm::FocusLine);
+}
+
+void CEditorWindow::ApplyRoomView() {
+    const RoomView view{m_pFitChoice->isChecked(), m_pWrapChoice->isChecked()};
+    m_pForm->SetRoomView(view);
+    m_pPreview->SetRoomView(view);
+    UpdateStatus();
 }
 
 void CEditorWindow::SetScreen(QSize screen) {

@@ -17,6 +17,7 @@ class CBoardTransfer;
 class CProblemList;
 class QScrollArea;
 class CRecentFiles;
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QListWidget;
@@ -79,6 +80,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void ApplyRoomView();
     void CreateFileMenu();
     void CreateEditMenu();
     void CreateViewMenu();
@@ -113,6 +115,8 @@ private:
     QScrollArea* m_pPreviewPane = nullptr;
     QLabel* m_pStatus = nullptr;
     QComboBox* m_pScreenChoice = nullptr;
+    QCheckBox* m_pFitChoice = nullptr;
+    QCheckBox* m_pWrapChoice = nullptr;
     CRecentFiles* m_pRecent = nullptr;
     CBoardSteps* m_pSteps = nullptr;
     CBoardTransfer* m_pTransfer = nullptr;

@@ -364,6 +364,30 @@ TEST_F(Editor, PreviewDrawsTheClueScreenAndMarksTheCut) {
     EXPECT_TRUE(AllColour(screen, QRect(0, 0, 1920, 100), BACKGROUND_BLUE));
 }
 
+TEST_F(Editor, PreviewShowsTheRoomFittedAndWrappedAsTheGameWould) {
+    CBoardPreview preview;
+    preview.SetScreen(QSize(1920, 1080));
+    preview.SetRoomView({true, true});
+    preview.SetMode(CBoardPreview::Mode::Board);
+    QImage screen = preview.RenderScreen();
+    // 1024x768 scaled by 1.40625 is 1440x1080, centred: bars of 240 either side.
+    EXPECT_TRUE(AllColour(screen, QRect(0, 0, 240, 1080), BACKGROUND_BLUE));
+    EXPECT_TRUE(AllColour(screen, QRect(1680, 0, 240, 1080), BACKGROUND_BLUE));
+    // The first cell, 150 pixels at 27,100 of the layout, is 211 at 278,141.
+    EXPECT_GT(CountColour(screen, QRect(282, 145, 203, 203), QColor(0, 0, 255)), 203 * 203 / 2);
+
+    preview.SetMode(CBoardPreview::Mode::Clue);
+    preview.SetCell(QStringLiteral("Z\u00fcrich, Gen\u00e8ve and Bern are in it, and so are "
+                                   "Lugano and Neuch\u00e2tel"),
+                    QString());
+    screen = preview.RenderScreen();
+    EXPECT_EQ(CountColour(screen, screen.rect(), CBoardPreview::CutColour()), 0)
+        << "on more lines the clue fits";
+    const auto [left, right] = ColumnsWithColour(screen, screen.rect(), TEXT_YELLOW);
+    EXPECT_GE(left, 240);
+    EXPECT_LT(right, 1680);
+}
+
 TEST_F(Editor, PreviewShowsTheClueBeforeAndAfterTheReveal) {
     CBoardPreview preview;
     preview.SetScreen(QSize(1024, 768));
