@@ -48,6 +48,25 @@ CCommandLineParser Declare(CommandLine& into) {
                               into.teamNames = TeamNaming::ParseList(value, problem);
                               return problem.empty() ? std::string() : "--teams: " + problem;
                           });
+    parser.AddFlag({"buzzers"},
+                   "the teams' phones and game controllers as buzzers: prints the address "
+                   "the phones open, and shows it with a QR code before the board and on J",
+                   [&into] { into.bBuzzers = true; });
+    parser.AddValueOption({"buzzer-port"}, "N", "a port number, 0 for any free one",
+                          "the port the buzzers are served on (default: 2899; 0 takes any "
+                          "free port)",
+                          [&into](std::string_view value) -> std::string {
+                              std::uint32_t port = 0;
+                              const bool bDigits =
+                                  !value.empty() && value.size() <= 5 &&
+                                  value.find_first_not_of("0123456789") == std::string_view::npos;
+                              if (bDigits)
+                                  port = static_cast<std::uint32_t>(std::stoul(std::string(value)));
+                              if (!bDigits || port > 65535)
+                                  return "--buzzer-port needs a port number from 0 to 65535";
+                              into.buzzerPort = static_cast<std::uint16_t>(port);
+                              return {};
+                          });
     return parser;
 }
 

@@ -3,6 +3,7 @@
 #include "CommandLineParser.h"
 #include "TeamNames.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -23,6 +24,10 @@ struct CommandLine : CCommandLineParser::Outcome {
     // Long clues and responses broken onto more lines.
     bool bWrap = false;
     std::optional<TeamNames> teamNames;
+    // The teams' phones and game controllers as buzzers, served on this port
+    // (0: any free one).
+    bool bBuzzers = false;
+    std::optional<std::uint16_t> buzzerPort;
 
     static CommandLine Parse(int argc, const char* const* argv);
     static CCommandLineParser::Texts Texts();

@@ -1,6 +1,7 @@
 #include "GameApp.h"
 
 #include "BoardDlg.h"
+#include "BuzzRoom.h"
 #include "FirstFrameTrigger.h"
 #include "HostConsole.h"
 #include "IdleInhibitor.h"
@@ -12,6 +13,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <utility>
@@ -95,13 +97,28 @@ bool CGameApp::InitInstance() {
     // A clue may run long; the projector must not go dark meanwhile.
     CIdleInhibitor keepScreenOn;
     keepScreenOn.Inhibit(QStringLiteral("A quiz game is on the screen"));
+    std::unique_ptr<BuzzRoom> buzzers;
+    if (m_buzzerPort) {
+        buzzers = std::make_unique<BuzzRoom>(board);
+        QString problem;
+        if (!buzzers->Start(*m_buzzerPort, &problem)) {
+            std::fprintf(stderr, "quizmora: %s\n", qPrintable(problem));
+            std::exit(1);
+        }
+        buzzers->PrintAddress(stdout, stderr);
+    }
     std::unique_ptr<CHostConsole> console;
     if (m_pConsoleScreen) {
         console = std::make_unique<CHostConsole>(board);
+        if (buzzers)
+            console->AddPanel(buzzers->MakeConsolePanel(console.get()));
         // After the board's first frame, which the console must not delay.
         new CFirstFrameTrigger(
             0, [&console, screen = m_pConsoleScreen] { console->ShowOn(screen); }, &board);
     }
+    // The teams join before the board comes up.
+    if (buzzers)
+        buzzers->RunJoinScreen(nullptr);
     // The clue and result screens name the board as their owner themselves.
     board.exec();
     return false;

@@ -49,6 +49,9 @@ public:
     // Shows the host's console on that screen once the board is up.
     void SetConsoleScreen(QScreen* screen);
 
+    // Plays with buzzers, served on this port (0: any free one).
+    void SetBuzzerPort(std::uint16_t port) { m_buzzerPort = port; }
+
 private:
     std::optional<QString> ChooseQuestionFile(CBoardDlg& board);
     std::uint32_t Seed() const;
@@ -59,6 +62,7 @@ private:
     std::optional<QString> m_strGivenFile;
     QPointer<QScreen> m_pConsoleScreen;
     TeamNames m_teamNames;
+    std::optional<std::uint16_t> m_buzzerPort;
 };
 
 // The one application object of the process.

@@ -1,3 +1,4 @@
+#include "BuzzService.h"
 #include "CommandLine.h"
 #include "CuePlayer.h"
 #include "DisplayProbe.h"
@@ -97,6 +98,8 @@ int main(int argc, char** argv) {
     CRoomScreen::Instance().SetView({commandLine.bFit, commandLine.bWrap});
     if (commandLine.teamNames)
         theApp.SetTeamNames(*commandLine.teamNames);
+    if (commandLine.bBuzzers)
+        theApp.SetBuzzerPort(commandLine.buzzerPort.value_or(BuzzService::DEFAULT_PORT));
 
     CSoundLocator soundLocator(
         CSoundLocator::InstalledRootBeside(QApplication::applicationDirPath().toStdString()));

@@ -7,6 +7,8 @@ namespace {
 constexpr CueFile BOARD_OPENING_FILE = {"Sounds/feeling_stupid.wav", false};
 constexpr CueFile TIME_OUT_FILE = {"Sounds/buzzer2.wav", true};
 constexpr CueFile RESULT_FILE = {"Sounds/invincible.wav", false};
+// Short, and never holding the clue up.
+constexpr CueFile BUZZ_FILE = {"Sounds/buzz_in.wav", false};
 
 constexpr std::array<CueFile, 4> WRONG_ANSWER_FILES = {{
     {"Sounds/doh.wav", true},
@@ -41,7 +43,7 @@ int CueFileCount(SoundCue cue) {
 }
 
 std::vector<CueFile> AllCueFiles() {
-    std::vector<CueFile> files = {BOARD_OPENING_FILE, TIME_OUT_FILE, RESULT_FILE};
+    std::vector<CueFile> files = {BOARD_OPENING_FILE, TIME_OUT_FILE, RESULT_FILE, BUZZ_FILE};
     files.insert(files.end(), WRONG_ANSWER_FILES.begin(), WRONG_ANSWER_FILES.end());
     files.insert(files.end(), RIGHT_ANSWER_FILES.begin(), RIGHT_ANSWER_FILES.end());
     return files;
@@ -59,6 +61,8 @@ CueFile ChooseCueFile(SoundCue cue, int draw) {
         return RIGHT_ANSWER_FILES[draw % RIGHT_ANSWER_FILES.size()];
     case SoundCue::Result:
         return RESULT_FILE;
+    case SoundCue::Buzz:
+        return BUZZ_FILE;
     }
     return BOARD_OPENING_FILE;
 }

@@ -4,7 +4,8 @@
 #include <vector>
 
 // The moments of a game that are marked with a sound.
-enum class SoundCue { BoardOpening, TimeOut, WrongAnswer, RightAnswer, Result };
+// Buzz marks the first press of a buzzer, with buzzers on.
+enum class SoundCue { BoardOpening, TimeOut, WrongAnswer, RightAnswer, Result, Buzz };
 
 // One sound file of a cue: its path relative to the current directory, and
 // whether playing it holds the caller until the sound has ended.

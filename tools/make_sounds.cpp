@@ -212,6 +212,15 @@ std::vector<double> Buzzer() {
     return s;
 }
 
+// The first press of a buzzer: two quick bright notes, over before anyone
+// speaks.
+std::vector<double> BuzzIn() {
+    std::vector<double> s;
+    AddNote(s, {0.00, 0.09, Pitch(E5), Pitch(E5), 0.8, Timbre::Square});
+    AddNote(s, {0.10, 0.14, Pitch(B5), Pitch(B5), 0.8, Timbre::Square});
+    return s;
+}
+
 std::vector<double> SadTrombone() {
     std::vector<double> s;
     AddNote(s, {0.00, 0.22, Pitch(D4), Pitch(D4), 1.0, Timbre::Brass});
@@ -322,6 +331,7 @@ int main(int argc, char** argv) {
     const SoundFile files[] = {
         {"feeling_stupid.wav", BoardOpening},
         {"buzzer2.wav", Buzzer},
+        {"buzz_in.wav", BuzzIn},
         {"doh.wav", SadTrombone},
         {"homer_wrong.wav", LowHonk},
         {"melsebrn.wav", MinorDrop},

@@ -118,6 +118,11 @@ void CHostConsole::CreateControls() {
     Refresh();
 }
 
+void CHostConsole::AddPanel(QWidget* panel) {
+    auto* grid = static_cast<QGridLayout*>(layout());
+    grid->addWidget(panel, grid->rowCount(), 0, 1, 2);
+}
+
 QWidget* CHostConsole::CreateBoardPanel() {
     auto* panel = new QWidget(this);
     auto* grid = new QGridLayout(panel);

@@ -44,6 +44,8 @@ public:
     void Refresh();
     // Runs a refresh that a change in the room has asked for, now.
     void FlushRefresh();
+    // A panel of its own along the bottom, such as the buzzers'.
+    void AddPanel(QWidget* panel);
 
     CRoomMiniature* m_miniature = nullptr;
     std::array<QLabel*, TEAM_COUNT> m_labelScore{};

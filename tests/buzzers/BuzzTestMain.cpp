@@ -1,5 +1,7 @@
 // The buzzers' tests drive their clients on this thread's event loop while
 // the server runs on its own.
+#include "TestVerdict.h"
+
 #include <QCoreApplication>
 
 #include <gtest/gtest.h>
@@ -7,5 +9,5 @@
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     QCoreApplication application(argc, argv);
-    return RUN_ALL_TESTS();
+    return TestVerdict::Of(RUN_ALL_TESTS());
 }

@@ -19,6 +19,8 @@ inline const char* CueName(SoundCue cue) {
         return "RightAnswer";
     case SoundCue::Result:
         return "Result";
+    case SoundCue::Buzz:
+        return "Buzz";
     }
     return "?";
 }

@@ -23,6 +23,7 @@ TEST(CuePlayer, PlaysTheFileOfEachCueAndDraw) {
         {SoundCue::BoardOpening, 0, {"Sounds/feeling_stupid.wav", false}},
         {SoundCue::TimeOut, 0, {"Sounds/buzzer2.wav", true}},
         {SoundCue::Result, 0, {"Sounds/invincible.wav", false}},
+        {SoundCue::Buzz, 0, {"Sounds/buzz_in.wav", false}},
         {SoundCue::WrongAnswer, 0, {"Sounds/doh.wav", true}},
         {SoundCue::WrongAnswer, 1, {"Sounds/homer_wrong.wav", true}},
         {SoundCue::WrongAnswer, 2, {"Sounds/melsebrn.wav", true}},
@@ -49,7 +50,7 @@ TEST(CuePlayer, PlaysTheFileOfEachCueAndDraw) {
 TEST(CuePlayer, OnlyTheChoosingCuesDrawAndEachDrawsOnce) {
     const std::pair<SoundCue, int> draws[] = {
         {SoundCue::BoardOpening, 0}, {SoundCue::TimeOut, 0},     {SoundCue::Result, 0},
-        {SoundCue::WrongAnswer, 1},  {SoundCue::RightAnswer, 1},
+        {SoundCue::WrongAnswer, 1},  {SoundCue::RightAnswer, 1}, {SoundCue::Buzz, 0},
     };
     for (const auto& [cue, expectedDraws] : draws) {
         CWaveRecorder wave;
@@ -60,16 +61,16 @@ TEST(CuePlayer, OnlyTheChoosingCuesDrawAndEachDrawsOnce) {
     }
 }
 
-TEST(CueFiles, AllCueFilesNamesTheThirteenSoundsOnce) {
+TEST(CueFiles, AllCueFilesNamesTheFourteenSoundsOnce) {
     std::vector<std::string> paths;
     for (const CueFile& file : AllCueFiles())
         paths.emplace_back(file.path);
     std::sort(paths.begin(), paths.end());
     EXPECT_EQ(std::unique(paths.begin(), paths.end()), paths.end());
-    EXPECT_EQ(paths.size(), 13u);
+    EXPECT_EQ(paths.size(), 14u);
     for (int draw = 0; draw < 6; ++draw) {
         for (SoundCue cue : {SoundCue::BoardOpening, SoundCue::TimeOut, SoundCue::WrongAnswer,
-                             SoundCue::RightAnswer, SoundCue::Result}) {
+                             SoundCue::RightAnswer, SoundCue::Result, SoundCue::Buzz}) {
             EXPECT_TRUE(std::binary_search(paths.begin(), paths.end(),
                                            std::string(ChooseCueFile(cue, draw).path)));
         }

@@ -67,7 +67,7 @@ TEST(SoundFiles, EveryCueFileIsShippedUnderItsName) {
     for (int draw = 0; draw < 6; ++draw) {
         CCuePlayer player(recorder, [draw] { return draw; });
         for (SoundCue cue : {SoundCue::BoardOpening, SoundCue::TimeOut, SoundCue::WrongAnswer,
-                             SoundCue::RightAnswer, SoundCue::Result})
+                             SoundCue::RightAnswer, SoundCue::Result, SoundCue::Buzz})
             player.PlayCue(cue);
     }
     for (const auto& played : recorder.m_played) {
@@ -79,6 +79,7 @@ TEST(SoundFiles, EveryCueFileIsShippedUnderItsName) {
 TEST(SoundFiles, EachFitsItsRole) {
     const SoundRole roles[] = {
         {"buzzer2.wav", 0.8, 1.5},
+        {"buzz_in.wav", 0.1, 0.4},
         {"doh.wav", 0.3, 1.5},
         {"homer_wrong.wav", 0.3, 1.5},
         {"melsebrn.wav", 0.3, 1.5},

@@ -1,0 +1,103 @@
+#include "JoinDlg.h"
+
+#include "BuzzQrCode.h"
+#include "BuzzRoom.h"
+#include "BuzzTeamColors.h"
+#include "Colors.h"
+#include "ScreenFonts.h"
+#include "ScreenLayout.h"
+#include "ScreenMetrics.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPixmap>
+
+#include <algorithm>
+
+namespace {
+
+QLabel* PlainLabel(QWidget* parent, const QString& name) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, TEXT_YELLOW);
+    label->setPalette(palette);
+    return label;
+}
+
+} // namespace
+
+CJoinDlg::CJoinDlg(BuzzRoom& room, QWidget* parent) : CScreenDlg(parent, Qt::Dialog), m_room(room) {
+    setObjectName(QStringLiteral("JoinDlg"));
+    m_labelAddress = PlainLabel(this, "JoinAddress");
+    m_labelAddress->setText(
+        room.IsOnLocalNetwork() ? room.Url() : room.Url() + "\n(only this machine can join)");
+    m_labelCode = new QLabel(this);
+    m_labelCode->setObjectName("JoinCode");
+    m_labelCode->setAlignment(Qt::AlignCenter);
+    for (int team = 0; team < TEAM_COUNT; ++team) {
+        m_labelTeam[team] = PlainLabel(this, QString("JoinTeam%1").arg(team + 1));
+        m_labelTeam[team]->setAlignment(Qt::AlignCenter);
+        m_labelTeam[team]->setAutoFillBackground(true);
+        QPalette palette = m_labelTeam[team]->palette();
+        palette.setColor(QPalette::Window, QColor::fromRgb(BUZZ_TEAM_COLORS[team]));
+        palette.setColor(QPalette::WindowText, Qt::white);
+        m_labelTeam[team]->setPalette(palette);
+        m_labelTeam[team]->setText(room.TeamName(team));
+        m_labelMembers[team] = PlainLabel(this, QString("JoinMembers%1").arg(team + 1));
+    }
+    connect(&room, &BuzzRoom::MembersChanged, this, &CJoinDlg::ShowMembers);
+    ShowMembers();
+}
+
+bool CJoinDlg::OnKeyPress(QKeyEvent& event) {
+    if (event.key() != Qt::Key_Return && event.key() != Qt::Key_Enter)
+        return event.key() == Qt::Key_Escape;
+    accept();
+    return true;
+}
+
+void CJoinDlg::OnFirstShow() {
+    LayOut();
+}
+
+void CJoinDlg::LayOut() {
+    const ScreenLayout::Frame frame = ScreenMetrics::RoomFrame();
+    const QSize size = frame.layout;
+    const int codeSide = size.height() / 2;
+    // The address and its code across the top half, the teams below.
+    m_labelAddress->setFont(frame.Font(ScreenFonts::ClueFont()));
+    m_labelAddress->setGeometry(frame.Place(QRect(0, 10, size.width(), size.height() / 8)));
+    const QRect codeBox(0, size.height() / 8, size.width(), codeSide);
+    m_labelCode->setGeometry(frame.Place(codeBox));
+    const QImage code = BuzzQrCode::Make(m_room.Url(), 1);
+    if (!code.isNull()) {
+        const int side = frame.Place(codeBox).height();
+        const int modules = code.width();
+        m_labelCode->setPixmap(
+            QPixmap::fromImage(BuzzQrCode::Make(m_room.Url(), std::max(1, side / modules))));
+    }
+    const int columnWidth = size.width() / TEAM_COUNT;
+    const int top = size.height() / 8 + codeSide + 10;
+    for (int team = 0; team < TEAM_COUNT; ++team) {
+        m_labelTeam[team]->setFont(frame.Font(ScreenFonts::ClueFont()));
+        m_labelTeam[team]->setGeometry(
+            frame.Place(QRect(team * columnWidth + 5, top, columnWidth - 10, 60)));
+        m_labelMembers[team]->setFont(frame.Font(ScreenFonts::BoardFont()));
+        m_labelMembers[team]->setGeometry(frame.Place(
+            QRect(team * columnWidth + 5, top + 65, columnWidth - 10, size.height() - top - 65)));
+    }
+}
+
+void CJoinDlg::ShowMembers() {
+    std::array<QStringList, TEAM_COUNT> lines;
+    for (const auto& [device, member] : m_room.Members()) {
+        if (member.team < 0 || member.team >= TEAM_COUNT)
+            continue;
+        lines[member.team] << (member.bPresent ? member.name : member.name + " (unplugged)");
+    }
+    for (int team = 0; team < TEAM_COUNT; ++team)
+        m_labelMembers[team]->setText(lines[team].join('\n'));
+}

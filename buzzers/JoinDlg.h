@@ -1,0 +1,34 @@
+#pragma once
+
+#include "GameState.h"
+#include "ScreenDlg.h"
+
+#include <array>
+
+class BuzzRoom;
+class QLabel;
+
+// The room's screen before the board and whenever the host presses J on it:
+// the buzzers' address as text and as a QR code, and under each team the
+// phones and controllers that have joined it. Enter goes on to the board.
+class CJoinDlg final : public CScreenDlg {
+    Q_OBJECT
+
+public:
+    CJoinDlg(BuzzRoom& room, QWidget* parent = nullptr);
+
+    QLabel* m_labelAddress = nullptr;
+    QLabel* m_labelCode = nullptr;
+    std::array<QLabel*, TEAM_COUNT> m_labelTeam{};
+    std::array<QLabel*, TEAM_COUNT> m_labelMembers{};
+
+protected:
+    bool OnKeyPress(QKeyEvent& event) override;
+    void OnFirstShow() override;
+    void LayOut() override;
+
+private:
+    void ShowMembers();
+
+    BuzzRoom& m_room;
+};
