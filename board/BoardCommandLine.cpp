@@ -13,7 +13,12 @@ const char ABOUT[] =
     "  to-csv     write the board as CSV: the header Category,Value,Clue,Response\n"
     "             and sixteen rows (to standard output without -o)\n"
     "  from-csv   make a question file from a CSV table a spreadsheet wrote\n"
+    "  to-xlsx    write the board as a spreadsheet file, every cell kept as text:\n"
+    "             the way to a spreadsheet that keeps 007, 3/4 and =2+2 as typed\n"
+    "  from-xlsx  make a question file from the first sheet of a spreadsheet file\n"
     "  sheet      write the host's sheet as PDF: the board, then a score table\n";
+
+const char COMMANDS[] = "to-csv, from-csv, to-xlsx, from-xlsx or sheet";
 
 const char CLOSING[] = "Exit status: 0 when done, 1 when done with warnings (a text cut to its\n"
                        "limit, say), 2 when nothing was written.\n";
@@ -30,6 +35,10 @@ bool ParseCommand(std::string_view word, BoardCommandLine::Command& command) {
         command = BoardCommandLine::Command::ToCsv;
     else if (word == "from-csv")
         command = BoardCommandLine::Command::FromCsv;
+    else if (word == "to-xlsx")
+        command = BoardCommandLine::Command::ToXlsx;
+    else if (word == "from-xlsx")
+        command = BoardCommandLine::Command::FromXlsx;
     else if (word == "sheet")
         command = BoardCommandLine::Command::Sheet;
     else
@@ -45,6 +54,8 @@ CCommandLineParser Declare(BoardCommandLine& into, bool& bPaperGiven) {
                               {{}, 0, 2, {}, "one input file at a time"});
     parser.AddUsageForm("to-csv FILE.qzm [-o OUT.csv] [--force]");
     parser.AddUsageForm("from-csv IN.csv -o OUT.qzm [--force]");
+    parser.AddUsageForm("to-xlsx FILE.qzm -o OUT.xlsx [--force]");
+    parser.AddUsageForm("from-xlsx IN.xlsx -o OUT.qzm [--force]");
     parser.AddUsageForm("sheet FILE.qzm -o OUT.pdf [--paper a4|letter] [--force]");
     parser.AddValueOption({"o", "output"}, "FILE", "a file name",
                           "the file to write (- for the standard output)",
@@ -82,10 +93,9 @@ BoardCommandLine BoardCommandLine::Parse(int argc, const char* const* argv) {
         return commandLine;
     }
     if (parsed.files.empty())
-        return BadUsage("no command given: to-csv, from-csv or sheet");
+        return BadUsage("no command given: " + std::string(COMMANDS));
     if (!ParseCommand(parsed.files[0], commandLine.command))
-        return BadUsage("unknown command '" + parsed.files[0] +
-                        "': give to-csv, from-csv or sheet");
+        return BadUsage("unknown command '" + parsed.files[0] + "': give " + COMMANDS);
     if (parsed.files.size() < 2)
         return BadUsage("no input file given");
     commandLine.input = parsed.files[1];

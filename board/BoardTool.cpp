@@ -7,6 +7,8 @@
 #include "SheetPaper.h"
 #include "SpreadsheetGuess.h"
 #include "WholeFileWriter.h"
+#include "XlsxBoard.h"
+#include "XlsxReader.h"
 
 #include <QDate>
 #include <QFileInfo>
@@ -33,6 +35,10 @@ CBoardTool::Status CBoardTool::Run() {
         return ToCsv();
     case BoardCommandLine::Command::FromCsv:
         return FromCsv();
+    case BoardCommandLine::Command::ToXlsx:
+        return ToXlsx();
+    case BoardCommandLine::Command::FromXlsx:
+        return FromXlsx();
     case BoardCommandLine::Command::Sheet:
         return Sheet();
     }
@@ -188,7 +194,11 @@ CBoardTool::Status CBoardTool::FromCsv() {
     const std::optional<std::string> table = ReadInput();
     if (!table)
         return NOTHING_WRITTEN;
-    const BoardCsv::Converted converted = BoardCsv::ToQuestionFile(*table);
+    return WriteConverted(BoardCsv::ToQuestionFile(*table));
+}
+
+// The question file a table made, after what was found in the table.
+CBoardTool::Status CBoardTool::WriteConverted(const BoardCsv::Converted& converted) {
     const bool bWarned = Report(m_commandLine.input, converted.findings);
     if (converted.unlistedErrors > 0)
         std::fprintf(m_pErr, "%s: %s\n", PrintableText(m_commandLine.input).c_str(),
@@ -196,4 +206,33 @@ CBoardTool::Status CBoardTool::FromCsv() {
     if (converted.bRefused)
         return NOTHING_WRITTEN;
     return Write(converted.bytes, bWarned);
+}
+
+CBoardTool::Status CBoardTool::ToXlsx() {
+    if (!MayWriteOutput())
+        return NOTHING_WRITTEN;
+    const std::optional<BoardText> board = ReadBoard();
+    if (!board)
+        return NOTHING_WRITTEN;
+    const bool bWarned = Report(m_commandLine.input, BoardCsv::ToCsvProblems(*board));
+    const XlsxBoard::Written written = XlsxBoard::ToXlsx(*board);
+    if (!written.problem.empty()) {
+        Fail(m_commandLine.output, written.problem);
+        return NOTHING_WRITTEN;
+    }
+    return Write(written.bytes, bWarned);
+}
+
+CBoardTool::Status CBoardTool::FromXlsx() {
+    if (!MayWriteOutput())
+        return NOTHING_WRITTEN;
+    const std::optional<std::string> file = ReadInput();
+    if (!file)
+        return NOTHING_WRITTEN;
+    const CXlsxReader::Sheet sheet = CXlsxReader::Read(*file);
+    if (!sheet.problem.empty()) {
+        Fail(m_commandLine.input, "cannot read: " + sheet.problem);
+        return NOTHING_WRITTEN;
+    }
+    return WriteConverted(BoardCsv::ToQuestionFile(BoardCsv::FromRecords(sheet.rows)));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BoardCommandLine.h"
+#include "BoardCsv.h"
 #include "QuestionFileDiagnosis.h"
 #include "RawFileStream.h"
 #include "WholeFileWriter.h"
@@ -27,6 +28,8 @@ private:
 
     Status ToCsv();
     Status FromCsv();
+    Status ToXlsx();
+    Status FromXlsx();
     Status Sheet();
 
     bool OpenInput(CRawFileStream& file);
@@ -37,6 +40,7 @@ private:
     bool MayWriteOutput();
     bool FailToWrite(const CWholeFileWriter::Result& result);
     Status Write(const std::string& bytes, bool bWarned);
+    Status WriteConverted(const BoardCsv::Converted& converted);
     bool Report(const std::string& path, const std::vector<Finding>& findings);
     void Fail(const std::string& path, const std::string& text);
 

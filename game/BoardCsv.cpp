@@ -136,13 +136,15 @@ public:
             Error(unclosedQuoteLine,
                   "a quoted field opens on this line and never closes: the rows from here on "
                   "cannot be read");
-        } else if (m_nRecords == 0) {
-            Error(1, "the file is empty: it needs the header Category,Value,Clue,Response and "
-                     "sixteen rows");
-        } else if (m_bHeader) {
-            CheckEveryCellPlaced(m_nLastLine);
+            return Finish();
         }
-        return Finish();
+        return Conclude();
+    }
+
+    Placed Run(const std::vector<CsvFormat::RecordView>& records) {
+        for (const CsvFormat::RecordView& record : records)
+            Take(record);
+        return Conclude();
     }
 
 private:
@@ -158,6 +160,15 @@ private:
             m_bHeader = ReadHeader(record);
         else if (m_bHeader)
             PlaceRow(record);
+    }
+
+    Placed Conclude() {
+        if (m_nRecords == 0)
+            Error(1, "the file is empty: it needs the header Category,Value,Clue,Response and "
+                     "sixteen rows");
+        else if (m_bHeader)
+            CheckEveryCellPlaced(m_nLastLine);
+        return Finish();
     }
 
     // A quote that never closes makes the rows before it no table either.
@@ -412,8 +423,15 @@ Placed FromCsv(std::string_view bytes) {
     return CPlacer().Run(bytes);
 }
 
+Placed FromRecords(const std::vector<CsvFormat::RecordView>& records) {
+    return CPlacer().Run(records);
+}
+
 Converted ToQuestionFile(std::string_view bytes) {
-    const Placed placed = FromCsv(bytes);
+    return ToQuestionFile(FromCsv(bytes));
+}
+
+Converted ToQuestionFile(const Placed& placed) {
     Converted converted;
     converted.findings = placed.findings;
     converted.unlistedErrors = placed.unlistedErrors;

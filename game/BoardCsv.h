@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BoardText.h"
+#include "CsvFormat.h"
 #include "QuestionFileDiagnosis.h"
 
 #include <array>
@@ -59,6 +60,10 @@ struct Placed {
 // table.
 Placed FromCsv(std::string_view bytes);
 
+// The same for the rows of a table another reader made, such as a
+// spreadsheet's sheet, each row's line its number there.
+Placed FromRecords(const std::vector<CsvFormat::RecordView>& records);
+
 struct Converted {
     // The question file in the normal form; empty when refused.
     std::string bytes;
@@ -72,5 +77,6 @@ struct Converted {
 // A table all the way to the question file it makes, saved as the editor
 // saves.
 Converted ToQuestionFile(std::string_view bytes);
+Converted ToQuestionFile(const Placed& placed);
 
 } // namespace BoardCsv

@@ -11,13 +11,14 @@ QUIZMORA_PACKAGES=(
     qt6-base-dev qt6-qpa-plugins qt6-wayland libsdl2-dev libgtest-dev
     fonts-dejavu-core
     qt6-websockets-dev qt6-httpserver-dev
+    libxlsxwriter-dev libzip-dev
 )
 QUIZMORA_TEST_PACKAGES=(
     xvfb xserver-xephyr xdotool imagemagick openbox x11-utils dbus clang-format git
     clang libclang-rt-14-dev
     lintian desktop-file-utils appstream dpkg-dev file
     pulseaudio pulseaudio-utils libxtst-dev libxext-dev libx11-dev
-    poppler-utils fontconfig xclip strace
+    poppler-utils fontconfig libreoffice-calc-nogui xclip strace
     sway grim wtype libwayland-dev libxkbcommon-dev util-linux
     mutter pipewire wireplumber gstreamer1.0-pipewire gstreamer1.0-tools
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good

@@ -1,0 +1,323 @@
+// quizmora-board's to-xlsx and from-xlsx as a host runs them: boards come
+// back byte for byte, through LibreOffice too, and a file that is no board's
+// spreadsheet is refused with its reason, within the read limit.
+#include "BoardToolFixture.h"
+#include "TestVerdict.h"
+
+#include <QCoreApplication>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+#include <zip.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Entries = std::vector<std::pair<std::string, std::string>>;
+
+const std::string MAIN_NS = "http://schemas.openxmlformats.org/spreadsheetml/2006/main";
+
+std::string Workbook() {
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><workbook xmlns=\"" + MAIN_NS +
+           "\" xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
+           "<sheets><sheet name=\"Board\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>";
+}
+
+std::string WorkbookLinks() {
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Relationships "
+           "xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+           "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/"
+           "2006/relationships/worksheet\" Target=\"worksheets/sheet1.xml\"/></Relationships>";
+}
+
+std::string Escaped(const std::string& text) {
+    std::string out;
+    for (const char c : text) {
+        if (c == '&')
+            out += "&amp;";
+        else if (c == '<')
+            out += "&lt;";
+        else
+            out += c;
+    }
+    return out;
+}
+
+std::string InlineCell(const std::string& reference, const std::string& text) {
+    return "<c r=\"" + reference + "\" t=\"inlineStr\"><is><t>" + Escaped(text) + "</t></is></c>";
+}
+
+// The board's table as a sheet of inline strings, row by row.
+std::vector<std::string> SheetRows(const std::vector<std::string>& lines) {
+    std::vector<std::string> rows = {"<row r=\"1\">" + InlineCell("A1", "Category") +
+                                     InlineCell("B1", "Value") + InlineCell("C1", "Clue") +
+                                     InlineCell("D1", "Response") + "</row>"};
+    for (int cell = 0; cell < 16; ++cell) {
+        const std::string row = std::to_string(cell + 2);
+        rows.push_back("<row r=\"" + row + "\">" +
+                       InlineCell("A" + row, lines[static_cast<std::size_t>(cell / 4)]) +
+                       InlineCell("B" + row, std::to_string(100 * (cell % 4 + 1))) +
+                       InlineCell("C" + row, lines[static_cast<std::size_t>(4 + 2 * cell)]) +
+                       InlineCell("D" + row, lines[static_cast<std::size_t>(5 + 2 * cell)]) +
+                       "</row>");
+    }
+    return rows;
+}
+
+std::string SheetOf(const std::vector<std::string>& rows) {
+    std::string sheet = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><worksheet xmlns=\"" + MAIN_NS +
+                        "\"><sheetData>";
+    for (const std::string& row : rows)
+        sheet += row;
+    return sheet + "</sheetData></worksheet>";
+}
+
+Entries SpreadsheetOf(const std::string& sheet) {
+    return {{"xl/workbook.xml", Workbook()},
+            {"xl/_rels/workbook.xml.rels", WorkbookLinks()},
+            {"xl/worksheets/sheet1.xml", sheet}};
+}
+
+class BoardXlsx : public BoardTool {
+protected:
+    // A zip archive of the entries, deflated as spreadsheets write them.
+    QString Zip(const QString& name, const Entries& entries) {
+        const QByteArray path = QFile::encodeName(PathOf(name));
+        int error = 0;
+        zip_t* archive = zip_open(path.constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+        EXPECT_NE(archive, nullptr);
+        if (archive == nullptr)
+            return PathOf(name);
+        for (const auto& [entry, bytes] : entries) {
+            zip_source_t* source = zip_source_buffer(archive, bytes.data(), bytes.size(), 0);
+            EXPECT_GE(zip_file_add(archive, entry.c_str(), source, ZIP_FL_OVERWRITE), 0);
+        }
+        EXPECT_EQ(zip_close(archive), 0);
+        return PathOf(name);
+    }
+
+    // from-xlsx into out.qzm; the question file written, or empty.
+    ToolRun FromXlsx(const QString& in) const {
+        return Board({QStringLiteral("from-xlsx"), in, QStringLiteral("-o"),
+                      PathOf(QStringLiteral("out.qzm"))});
+    }
+};
+
+// The texts spreadsheets changed on the way back from CSV, the formulas they
+// run, and texts a sheet's XML must escape.
+std::vector<std::string> SpreadsheetTextLines() {
+    std::vector<std::string> lines = BoardLines();
+    const std::vector<std::string> texts = {
+        "007",     "3/4",      "=2+2", "1,000",    "10%",         "+1",
+        "-1 dash", "@SUM(A1)", "TRUE", "<b>&amp;", " both ends ", "\xC3\xBC\xE2\x82\xAC"};
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        lines[4 + i] = texts[i];
+    lines[3] = "=1+1";
+    return lines;
+}
+
+TEST_F(BoardXlsx, BoardsComeBackByteForByte) {
+    std::vector<QString> boards = {
+        QStringLiteral(QUIZMORA_SOURCE_DIR "/questions/capitals.qzm"),
+        QStringLiteral(QUIZMORA_SOURCE_DIR "/questions/science.qzm"),
+        Fixture(QStringLiteral("texts.qzm"), FileOf(SpreadsheetTextLines()))};
+    for (const QString& board : boards) {
+        const QString xlsx = PathOf(QStringLiteral("board.xlsx"));
+        const QString back = PathOf(QStringLiteral("back.qzm"));
+        ToolRun run = Board({QStringLiteral("to-xlsx"), board, QStringLiteral("-o"), xlsx,
+                             QStringLiteral("--force")});
+        EXPECT_EQ(run.status, 0) << qPrintable(run.err.join('\n'));
+        EXPECT_TRUE(run.err.isEmpty()) << "a spreadsheet file keeps every text as text";
+        EXPECT_TRUE(Contents(xlsx).startsWith("PK"));
+        run = Board({QStringLiteral("from-xlsx"), xlsx, QStringLiteral("-o"), back,
+                     QStringLiteral("--force")});
+        EXPECT_EQ(run.status, 0) << qPrintable(run.err.join('\n'));
+        EXPECT_EQ(Contents(back), Contents(board)) << qPrintable(board);
+    }
+}
+
+TEST_F(BoardXlsx, ReadsSharedAndInlineStringsAndNumbersAsTheSheetShowsThem) {
+    const std::vector<std::string> lines = BoardLines();
+    std::vector<std::string> rows = SheetRows(lines);
+    // Row 2: the category from the shared texts in two runs with a phonetic
+    // hint, the value a number, the clue with an escaped tab, the response
+    // a number in its cell's exponent form.
+    rows[1] = "<row r=\"2\"><c r=\"A2\" t=\"s\"><v>0</v></c><c r=\"B2\"><v>1E2</v></c>"
+              "<c r=\"C2\" t=\"s\"><v>1</v></c><c r=\"D2\" t=\"n\"><v>0.5</v></c></row>";
+    // Row 3 has its cells out of reach of a plain count: D3 before the rest.
+    rows[2] = "<row r=\"3\"><c r=\"A3\" t=\"inlineStr\"><is><t>Capitals</t></is></c>"
+              "<c r=\"B3\" t=\"str\"><v>200</v></c><c r=\"C3\" t=\"b\"><v>1</v></c>"
+              "<c r=\"D3\" t=\"e\"><v>#DIV/0!</v></c></row>";
+    const std::string shared = "<?xml version=\"1.0\"?><sst xmlns=\"" + MAIN_NS +
+                               "\"><si><r><t>Capi</t></r><r><t>tals</t></r><rPh><t>x</t></rPh>"
+                               "</si><si><t>Tab_x0009_here</t></si></sst>";
+    Entries entries = SpreadsheetOf(SheetOf(rows));
+    entries.push_back({"xl/sharedStrings.xml", shared});
+    const QString in = Zip(QStringLiteral("in.xlsx"), entries);
+    const ToolRun run = FromXlsx(in);
+    EXPECT_EQ(run.status, 0) << qPrintable(run.err.join('\n'));
+    std::vector<std::string> expected = lines;
+    expected[4] = "Tab\there";
+    expected[5] = "0.5";
+    expected[6] = "TRUE";
+    expected[7] = "#DIV/0!";
+    EXPECT_EQ(Contents(PathOf(QStringLiteral("out.qzm"))).toStdString(), FileOf(expected));
+}
+
+struct XlsxRefusal {
+    const char* name;
+    std::function<Entries()> entries;
+    // What the one error line says after the file's name.
+    std::string error;
+};
+
+class BoardXlsxRefusal : public BoardXlsx, public testing::WithParamInterface<XlsxRefusal> {};
+
+TEST_P(BoardXlsxRefusal, SaysWhyAndWritesNothing) {
+    const QString in = Zip(QStringLiteral("in.xlsx"), GetParam().entries());
+    const ToolRun run = FromXlsx(in);
+    EXPECT_EQ(run.status, 2);
+    ASSERT_FALSE(run.err.isEmpty());
+    EXPECT_TRUE(run.err[0].startsWith(in + QString::fromStdString(GetParam().error)))
+        << qPrintable(run.err.join('\n'));
+    ExpectOnly({QStringLiteral("in.xlsx")});
+}
+
+std::string ManyRows(std::size_t count, const std::string& text) {
+    std::string rows;
+    for (std::size_t row = 18; row < 18 + count; ++row)
+        rows += "<row r=\"" + std::to_string(row) + "\">" +
+                InlineCell("E" + std::to_string(row), text) + "</row>";
+    return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BoardXlsxRefusal,
+    testing::Values(
+        XlsxRefusal{"NoWorkbook",
+                    [] {
+                        return Entries{{"hello.txt", "hello"}};
+                    },
+                    ": error: cannot read: it holds no xl/workbook.xml: it is no spreadsheet "
+                    "file"},
+        XlsxRefusal{"ZipBomb",
+                    [] {
+                        Entries entries = SpreadsheetOf(SheetOf(SheetRows(BoardLines())));
+                        entries[2].second.append(std::size_t{65} << 20, ' ');
+                        return entries;
+                    },
+                    ": error: cannot read: xl/worksheets/sheet1.xml unpacks to over 64 MiB: "
+                    "this is no board table"},
+        XlsxRefusal{"HugeSheet",
+                    [] {
+                        std::vector<std::string> rows = SheetRows(BoardLines());
+                        rows.push_back(ManyRows(5000, std::string(255, 'x')));
+                        return SpreadsheetOf(SheetOf(rows));
+                    },
+                    ": error: cannot read: the table is over 1 MiB: this is no board table"},
+        XlsxRefusal{"MillionEmptyCells",
+                    [] {
+                        std::vector<std::string> rows = SheetRows(BoardLines());
+                        rows.push_back("<row r=\"30\"><c r=\"XFD30\"><v>1</v></c></row>");
+                        for (int row = 31; row < 200; ++row)
+                            rows.push_back("<row r=\"" + std::to_string(row) + "\"><c r=\"XFD" +
+                                           std::to_string(row) + "\"><v>1</v></c></row>");
+                        return SpreadsheetOf(SheetOf(rows));
+                    },
+                    ": error: cannot read: the table is over 1 MiB: this is no board table"},
+        XlsxRefusal{"DocumentType",
+                    [] {
+                        return SpreadsheetOf("<?xml version=\"1.0\"?><!DOCTYPE w [<!ENTITY a "
+                                             "\"aaaaaaaaaa\">]><worksheet><sheetData/>"
+                                             "</worksheet>");
+                    },
+                    ": error: cannot read: its sheet is damaged: it declares a document type, "
+                    "which no spreadsheet writes"},
+        XlsxRefusal{"DamagedXml",
+                    [] { return SpreadsheetOf("<worksheet><sheetData><row r=\"1\"></sheetData>"); },
+                    ": error: cannot read: its sheet is damaged: "},
+        XlsxRefusal{"SharedTextMissing",
+                    [] {
+                        std::vector<std::string> rows = SheetRows(BoardLines());
+                        rows[3] = "<row r=\"4\"><c r=\"A4\" t=\"s\"><v>7</v></c></row>";
+                        return SpreadsheetOf(SheetOf(rows));
+                    },
+                    ": error: cannot read: its cell A4 names shared text 7, which the file does "
+                    "not hold"},
+        XlsxRefusal{"MissingRow",
+                    [] {
+                        std::vector<std::string> rows = SheetRows(BoardLines());
+                        rows.erase(rows.begin() + 4);
+                        return SpreadsheetOf(SheetOf(rows));
+                    },
+                    ":2: error: Capitals has no row for $400"},
+        XlsxRefusal{"FifthCategory",
+                    [] {
+                        std::vector<std::string> rows = SheetRows(BoardLines());
+                        rows.push_back("<row r=\"40\">" + InlineCell("A40", "Lakes") +
+                                       InlineCell("B40", "100") + "</row>");
+                        return SpreadsheetOf(SheetOf(rows));
+                    },
+                    ":40: error: a fifth category, \"Lakes\": a board has four"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BoardXlsx, AFileThatIsNoZipIsRefused) {
+    const QString in = Fixture(QStringLiteral("in.xlsx"), "Category,Value,Clue,Response\r\n");
+    const ToolRun run = FromXlsx(in);
+    EXPECT_EQ(run.status, 2);
+    ASSERT_EQ(run.err.size(), 1);
+    EXPECT_TRUE(run.err[0].startsWith(
+        in + QStringLiteral(": error: cannot read: it is no spreadsheet file (.xlsx is a zip "
+                            "archive)")))
+        << qPrintable(run.err[0]);
+    ExpectOnly({QStringLiteral("in.xlsx")});
+}
+
+TEST_F(BoardXlsx, ToXlsxNeedsAnOutputAndKeepsAnExistingFile) {
+    const QString board = Fixture(QStringLiteral("good.qzm"), FileOf(BoardLines()));
+    EXPECT_EQ(Board({QStringLiteral("to-xlsx"), board}).status, 2);
+    const QString xlsx = Fixture(QStringLiteral("mine.xlsx"), "mine");
+    const ToolRun run = Board({QStringLiteral("to-xlsx"), board, QStringLiteral("-o"), xlsx});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(Contents(xlsx), QByteArray("mine"));
+}
+
+// LibreOffice as a host's spreadsheet: it opens what to-xlsx wrote and saves
+// it as .xlsx again, in a profile and a home of its own.
+TEST_F(BoardXlsx, BoardsComeBackByteForByteThroughLibreOffice) {
+    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    if (soffice.isEmpty())
+        GTEST_SKIP() << "soffice (libreoffice-calc-nogui) is not installed";
+    const QString board = Fixture(QStringLiteral("texts.qzm"), FileOf(SpreadsheetTextLines()));
+    const QString xlsx = PathOf(QStringLiteral("texts.xlsx"));
+    ASSERT_EQ(Board({QStringLiteral("to-xlsx"), board, QStringLiteral("-o"), xlsx}).status, 0);
+    ASSERT_TRUE(QDir(m_dir.path()).mkpath(QStringLiteral("saved")));
+    ASSERT_TRUE(QDir(m_dir.path()).mkpath(QStringLiteral("home")));
+    const ToolRun office =
+        Start(soffice,
+              {QStringLiteral("-env:UserInstallation=file://") + PathOf(QStringLiteral("profile")),
+               QStringLiteral("--headless"), QStringLiteral("--norestore"),
+               QStringLiteral("--convert-to"), QStringLiteral("xlsx"), QStringLiteral("--outdir"),
+               PathOf(QStringLiteral("saved")), xlsx},
+              {QStringLiteral("HOME=") + PathOf(QStringLiteral("home"))});
+    ASSERT_EQ(office.status, 0) << qPrintable(office.err.join('\n'));
+    const QString saved = PathOf(QStringLiteral("saved/texts.xlsx"));
+    ASSERT_TRUE(QFile::exists(saved)) << qPrintable(office.out);
+    EXPECT_NE(Contents(saved), Contents(xlsx)) << "LibreOffice wrote its own file";
+    const QString back = PathOf(QStringLiteral("back.qzm"));
+    const ToolRun run = Board({QStringLiteral("from-xlsx"), saved, QStringLiteral("-o"), back});
+    EXPECT_EQ(run.status, 0) << qPrintable(run.err.join('\n'));
+    EXPECT_EQ(Contents(back), Contents(board));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication application(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return TestVerdict::Of(RUN_ALL_TESTS());
+}

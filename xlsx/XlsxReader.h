@@ -1,0 +1,46 @@
+#pragma once
+
+#include "CsvFormat.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+class QXmlStreamReader;
+
+// The first sheet of a spreadsheet's file (.xlsx) as rows of texts, each
+// row's line its number in the sheet. Shared and inline strings are read as
+// written, numbers as the text a sheet in the General format shows, truth
+// values as TRUE and FALSE. Everything is bounded: the file's unpacked
+// entries by the 64 MiB read limit, counted as they unpack; the sheet's
+// texts, and the shared texts, by the table limit of board tables.
+class CXlsxReader final {
+public:
+    struct Sheet {
+        std::vector<CsvFormat::RecordView> rows;
+        // Why the file gives no rows; empty when it does.
+        std::string problem;
+    };
+
+    static Sheet Read(std::string_view bytes);
+
+private:
+    explicit CXlsxReader(std::string_view bytes);
+
+    Sheet Run();
+    bool ReadSharedStrings(const std::string& xml);
+    bool ReadRows(const std::string& xml);
+    bool ReadRow(QXmlStreamReader& xml);
+    bool ReadCell(QXmlStreamReader& xml, CsvFormat::RecordView& row);
+    std::string CellText(const std::string& type, const std::string& value,
+                         const std::string& inline_) const;
+    bool Charge(std::size_t bytes, std::size_t& used);
+    bool Fail(std::string problem);
+
+    std::string_view m_bytes;
+    std::vector<std::string> m_sharedStrings;
+    std::size_t m_nSharedBytes = 0;
+    std::size_t m_nSheetBytes = 0;
+    int m_nLastRow = 0;
+    Sheet m_sheet;
+};
