@@ -14,6 +14,7 @@ set(expected
     bin/quizmora-editor
     games/quizmora
     share/quizmora/Sounds/buzzer2.wav
+    share/quizmora/Sounds/buzz_in.wav
     share/quizmora/Sounds/ten_thousand_dollars.wav
     share/quizmora/questions/capitals.qzm
     share/applications/quizmora.desktop
@@ -35,8 +36,8 @@ foreach(path ${expected})
 endforeach()
 file(GLOB sounds ${PREFIX}/share/quizmora/Sounds/*.wav)
 list(LENGTH sounds soundCount)
-if(NOT soundCount EQUAL 13)
-    message(FATAL_ERROR "installed ${soundCount} sounds, not 13")
+if(NOT soundCount EQUAL 14)
+    message(FATAL_ERROR "installed ${soundCount} sounds, not 14")
 endif()
 file(GLOB metainfo ${PREFIX}/share/metainfo/*.metainfo.xml)
 list(LENGTH metainfo metainfoCount)
@@ -50,12 +51,15 @@ endif()
 if(NOT entry MATCHES "\nMimeType=application/x-quizmora;\n")
     message(FATAL_ERROR "the desktop entry does not claim question files")
 endif()
-if(NOT entry MATCHES "\nActions=host-view;fill-screen;\n" OR
+if(NOT entry MATCHES "\nActions=host-view;fill-screen;buzzers;\n" OR
    NOT entry MATCHES "\n\\[Desktop Action host-view\\]\nName=Play with the host's view\nExec=quizmora --host-view %f\n")
     message(FATAL_ERROR "the desktop entry has no action for the host's view")
 endif()
 if(NOT entry MATCHES "\n\\[Desktop Action fill-screen\\]\nName=Play filling the screen\nExec=quizmora --fit --wrap %f\n")
     message(FATAL_ERROR "the desktop entry has no action to play filling the screen")
+endif()
+if(NOT entry MATCHES "\n\\[Desktop Action buzzers\\]\nName=Play with buzzers\nExec=quizmora --buzzers %f\n")
+    message(FATAL_ERROR "the desktop entry has no action to play with buzzers")
 endif()
 file(READ ${PREFIX}/share/applications/quizmora.editor.desktop editorEntry)
 if(NOT editorEntry MATCHES "\nExec=quizmora-editor %f\n" OR

@@ -262,6 +262,38 @@ TEST(CommandLine, GameNightOptionsFitWrapNameTheTeamsAndAnswerTheResumeQuestion)
     }
 }
 
+TEST(CommandLine, BuzzersTakeAPortFromZeroTo65535) {
+    struct Case {
+        std::vector<const char*> arguments;
+        Action action;
+        bool bBuzzers;
+        std::optional<std::uint16_t> port;
+    };
+    const Case cases[] = {
+        {{"board.qzm"}, Action::Run, false, std::nullopt},
+        {{"--buzzers", "board.qzm"}, Action::Run, true, std::nullopt},
+        {{"--buzzers", "--buzzer-port", "0"}, Action::Run, true, 0},
+        {{"--buzzers", "--buzzer-port=65535"}, Action::Run, true, 65535},
+        {{"--buzzer-port", "65536"}, Action::BadUsage, false, std::nullopt},
+        {{"--buzzer-port", "-1"}, Action::BadUsage, false, std::nullopt},
+        {{"--buzzer-port", "80a"}, Action::BadUsage, false, std::nullopt},
+        {{"--buzzer-port="}, Action::BadUsage, false, std::nullopt},
+    };
+    for (const Case& testCase : cases) {
+        std::vector<const char*> argv = {"quizmora"};
+        argv.insert(argv.end(), testCase.arguments.begin(), testCase.arguments.end());
+        const CommandLine line = CommandLine::Parse(static_cast<int>(argv.size()), argv.data());
+        const std::string what = testCase.arguments.back();
+        ASSERT_EQ(line.action, testCase.action) << what << ": " << line.problem;
+        if (testCase.action != Action::Run) {
+            EXPECT_EQ(line.problem, "--buzzer-port needs a port number from 0 to 65535") << what;
+            continue;
+        }
+        EXPECT_EQ(line.bBuzzers, testCase.bBuzzers) << what;
+        EXPECT_EQ(line.buzzerPort, testCase.port) << what;
+    }
+}
+
 std::string ReadBack(std::FILE* file) {
     std::rewind(file);
     std::string text;
@@ -418,7 +450,7 @@ TEST(CommandLine, EveryProgramsHelpFitsEightyColumnsAndNamesEachOptionOnce) {
     const std::pair<CCommandLineParser::Texts, std::vector<std::string>> programs[] = {
         {CommandLine::Texts(),
          {"--help", "--version", "--list-screens", "--screen", "--host-view", "--fit", "--wrap",
-          "--teams"}},
+          "--teams", "--buzzers", "--buzzer-port"}},
         {CheckerCommandLine::Texts(), {"--help", "--version", "--screen", "--board", "--wrap"}},
         {BoardCommandLine::Texts(), {"--help", "--version", "--output", "--force", "--paper"}},
         {EditorCommandLine::Texts(), {"--help", "--version"}},
