@@ -4,7 +4,9 @@
 #include "PixelCount.h"
 #include "PrivateTmpfs.h"
 #include "PulseServer.h"
+#include "ScreenPolling.h"
 #include "SessionBus.h"
+#include "SoundListener.h"
 #include "X11Session.h"
 
 #include <QDir>
@@ -32,6 +34,8 @@ namespace {
 const QColor CELL_BLUE(0, 0, 255);
 const QColor GROUND_BLUE(100, 100, 255);
 const QColor YELLOW(255, 255, 0);
+// Silence this long after a sound means the sound is over.
+constexpr int QUIET_MS = 500;
 
 QString Setting(const char* name, const char* fallback) {
     const QByteArray value = qgetenv(name);
@@ -388,12 +392,8 @@ TEST_F(GameEndToEnd, BoardFillsTheScreenAtItsLayout) {
     SaveScreenshot("board.png");
 
     // The opening tune went to the sound device.
-    QThread::msleep(500);
-    QFile audio(AudioFile());
-    ASSERT_TRUE(audio.open(QIODevice::ReadOnly));
-    const QByteArray samples = audio.readAll();
-    EXPECT_GT(samples.count('\0'), 0);
-    EXPECT_LT(samples.count('\0'), samples.size()) << "only silence was played";
+    CSoundListener sound(AudioFile(), CSoundListener::From::Start);
+    EXPECT_TRUE(PollUntil([&sound] { return sound.Heard(); }, 10000)) << "only silence was played";
 
     ASSERT_TRUE(s_session->Key(QStringLiteral("Escape")));
     EXPECT_EQ(WaitForExit(), 0);
@@ -425,15 +425,21 @@ TEST_F(GameEndToEnd, PenaltyAndStopLeaveTheCountStanding) {
     StartWithSampleBoard();
     const QImage before = m_lastScreen;
     OpenCell(0);
+    // The board's tune over, what is heard next is the key's.
+    CSoundListener opening(AudioFile());
+    ASSERT_TRUE(PollUntil([&opening] { return opening.QuietFor(QUIET_MS); }, 15000));
+    CSoundListener sound(AudioFile());
     ASSERT_TRUE(s_session->KeyDown(QStringLiteral("q")));
     ASSERT_TRUE(s_session->KeyUp(QStringLiteral("q")));
     ASSERT_TRUE(s_session->Key(QStringLiteral("space")));
     // The wrong-answer sound holds the screen; once it is over the count stands.
-    QThread::msleep(2500);
+    ASSERT_TRUE(PollUntil([&] { return sound.Heard() && sound.QuietFor(QUIET_MS); }, 15000))
+        << "the wrong-answer sound was not heard to its end";
     const QImage first = s_session->Screenshot().copy(CountdownBand());
-    QThread::msleep(2000);
-    const QImage second = s_session->Screenshot().copy(CountdownBand());
-    EXPECT_EQ(first, second) << "the countdown went on after Space";
+    // Longer than two ticks: a count that goes on changes within it.
+    EXPECT_FALSE(PollScreen([this] { return s_session->Screenshot().copy(CountdownBand()); },
+                            [&first](const QImage& band) { return band != first; }, 2500, nullptr))
+        << "the countdown went on after Space";
     EXPECT_EQ(CountColour(s_session->Screenshot(), ResponseBand(), YELLOW), 0);
     CloseClueBackToBoard(QStringLiteral("Escape"));
     EXPECT_TRUE(CellPlayed(m_lastScreen, 0));
@@ -887,15 +893,16 @@ class StartedElsewhere : public GameEndToEnd {
 protected:
     bool StartFolderHoldsSounds() const override { return false; }
 
-    // Plays the board's opening until its tune would have started, then ends.
-    QByteArray OpeningAudioOf(const QString& board) {
+    // Shows the board and listens from then on, for at most listenMs, then
+    // ends the game: true when any sound came out.
+    bool OpeningHeard(const QString& board, int listenMs) {
         StartGame({board});
         EXPECT_TRUE(WaitFor([this](const QImage& image) { return IsBoard(image); }, 15000));
-        QThread::msleep(800);
+        CSoundListener sound(AudioFile());
+        const bool bHeard = PollUntil([&sound] { return sound.Heard(); }, listenMs);
         EXPECT_TRUE(s_session->Key(QStringLiteral("Escape")));
         EXPECT_EQ(WaitForExit(), 0);
-        QFile audio(AudioFile());
-        return audio.open(QIODevice::ReadOnly) ? audio.readAll() : QByteArray();
+        return bHeard || sound.Heard();
     }
 };
 
@@ -906,14 +913,15 @@ TEST_F(StartedElsewhere, SoundsBesideTheBoardPlay) {
                             folder + QStringLiteral("/capitals.qzm")));
     ASSERT_TRUE(QFile::link(QStringLiteral(QUIZMORA_SOURCE_DIR "/Sounds"),
                             folder + QStringLiteral("/Sounds")));
-    const QByteArray samples = OpeningAudioOf(folder + QStringLiteral("/capitals.qzm"));
-    EXPECT_LT(samples.count('\0'), samples.size()) << "the board folder's tune was not heard";
+    EXPECT_TRUE(OpeningHeard(folder + QStringLiteral("/capitals.qzm"), 15000))
+        << "the board folder's tune was not heard";
 }
 
 TEST_F(StartedElsewhere, WithSoundsNowhereTheGameIsSilent) {
-    const QByteArray samples =
-        OpeningAudioOf(QStringLiteral(QUIZMORA_SOURCE_DIR "/questions/capitals.qzm"));
-    EXPECT_EQ(samples.count('\0'), samples.size()) << "a sound came from somewhere";
+    // The tune starts as the board shows: beside the board it is heard
+    // within a second, so a longer silence says there is none.
+    EXPECT_FALSE(OpeningHeard(QStringLiteral(QUIZMORA_SOURCE_DIR "/questions/capitals.qzm"), 4000))
+        << "a sound came from somewhere";
 }
 
 // A 3840x2160 screen with QT_SCALE_FACTOR=2, as the README tells a host: the

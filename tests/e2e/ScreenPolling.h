@@ -6,6 +6,18 @@
 
 #include <functional>
 
+// Asks until the condition holds or the time is up; true when it held.
+inline bool PollUntil(const std::function<bool()>& condition, int timeoutMs, int pollMs = 50) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > timeoutMs)
+            return false;
+        QThread::msleep(pollMs);
+    }
+    return true;
+}
+
 // Reads the screen until what it shows passes the test or the time is up;
 // the last picture read is kept for the failure's message and screenshot.
 inline bool PollScreen(const std::function<QImage()>& read,
