@@ -23,6 +23,12 @@ using WaveBytes::Encoding;
 
 const bool g_bDummyDriver = [] { return ::setenv("SDL_AUDIODRIVER", "dummy", 1) == 0; }();
 
+// No upper bound here is a speed target (those are benchmarks): each is one
+// a busy machine meets and a broken player does not. A play that must not
+// hold the caller, or must end with its sound, is held by a broken player to
+// its cap at least; a capped play, to the end of a much longer sound.
+constexpr auto HELD = CSdlWavePlayer::LONGEST_WAIT;
+
 Clock::duration TimeOf(auto&& action) {
     const auto start = Clock::now();
     action();
@@ -66,7 +72,7 @@ TEST_F(SdlWavePlayerTest, WaitingPlayLastsAtLeastTheSound) {
     const std::string path = Wave("half.wav", 0.5);
     const auto took = TimeOf([&] { m_player.PlayWave(path, true); });
     EXPECT_GE(took, 500ms);
-    EXPECT_LT(took, 2500ms);
+    EXPECT_LT(took, HELD) << "the play did not end with its sound";
     EXPECT_FALSE(m_player.IsPlaying());
 }
 
@@ -88,24 +94,24 @@ TEST(SdlWavePlayerBufferTest, BufferSizesADeviceRoundsPlayWhole) {
 
 // A host's own long sound in place of a short one must not freeze the game.
 TEST_F(SdlWavePlayerTest, AWaitingPlayHoldsTheGameAtMostFiveSecondsAndTheSoundPlaysOn) {
-    const std::string path = Wave("long.wav", 8.0);
+    const std::string path = Wave("long.wav", 15.0);
     const auto took = TimeOf([&] { m_player.PlayWave(path, true); });
     EXPECT_GE(took, CSdlWavePlayer::LONGEST_WAIT);
-    EXPECT_LT(took, 7s) << "the game was held to the end of the sound";
+    EXPECT_LT(took, 15s) << "the game was held to the end of the sound";
     EXPECT_TRUE(m_player.IsPlaying());
 }
 
 TEST_F(SdlWavePlayerTest, NonWaitingPlayReturnsAtOnceAndPlaysOn) {
-    const std::string path = Wave("long.wav", 2.0);
+    const std::string path = Wave("long.wav", 10.0);
     const auto took = TimeOf([&] { m_player.PlayWave(path, false); });
-    EXPECT_LT(took, 300ms);
+    EXPECT_LT(took, HELD) << "the play waited";
     EXPECT_TRUE(m_player.IsPlaying());
 }
 
 TEST_F(SdlWavePlayerTest, NewSoundCutsTheOldOne) {
-    m_player.PlayWave(Wave("long.wav", 5.0), false);
+    m_player.PlayWave(Wave("long.wav", 20.0), false);
     const auto took = TimeOf([&] { m_player.PlayWave(Wave("short.wav", 0.3), true); });
-    EXPECT_LT(took, 2s) << "the waiting play must not wait for the cut sound";
+    EXPECT_LT(took, HELD) << "the waiting play must not wait for the cut sound";
     EXPECT_FALSE(m_player.IsPlaying());
 }
 
@@ -133,7 +139,9 @@ TEST_F(SdlWavePlayerTest, ASoundChangedOnDiskPlaysAsItIsNow) {
     const std::string added = Wave("added.wav", 0.6);
     EXPECT_GE(TimeOf([&] { m_player.PlayWave(added, true); }), 600ms);
     std::filesystem::remove(added);
-    EXPECT_LT(TimeOf([&] { m_player.PlayWave(added, true); }), 100ms);
+    m_player.PlayWave(added, false);
+    EXPECT_FALSE(m_player.IsPlaying()) << "the removed sound played from memory";
+    EXPECT_LT(TimeOf([&] { m_player.PlayWave(added, true); }), HELD);
     EXPECT_FALSE(m_player.IsPlaying());
 }
 
@@ -191,13 +199,15 @@ TEST_F(SdlWavePlayerTest, AnOpenDeviceLeavesSignalsToTheGame) {
 }
 
 TEST_F(SdlWavePlayerTest, ClosingStopsTheSoundAndLaterPlaysAreSilent) {
-    const std::string path = Wave("long.wav", 3.0);
+    const std::string path = Wave("long.wav", 10.0);
     m_player.PlayWave(path, false);
     ASSERT_TRUE(m_player.IsPlaying());
     EXPECT_TRUE(m_player.Close());
     EXPECT_FALSE(m_player.IsPlaying());
     EXPECT_FALSE(m_player.DeviceReady());
-    EXPECT_LT(TimeOf([&] { m_player.PlayWave(path, true); }), 300ms);
+    m_player.PlayWave(path, false);
+    EXPECT_FALSE(m_player.IsPlaying()) << "a play after closing sounded";
+    EXPECT_LT(TimeOf([&] { m_player.PlayWave(path, true); }), HELD);
     EXPECT_FALSE(m_player.IsPlaying());
     EXPECT_TRUE(m_player.Close()) << "closing twice";
 }
@@ -214,7 +224,7 @@ TEST_F(SdlWavePlayerTest, UnplayableFilesReturnWithoutEffect) {
     };
     for (const auto& path : paths) {
         const auto took = TimeOf([&] { m_player.PlayWave(path, true); });
-        EXPECT_LT(took, 300ms) << path;
+        EXPECT_LT(took, HELD) << path;
         EXPECT_FALSE(m_player.IsPlaying()) << path;
     }
 }

@@ -80,12 +80,12 @@ TEST(CueFiles, AllCueFilesNamesTheFourteenSoundsOnce) {
 TEST(PlayCue, GoesToTheInstalledPlayerOrNowhere) {
     CWaveRecorder wave;
     CCuePlayer player(wave, [] { return 0; });
-    PlayCue(SoundCue::TimeOut); // nothing installed: silent, and no crash
+    PlayCue(SoundCue::WrongAnswer); // nothing installed: silent, and no crash
     SetCuePlayer(&player);
     PlayCue(SoundCue::TimeOut);
     SetCuePlayer(nullptr);
-    PlayCue(SoundCue::TimeOut);
-    EXPECT_EQ(wave.m_played.size(), 1u);
+    PlayCue(SoundCue::Result);
+    EXPECT_EQ(wave.m_played, (std::vector<Played>{{"Sounds/buzzer2.wav", true}}));
 }
 
 } // namespace

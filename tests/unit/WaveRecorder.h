@@ -2,6 +2,7 @@
 
 #include "WavePlayer.h"
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,10 @@ public:
         std::string path;
         bool bWait;
         bool operator==(const Played&) const = default;
+        // How a failing test names it.
+        friend void PrintTo(const Played& played, std::ostream* out) {
+            *out << played.path << (played.bWait ? " (waits)" : "");
+        }
     };
 
     void PlayWave(const std::string& path, bool bWait) override {
