@@ -57,20 +57,27 @@ int WrappedHeight(const QFontMetrics& metrics, int width, const QString& text) {
     return metrics.boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap, text).height();
 }
 
+// A message box wraps its text at about half the screen's width, 500 pixels
+// at most. The text is measured narrower than that, and room is left for
+// the title, the icon and the button, so that the guess errs on the side of
+// a smaller box.
+constexpr int BOX_WIDTH_MAX = 500;
+constexpr int BOX_TEXT_WIDTH_MIN = 200;
+constexpr int BOX_SPARE_WIDTH = 150;
+constexpr int BOX_SPARE_HEIGHT = 240;
+
 // What the box says, with as many of the errors as leave it within the
-// screen, and how many more there are after them. A message box wraps its
-// text at about half the screen's width: width is taken narrower, and room
-// is left for the title, the icon and the button, so that the guess errs on
-// the side of a smaller box.
+// screen, and how many more there are after them.
 QString RefusalText(const QString& source, const BoardCsv::Placed& placed,
                     const QFontMetrics& metrics, const QRect& screen) {
-    const int width = std::max(std::min(screen.width() / 2, 500) - 150, 200);
+    const int width =
+        std::max(std::min(screen.width() / 2, BOX_WIDTH_MAX) - BOX_SPARE_WIDTH, BOX_TEXT_WIDTH_MIN);
     const QString header =
         QStringLiteral("%1 does not make one board, so the board is left as it is:")
             .arg(metrics.elidedText(source, Qt::ElideMiddle, width));
     const QStringList errors = ErrorLines(placed.findings);
-    int room =
-        screen.height() - 240 - WrappedHeight(metrics, width, header) - 2 * metrics.lineSpacing();
+    int room = screen.height() - BOX_SPARE_HEIGHT - WrappedHeight(metrics, width, header) -
+               2 * metrics.lineSpacing();
     QStringList shown;
     for (const QString& error : errors) {
         room -= WrappedHeight(metrics, width, error);

@@ -1,4 +1,5 @@
 #include "CsvFormat.h"
+#include "AllocationMeter.h"
 
 #include <gtest/gtest.h>
 
@@ -95,17 +96,20 @@ TEST(CsvFormat, ForEachRecordGivesTheLineOfAQuoteNeverClosed) {
     EXPECT_EQ(records, (std::vector<Fields>{{"a", "b"}}));
 }
 
-TEST(CsvFormat, ARecordOfManyEmptyFieldsHoldsNoStringForEach) {
+TEST(CsvFormat, ARecordOfManyEmptyFieldsHoldsAFewBytesForEach) {
+    const std::string text = std::string(100000, ',') + "x";
     std::size_t fields = 0;
-    std::size_t bytes = 0;
-    CsvFormat::ForEachRecord(std::string(100000, ',') + "x", ',',
-                             [&](const CsvFormat::RecordView& record) {
-                                 fields = record.Size();
-                                 bytes = record.texts.size();
-                                 return true;
-                             });
+    std::string last;
+    const long long peak = AllocationMeter::PeakOf([&] {
+        CsvFormat::ForEachRecord(text, ',', [&](const CsvFormat::RecordView& record) {
+            fields = record.Size();
+            last = record.Field(fields - 1);
+            return true;
+        });
+    });
     EXPECT_EQ(fields, 100001u);
-    EXPECT_EQ(bytes, 1u);
+    EXPECT_EQ(last, "x");
+    EXPECT_LT(peak, 12 * static_cast<long long>(fields)) << peak << " bytes held at once";
 }
 
 struct SeparatorCase {
