@@ -180,8 +180,8 @@ void CHostSheet::PaintHeader(QPainter& painter, Cursor& cursor) const {
 
 QString CHostSheet::LineText(int line) const {
     std::string_view text = BoardLines::TextOfLine(m_board, line);
-    if (line == 0 && text.substr(0, 3) == "\xEF\xBB\xBF")
-        text.remove_prefix(3);
+    if (line == 0)
+        text = DisplayText::WithoutByteOrderMark(text);
     return QString::fromStdString(DisplayText::BoardBytesToUtf8(text));
 }
 

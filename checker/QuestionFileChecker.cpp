@@ -6,6 +6,7 @@
 #include "PrintableText.h"
 #include "RawFileStream.h"
 #include "ScreenFit.h"
+#include "Wording.h"
 
 #include <algorithm>
 
@@ -20,9 +21,7 @@ std::string OpenFailure(const CRawFileStream& file, CRawFileStream::OpenResult r
     return "cannot open: " + reason;
 }
 
-std::string Plural(int count, const char* one, const char* many) {
-    return std::to_string(count) + " " + (count == 1 ? one : many);
-}
+using Wording::Plural;
 
 std::string ShownText(std::string_view entry) {
     return DisplayText::BoardBytesToUtf8(entry);

@@ -17,8 +17,8 @@ CBoardField::CBoardField(int line, const QString& placeholder, QWidget* parent)
     m_pEdit->setPlaceholderText(placeholder);
     m_pEdit->setAccessibleName(placeholder);
     m_pCounter->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_pCounter->setMinimumWidth(
-        m_pCounter->fontMetrics().horizontalAdvance(QStringLiteral("000/255")));
+    m_pCounter->setMinimumWidth(m_pCounter->fontMetrics().horizontalAdvance(
+        QStringLiteral("000/%1").arg(BoardLines::TEXT_LIMIT)));
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_pEdit, 1);

@@ -515,8 +515,10 @@ void CEditorWindow::AddBoardStepEntries(QMenu* edit) {
                     this, [this] {
                         if (!m_pTransfer->PasteBoard(QGuiApplication::clipboard()->text()))
                             statusBar()->showMessage(
-                                QStringLiteral("The clipboard holds no board: 16 rows of four "
-                                               "cells, or one column of 36 lines."),
+                                QStringLiteral("The clipboard holds no board: %1 rows of four "
+                                               "cells, or one column of %2 lines.")
+                                    .arg(CELL_COUNT)
+                                    .arg(BoardLines::LINE_COUNT),
                                 5000);
                     });
     edit->addSeparator();

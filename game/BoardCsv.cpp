@@ -3,6 +3,7 @@
 #include "CsvFormat.h"
 #include "DisplayText.h"
 #include "NormalForm.h"
+#include "Wording.h"
 
 #include <algorithm>
 #include <cctype>
@@ -14,7 +15,6 @@ namespace BoardCsv {
 
 namespace {
 
-const char UTF8_BOM[] = "\xEF\xBB\xBF";
 const std::array<const char*, 4> COLUMN_NAMES = {"Category", "Value", "Clue", "Response"};
 enum Column { CATEGORY, VALUE, CLUE, RESPONSE };
 
@@ -53,8 +53,8 @@ std::string Quoted(std::string_view text) {
 std::string ShownCategory(const BoardText& board, int column) {
     std::string_view bytes = board.categories[column];
     // The mark is no part of the name: the editor leaves it out too.
-    if (column == 0 && bytes.substr(0, 3) == UTF8_BOM)
-        bytes.remove_prefix(3);
+    if (column == 0)
+        bytes = DisplayText::WithoutByteOrderMark(bytes);
     return DisplayText::BoardBytesToUtf8(bytes);
 }
 
@@ -189,8 +189,8 @@ private:
 
     // The table as UTF-8: bytes themselves when they are, else a copy.
     std::string_view Decode(std::string_view bytes) {
-        if (bytes.substr(0, 3) == UTF8_BOM)
-            bytes.remove_prefix(3);
+        if (DisplayText::StartsWithByteOrderMark(bytes))
+            bytes.remove_prefix(DisplayText::UTF8_BOM.size());
         else if (bytes.substr(0, 2) == "\xFF\xFE" || bytes.substr(0, 2) == "\xFE\xFF")
             return m_decoded = Utf16ToUtf8(bytes.substr(2), bytes[0] == '\xFF');
         const std::size_t invalid = DisplayText::FirstInvalidUtf8(bytes);
@@ -404,7 +404,7 @@ std::vector<Finding> ToCsvProblems(const BoardText& board) {
 }
 
 std::string TableLimitName() {
-    return std::to_string(MAX_TABLE_BYTES >> 20) + " MiB";
+    return Wording::MebibytesOf(MAX_TABLE_BYTES);
 }
 
 std::string UnlistedErrorsLine(std::size_t count) {

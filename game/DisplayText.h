@@ -8,6 +8,18 @@
 // files written for the original game.
 namespace DisplayText {
 
+// The mark some programs write before UTF-8 text. At the start of a
+// question file it is no part of category 1's name.
+constexpr std::string_view UTF8_BOM = "\xEF\xBB\xBF";
+
+constexpr bool StartsWithByteOrderMark(std::string_view bytes) {
+    return bytes.substr(0, UTF8_BOM.size()) == UTF8_BOM;
+}
+
+constexpr std::string_view WithoutByteOrderMark(std::string_view bytes) {
+    return StartsWithByteOrderMark(bytes) ? bytes.substr(UTF8_BOM.size()) : bytes;
+}
+
 bool IsValidUtf8(std::string_view bytes);
 // Appends one code point, encoded.
 void AppendUtf8(std::string& out, char32_t code);

@@ -4,6 +4,7 @@
 #include "DisplayText.h"
 #include "QuestionFileWriter.h"
 #include "QuestionReader.h"
+#include "Wording.h"
 
 #include <algorithm>
 #include <cctype>
@@ -15,13 +16,9 @@ namespace {
 
 using Diagnosis = CQuestionFileDiagnosis;
 using LineEnd = CTextModeStream::LineEnd;
+using Wording::Plural;
 
-constexpr std::string_view UTF8_BOM = "\xEF\xBB\xBF";
 constexpr std::size_t EXCERPT_BYTES = 40;
-
-std::string Count(std::size_t count, const char* one, const char* many) {
-    return std::to_string(count) + " " + (count == 1 ? one : many);
-}
 
 std::string Capitalised(std::string text) {
     if (!text.empty())
@@ -61,19 +58,6 @@ std::string LineRange(int first, int last) {
     return "lines " + std::to_string(first) + " to " + std::to_string(last);
 }
 
-const char* LineEndName(LineEnd end) {
-    switch (end) {
-    case LineEnd::Lf:
-        return "LF";
-    case LineEnd::Cr:
-        return "CR";
-    case LineEnd::CrLf:
-    case LineEnd::None:
-        break;
-    }
-    return "CR LF";
-}
-
 std::string_view ShownPart(const Diagnosis::Line& line) {
     const std::string_view kept =
         std::string_view(line.bytes)
@@ -93,7 +77,7 @@ void NoteCutsOfLine(const Diagnosis::Line& line, std::vector<std::string>& chang
     if (nul != std::string_view::npos) {
         changes.push_back(name + " has a NUL byte at byte " + std::to_string(nul + 1) +
                           "; the game shows only the text before it, and saving leaves out the " +
-                          Count(line.length - nul, "byte", "bytes") + " from the NUL on.");
+                          Plural(line.length - nul, "byte", "bytes") + " from the NUL on.");
     } else if (line.length > limit) {
         changes.push_back(
             name + " is " + std::to_string(line.length) + " bytes, over its limit of " +
@@ -106,8 +90,8 @@ void NoteRecodedLines(const Diagnosis& diagnosis, std::vector<std::string>& chan
     std::vector<int> recoded;
     for (const auto& line : diagnosis.Lines()) {
         std::string_view shown = ShownPart(line);
-        if (line.number == 1 && shown.substr(0, UTF8_BOM.size()) == UTF8_BOM)
-            shown.remove_prefix(UTF8_BOM.size());
+        if (line.number == 1)
+            shown = DisplayText::WithoutByteOrderMark(shown);
         if (!DisplayText::IsValidUtf8(shown))
             recoded.push_back(line.number);
     }
@@ -122,7 +106,7 @@ void NoteRecodedLines(const Diagnosis& diagnosis, std::vector<std::string>& chan
 void NoteLineEnds(const Diagnosis& diagnosis, std::vector<std::string>& changes) {
     std::vector<std::string> kinds;
     for (const auto& line : diagnosis.Lines()) {
-        const std::string name = LineEndName(line.end);
+        const std::string name = CTextModeStream::LineEndName(line.end);
         const bool bOther = line.end == LineEnd::Lf || line.end == LineEnd::Cr;
         if (bOther && std::find(kinds.begin(), kinds.end(), name) == kinds.end())
             kinds.push_back(name);
@@ -149,7 +133,7 @@ int NoteTextAfterCtrlZ(const Diagnosis& diagnosis, std::vector<std::string>& cha
     bool bPlural = false;
     if (unread.firstLineBytes > 0) {
         parts.push_back("the rest of line " + std::to_string(at) + " (" +
-                        Count(unread.firstLineBytes, "byte", "bytes") + ")");
+                        Plural(unread.firstLineBytes, "byte", "bytes") + ")");
     }
     if (lastInBoard > at) {
         parts.push_back(LineRange(at + 1, lastInBoard));
@@ -157,11 +141,12 @@ int NoteTextAfterCtrlZ(const Diagnosis& diagnosis, std::vector<std::string>& cha
     }
     const int beyond = at + linesAfter - LINE_COUNT;
     if (unread.bCapped) {
-        parts.push_back("more than 1 MiB after them");
+        parts.push_back("more than " + Wording::MebibytesOf(Diagnosis::MAX_UNREAD_BYTES) +
+                        " after them");
         bPlural = true;
     } else if (beyond > 0) {
-        parts.push_back(Count(static_cast<std::size_t>(beyond), "line", "lines") +
-                        " after line 36");
+        parts.push_back(Plural(static_cast<std::size_t>(beyond), "line", "lines") + " after line " +
+                        std::to_string(LINE_COUNT));
         bPlural = bPlural || beyond > 1;
     }
     if (!parts.empty()) {
@@ -197,16 +182,19 @@ void NoteLinesAfterTheLast(const Diagnosis& diagnosis, std::vector<std::string>&
         return;
     const int last = LINE_COUNT + unread.lines;
     const bool bOne = unread.lines == 1 && !unread.bCapped;
-    const std::string lines = unread.bCapped ? std::string("lines 37 and on (more than 1 MiB)")
-                                             : LineRange(LINE_COUNT + 1, last);
+    const std::string lines =
+        unread.bCapped ? "lines " + std::to_string(LINE_COUNT + 1) + " and on (more than " +
+                             Wording::MebibytesOf(Diagnosis::MAX_UNREAD_BYTES) + ")"
+                       : LineRange(LINE_COUNT + 1, last);
+    const std::string afterLast = "after line " + std::to_string(LINE_COUNT);
     if (unread.bBlank) {
-        changes.push_back(Capitalised(lines) + ", after line 36, " + (bOne ? "is" : "are") +
+        changes.push_back(Capitalised(lines) + ", " + afterLast + ", " + (bOne ? "is" : "are") +
                           " blank; saving leaves " + (bOne ? "it" : "them") + " out.");
         return;
     }
-    changes.push_back(Capitalised(lines) + (bOne ? " comes" : " come") +
-                      " after line 36; the game never reads " + (bOne ? "it" : "them") +
-                      ", and saving leaves " + (bOne ? "it" : "them") + " out.");
+    changes.push_back(Capitalised(lines) + (bOne ? " comes" : " come") + " " + afterLast +
+                      "; the game never reads " + (bOne ? "it" : "them") + ", and saving leaves " +
+                      (bOne ? "it" : "them") + " out.");
 }
 
 // Up to EXCERPT_BYTES of a UTF-8 text, marked where it goes on.
@@ -240,13 +228,13 @@ std::string SaveLine(std::string text, int line, std::vector<std::string>& chang
     std::size_t total = 0;
     for (const Kind& kind : kinds) {
         if (kind.count > 0)
-            replaced.push_back(Count(kind.count, kind.one, kind.many));
+            replaced.push_back(Plural(kind.count, kind.one, kind.many));
         total += kind.count;
     }
     const std::string name = "line " + std::to_string(line + 1);
     // Read back, a mark at the very start would be taken for the file's own.
-    if (line == 0 && std::string_view(text).substr(0, UTF8_BOM.size()) == UTF8_BOM) {
-        text.erase(0, UTF8_BOM.size());
+    if (line == 0 && DisplayText::StartsWithByteOrderMark(text)) {
+        text.erase(0, DisplayText::UTF8_BOM.size());
         changes.push_back("The byte-order mark at the start of line 1 is left out.");
     }
     if (total > 0) {
@@ -263,7 +251,7 @@ std::string SaveLine(std::string text, int line, std::vector<std::string>& chang
                       " bytes, over its limit of " + std::to_string(limit) +
                       "; saving keeps the first " + std::to_string(kept.size()) +
                       " and leaves out \"" + Excerpt(dropped) + "\" (" +
-                      Count(dropped.size(), "byte", "bytes") + ").");
+                      Plural(dropped.size(), "byte", "bytes") + ").");
     return std::string(kept);
 }
 
@@ -273,8 +261,8 @@ Lines LinesOfFile(const Diagnosis& diagnosis) {
     Lines lines;
     for (int line = 0; line < LINE_COUNT; ++line) {
         std::string_view bytes = BoardLines::TextOfLine(diagnosis.Board(), line);
-        if (line == 0 && bytes.substr(0, UTF8_BOM.size()) == UTF8_BOM)
-            bytes.remove_prefix(UTF8_BOM.size());
+        if (line == 0)
+            bytes = DisplayText::WithoutByteOrderMark(bytes);
         lines[static_cast<std::size_t>(line)] = DisplayText::BoardBytesToUtf8(bytes);
     }
     return lines;
@@ -283,7 +271,7 @@ Lines LinesOfFile(const Diagnosis& diagnosis) {
 std::vector<std::string> ChangesToFile(const Diagnosis& diagnosis) {
     std::vector<std::string> changes;
     const auto& lines = diagnosis.Lines();
-    if (!lines.empty() && ShownPart(lines.front()).substr(0, UTF8_BOM.size()) == UTF8_BOM)
+    if (!lines.empty() && DisplayText::StartsWithByteOrderMark(ShownPart(lines.front())))
         changes.push_back("The byte-order mark at the start of line 1 is left out.");
     for (const auto& line : lines)
         NoteCutsOfLine(line, changes);

@@ -2,6 +2,7 @@
 
 #include "DisplayText.h"
 #include "QuestionReader.h"
+#include "Wording.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -10,32 +11,15 @@
 namespace {
 
 using LineEnd = CTextModeStream::LineEnd;
+using Wording::Plural;
 
 using BoardLines::LimitOfLine;
 using BoardLines::LINE_COUNT;
-
-const char* LineEndName(LineEnd end) {
-    switch (end) {
-    case LineEnd::Lf:
-        return "LF";
-    case LineEnd::CrLf:
-        return "CR LF";
-    case LineEnd::Cr:
-        return "CR";
-    case LineEnd::None:
-        break;
-    }
-    return "none";
-}
 
 std::string HexByte(unsigned char byte) {
     char text[8];
     std::snprintf(text, sizeof text, "0x%02X", byte);
     return text;
-}
-
-std::string Plural(std::size_t count, const char* one, const char* many) {
-    return std::to_string(count) + " " + (count == 1 ? one : many);
 }
 
 bool IsBlank(char byte) {
@@ -274,8 +258,9 @@ void CQuestionFileDiagnosis::CheckLine(const Line& line, const Line* previous) {
 void CQuestionFileDiagnosis::CheckLineEndMix(const Line& line, const Line& previous) {
     if (line.length != 0 || line.end == LineEnd::None || previous.end == line.end)
         return;
-    std::string text = std::string("the line ends ") + LineEndName(previous.end) + " and " +
-                       LineEndName(line.end) + " in a row make an extra empty line here";
+    std::string text = std::string("the line ends ") + CTextModeStream::LineEndName(previous.end) +
+                       " and " + CTextModeStream::LineEndName(line.end) +
+                       " in a row make an extra empty line here";
     if (line.number < LINE_COUNT) {
         text += ": what was written as lines " + std::to_string(line.number) + " to " +
                 std::to_string(LINE_COUNT - 1) + " fills lines " + std::to_string(line.number + 1) +
@@ -288,7 +273,7 @@ void CQuestionFileDiagnosis::CheckLineEndMix(const Line& line, const Line& previ
 void CQuestionFileDiagnosis::CheckShownText(const Line& line) {
     const std::string_view shown = ShownPart(line.bytes, LimitOfLine(line.number - 1));
     const bool bFirstLine = line.number == 1;
-    if (bFirstLine && shown.substr(0, 3) == "\xEF\xBB\xBF") {
+    if (bFirstLine && DisplayText::StartsWithByteOrderMark(shown)) {
         Add(Severity::Note, line.number,
             "the file starts with a byte-order mark (EF BB BF): it becomes part of the name of "
             "category 1");
@@ -323,15 +308,17 @@ void CQuestionFileDiagnosis::CheckEnding(const CTextModeStream& text) {
     if (fullLines >= LINE_COUNT) {
         if (m_bMoreAfterLast) {
             Add(Severity::Note, LINE_COUNT + 1,
-                "the file goes on after line 36; the game reads no further");
+                "the file goes on after line " + std::to_string(LINE_COUNT) +
+                    "; the game reads no further");
         }
         return;
     }
     const int at = std::max(read, 1);
     if (m_bScanLimitReached) {
         Add(Severity::Warning, at,
-            "the file runs on for more than " + std::to_string(MAX_SCANNED_BYTES >> 20) +
-                " MiB before its line 36; this is no question file, and the check stops here");
+            "the file runs on for more than " + Wording::MebibytesOf(MAX_SCANNED_BYTES) +
+                " before its line " + std::to_string(LINE_COUNT) +
+                "; this is no question file, and the check stops here");
         return;
     }
     if (bLastUnended && read == LINE_COUNT && !text.EndedAtCtrlZ()) {
@@ -345,7 +332,8 @@ void CQuestionFileDiagnosis::CheckEnding(const CTextModeStream& text) {
         message = "the file ends without a line end here, ";
     else
         message = "the file ends here, ";
-    message += "after " + Plural(fullLines, "line end", "line ends") + " of 36";
+    message +=
+        "after " + Plural(fullLines, "line end", "line ends") + " of " + std::to_string(LINE_COUNT);
     const std::vector<MissingPart> missing = MissingEntries(read);
     if (!missing.empty()) {
         std::string joined;

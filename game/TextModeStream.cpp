@@ -39,3 +39,17 @@ int CTextModeStream::PeekRaw() {
         m_nPeeked = m_raw.ReadByte();
     return m_nPeeked;
 }
+
+const char* CTextModeStream::LineEndName(LineEnd end) {
+    switch (end) {
+    case LineEnd::Lf:
+        return "LF";
+    case LineEnd::CrLf:
+        return "CR LF";
+    case LineEnd::Cr:
+        return "CR";
+    case LineEnd::None:
+        break;
+    }
+    return "none";
+}

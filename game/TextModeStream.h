@@ -11,6 +11,8 @@ public:
     static constexpr int CTRL_Z = 26;
 
     enum class LineEnd { None, Lf, CrLf, Cr };
+    // "LF", "CR LF", "CR", or "none" for a line the data ended in.
+    static const char* LineEndName(LineEnd end);
 
     explicit CTextModeStream(IByteStream& raw) : m_raw(raw) {}
 
