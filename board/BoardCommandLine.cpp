@@ -1,5 +1,7 @@
 #include "BoardCommandLine.h"
 
+#include "ScreenSize.h"
+
 #include <string_view>
 
 namespace {
@@ -48,7 +50,7 @@ bool ParseCommand(std::string_view word, BoardCommandLine::Command& command) {
 
 // Every option of the board tool, once; `into` takes what the arguments
 // say, and `bPaperGiven` whether --paper was among them.
-CCommandLineParser Declare(BoardCommandLine& into, bool& bPaperGiven) {
+CCommandLineParser Declare(BoardCommandLine& into, bool& bPaperGiven, bool& bScreenGiven) {
     // The command word comes first among the file names.
     CCommandLineParser parser({"quizmora-board", QUIZMORA_VERSION, ABOUT, CLOSING},
                               {{}, 0, 2, {}, "one input file at a time"});
@@ -56,7 +58,7 @@ CCommandLineParser Declare(BoardCommandLine& into, bool& bPaperGiven) {
     parser.AddUsageForm("from-csv IN.csv -o OUT.qzm [--force]");
     parser.AddUsageForm("to-xlsx FILE.qzm -o OUT.xlsx [--force]");
     parser.AddUsageForm("from-xlsx IN.xlsx -o OUT.qzm [--force]");
-    parser.AddUsageForm("sheet FILE.qzm -o OUT.pdf [--paper a4|letter] [--force]");
+    parser.AddUsageForm("sheet FILE.qzm -o OUT.pdf [--paper a4|letter] [--screen WxH] [--force]");
     parser.AddValueOption({"o", "output"}, "FILE", "a file name",
                           "the file to write (- for the standard output)",
                           [&into](std::string_view value) -> std::string {
@@ -78,6 +80,16 @@ CCommandLineParser Declare(BoardCommandLine& into, bool& bPaperGiven) {
                 return "'" + std::string(value) + "' is no paper size: give a4 or letter";
             return {};
         });
+    parser.AddValueOption({"screen"}, "WxH", "a size such as 1920x1080",
+                          "mark on the sheet each text that screen's room sees cut off "
+                          "(1024x768 unless given)",
+                          [&into, &bScreenGiven](std::string_view value) -> std::string {
+                              bScreenGiven = true;
+                              if (!ScreenSize::Parse(value, into.roomScreen))
+                                  return "'" + std::string(value) +
+                                         "' is no screen size such as 1920x1080";
+                              return {};
+                          });
     parser.AddHelpAndVersion(InUsage::No);
     return parser;
 }
@@ -87,7 +99,9 @@ CCommandLineParser Declare(BoardCommandLine& into, bool& bPaperGiven) {
 BoardCommandLine BoardCommandLine::Parse(int argc, const char* const* argv) {
     BoardCommandLine commandLine;
     bool bPaperGiven = false;
-    CCommandLineParser::Result parsed = Declare(commandLine, bPaperGiven).Parse(argc, argv);
+    bool bScreenGiven = false;
+    CCommandLineParser::Result parsed =
+        Declare(commandLine, bPaperGiven, bScreenGiven).Parse(argc, argv);
     if (parsed.action != Action::Run) {
         commandLine.TakeOutcome(parsed);
         return commandLine;
@@ -103,11 +117,13 @@ BoardCommandLine BoardCommandLine::Parse(int argc, const char* const* argv) {
         return BadUsage("-o OUT is needed: the file to write");
     if (commandLine.command != Command::Sheet && bPaperGiven)
         return BadUsage("--paper is for the sheet only");
+    if (commandLine.command != Command::Sheet && bScreenGiven)
+        return BadUsage("--screen is for the sheet only");
     return commandLine;
 }
 
 CCommandLineParser::Texts BoardCommandLine::Texts() {
     BoardCommandLine unused;
     bool bUnused = false;
-    return Declare(unused, bUnused).MakeTexts();
+    return Declare(unused, bUnused, bUnused).MakeTexts();
 }

@@ -2,6 +2,8 @@
 
 #include "CommandLineParser.h"
 
+#include <QSize>
+
 #include <string>
 
 // What quizmora-board was asked to do.
@@ -16,6 +18,8 @@ struct BoardCommandLine : CCommandLineParser::Outcome {
     std::string output;
     bool bForce = false;
     Paper paper = Paper::FromLocale;
+    // The room's screen the sheet marks cut-off texts for.
+    QSize roomScreen{1024, 768};
 
     static BoardCommandLine Parse(int argc, const char* const* argv);
     static CCommandLineParser::Texts Texts();

@@ -162,7 +162,7 @@ CBoardTool::Status CBoardTool::Sheet() {
         paper = SheetPaper::ForLocale(SheetPaper::PaperLocale());
     const CHostSheet sheet(
         *board, QFileInfo(QString::fromLocal8Bit(m_commandLine.input.c_str())).fileName(),
-        QDate::currentDate());
+        QDate::currentDate(), m_commandLine.roomScreen);
     const bool bWarned = Report(m_commandLine.input, sheet.Findings());
     const QByteArray pdf = sheet.ToPdf(paper);
     return Write(pdf.toStdString(), bWarned);

@@ -1,12 +1,11 @@
 #include "CheckerCommandLine.h"
 
-#include <charconv>
+#include "ScreenSize.h"
+
 #include <limits>
 #include <string_view>
 
 namespace {
-
-constexpr int LARGEST_SCREEN_SIDE = 16384;
 
 using InUsage = CCommandLineParser::InUsage;
 
@@ -15,24 +14,6 @@ const char ABOUT[] = "Checks Quizmora question files and says what the game will
 
 const char CLOSING[] = "Exit status: 0 when every board plays as written, 1 when there is a\n"
                        "warning, 2 when a file cannot be read or the arguments are wrong.\n";
-
-bool ParseSide(std::string_view text, int& side) {
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), side);
-    return error == std::errc() && end == text.data() + text.size() && side > 0 &&
-           side <= LARGEST_SCREEN_SIDE;
-}
-
-// "1920x1080" to a size; nothing else is one.
-bool ParseScreen(std::string_view text, QSize& size) {
-    const std::size_t x = text.find('x');
-    int width = 0;
-    int height = 0;
-    if (x == std::string_view::npos || !ParseSide(text.substr(0, x), width) ||
-        !ParseSide(text.substr(x + 1), height))
-        return false;
-    size = QSize(width, height);
-    return true;
-}
 
 // Every option of the checker, once; `into` takes what the arguments say.
 CCommandLineParser Declare(CheckerCommandLine& into) {
@@ -45,7 +26,7 @@ CCommandLineParser Declare(CheckerCommandLine& into) {
         "given; may be given more than once)",
         [&into](std::string_view value) -> std::string {
             QSize size;
-            if (!ParseScreen(value, size))
+            if (!ScreenSize::Parse(value, size))
                 return "'" + std::string(value) + "' is no screen size such as 1920x1080";
             into.screens.push_back(size);
             return {};

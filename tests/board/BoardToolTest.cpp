@@ -138,6 +138,12 @@ TEST_F(BoardTool, BadArgumentsExitTwoWithTheUsage) {
          QStringLiteral("a.pdf"), QStringLiteral("--paper"), QStringLiteral("a5")},
         {QStringLiteral("sheet"), QStringLiteral("a.qzm"), QStringLiteral("-o="),
          QStringLiteral("a.pdf")},
+        {QStringLiteral("sheet"), QStringLiteral("a.qzm"), QStringLiteral("-o"),
+         QStringLiteral("a.pdf"), QStringLiteral("--screen"), QStringLiteral("big")},
+        {QStringLiteral("to-csv"), QStringLiteral("a.qzm"), QStringLiteral("--screen"),
+         QStringLiteral("800x600")},
+        {QStringLiteral("to-xlsx"), QStringLiteral("a.qzm")},
+        {QStringLiteral("from-xlsx"), QStringLiteral("a.xlsx")},
     };
     for (const QStringList& arguments : cases) {
         const ToolRun run = Board(arguments);
@@ -623,6 +629,18 @@ TEST_F(BoardTool, TheSheetMarksEachTextTheRoomSeesCutOff) {
                                    QStringLiteral("Rivers $200 response")}));
     const QString text = SheetText(pdf);
     EXPECT_EQ(text.count(mark), 2);
+
+    // On a wider screen the room sees more, as the checker judges it too.
+    ASSERT_EQ(
+        Board({QStringLiteral("sheet"), board, QStringLiteral("-o"), pdf, QStringLiteral("--force"),
+               QStringLiteral("--screen"), QStringLiteral("2240x1080")})
+            .status,
+        0);
+    const QStringList wideCutOff = CutOffRoles(board, QStringLiteral("2240x1080"));
+    EXPECT_EQ(wideCutOff, QStringList{QStringLiteral("Instruments $200 clue")});
+    EXPECT_EQ(SheetText(pdf).count(QStringLiteral("Cutoffat2240x1080:readitaloud")),
+              wideCutOff.size());
+    EXPECT_FALSE(SheetText(pdf).contains(mark));
 
     const QString sample = QStringLiteral(QUIZMORA_SOURCE_DIR "/questions/capitals.qzm");
     ASSERT_EQ(Board({QStringLiteral("sheet"), sample, QStringLiteral("-o"), pdf,

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QSize>
+
+#include <string_view>
+
+// A screen's size as the tools' --screen options take it.
+namespace ScreenSize {
+
+// "1920x1080" to a size, each side 1 to 16384; nothing else is one.
+bool Parse(std::string_view text, QSize& size);
+
+} // namespace ScreenSize
