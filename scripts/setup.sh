@@ -18,7 +18,7 @@ QUIZMORA_TEST_PACKAGES=(
     clang libclang-rt-14-dev
     lintian desktop-file-utils appstream dpkg-dev file
     pulseaudio pulseaudio-utils libxtst-dev libxext-dev libx11-dev
-    poppler-utils fontconfig libreoffice-calc-nogui xclip strace
+    poppler-utils fontconfig libreoffice-calc-nogui xclip strace chromium
     sway grim wtype libwayland-dev libxkbcommon-dev util-linux
     mutter pipewire wireplumber gstreamer1.0-pipewire gstreamer1.0-tools
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good

@@ -1,0 +1,148 @@
+// Real phones against the real game: headless Chromium pages at a phone's
+// size join two teams through the page the game serves, a clue opens on the
+// room's screen, and the first press by its stamp is the one the room and the
+// host's console show. One phone's traffic can go through a loopback proxy
+// that holds it 40 ms each way: pressing 10 ms before a phone without the
+// proxy, it must still win.
+#include "BoardDlg.h"
+#include "BuzzRoom.h"
+#include "BuzzTeamColors.h"
+#include "BuzzWait.h"
+#include "ChromiumPhone.h"
+#include "ClueDlg.h"
+#include "DelayProxy.h"
+#include "HostConsole.h"
+#include "RoomEvents.h"
+#include "ScreenTestSupport.h"
+
+#include <QElapsedTimer>
+#include <QLabel>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+constexpr int PROXY_HOLD_MS = 40;
+constexpr int HEAD_START_MS = 10;
+
+class BuzzBrowserTest : public testing::Test {
+protected:
+    void SetUp() override {
+        if (ChromiumPhone::Browser().isEmpty())
+            GTEST_SKIP() << "Chromium is not installed (apt-get install chromium)";
+        QString problem;
+        ASSERT_TRUE(m_room.Start(0, &problem)) << problem.toStdString();
+        m_console.AddPanel(m_room.MakeConsolePanel(&m_console));
+    }
+
+    void TearDown() override {
+        if (m_clue) {
+            m_clue->close();
+            CRoomEvents::Instance().NoteClosed(m_clue.get());
+        }
+    }
+
+    QUrl PageUrl(quint16 port) {
+        return QUrl(QString("http://127.0.0.1:%1/%2").arg(port).arg(m_room.Service().Token()));
+    }
+
+    // A phone on the page, joined to a team (0..3), its clock in step.
+    std::unique_ptr<ChromiumPhone> JoinedPhone(quint16 port, int team) {
+        auto phone = std::make_unique<ChromiumPhone>();
+        QString problem;
+        EXPECT_TRUE(phone->Open(PageUrl(port), &problem)) << problem.toStdString();
+        EXPECT_TRUE(phone->Tap(QString("team%1").arg(team + 1)));
+        EXPECT_TRUE(WaitUntil([&] { return phone->Evaluate("pingId").toInt() >= 7; }, 20000));
+        return phone;
+    }
+
+    int JoinedTo(int team) const {
+        int count = 0;
+        for (const auto& [device, member] : m_room.Members())
+            count += member.team == team ? 1 : 0;
+        return count;
+    }
+
+    // The clue screen, as the board opens it.
+    void OpenClue() {
+        m_clue = std::make_unique<CClueDlg>(m_cues, m_scores);
+        m_clue->SetClue("The capital of France");
+        m_clue->SetResponse("What is Paris?");
+        m_clue->SetValue(100);
+        CRoomEvents::Instance().NoteOpened(m_clue.get());
+        m_clue->show();
+    }
+
+    static QString State(ChromiumPhone& phone) {
+        return phone.Evaluate("document.getElementById('buzz').className").toString();
+    }
+
+    QLabel* Winner() const { return m_clue->findChild<QLabel*>("BuzzWinner"); }
+    QString ConsolePresses() const { return m_console.findChild<QLabel*>("BuzzPresses")->text(); }
+
+    // The room's screen as drawn, with the team's colour in the band above
+    // the clue.
+    bool RoomShowsColorOf(int team) const {
+        const QImage screen = m_clue->grab().toImage();
+        const QColor color = QColor::fromRgb(BUZZ_TEAM_COLORS[static_cast<std::size_t>(team)]);
+        return CountColour(screen, QRect(0, 0, screen.width(), 100), color) > screen.width() * 50;
+    }
+
+    ScreenTest::CCueRecorder m_cues;
+    TeamScores m_scores{};
+    CBoardDlg m_board;
+    BuzzRoom m_room{m_board};
+    CHostConsole m_console{m_board};
+    std::unique_ptr<CClueDlg> m_clue;
+};
+
+TEST_F(BuzzBrowserTest, TheRoomAndTheConsoleSeeWhoBuzzedFirst) {
+    const quint16 port = m_room.Service().Port();
+    auto first = JoinedPhone(port, 0);
+    auto second = JoinedPhone(port, 1);
+    ASSERT_TRUE(WaitUntil([&] { return JoinedTo(0) == 1 && JoinedTo(1) == 1; }));
+    EXPECT_EQ(State(*first), "closed");
+    OpenClue();
+    ASSERT_TRUE(WaitUntil([&] { return State(*first) == "open" && State(*second) == "open"; }));
+    ASSERT_TRUE(second->Tap("buzz"));
+    ASSERT_TRUE(WaitUntil([&] { return Winner() && Winner()->isVisible(); }));
+    EXPECT_EQ(Winner()->text().toStdString(), "Team 2");
+    EXPECT_TRUE(RoomShowsColorOf(1));
+    EXPECT_EQ(m_cues.Count(SoundCue::Buzz), 1);
+    ASSERT_TRUE(WaitUntil([&] { return State(*second) == "won" && State(*first) == "locked"; }));
+    // The late press is listed too, with its gap.
+    ASSERT_TRUE(first->Tap("buzz"));
+    ASSERT_TRUE(WaitUntil([&] { return ConsolePresses().contains("Team 1 +"); }))
+        << ConsolePresses().toStdString();
+    EXPECT_TRUE(ConsolePresses().startsWith("Team 2 first, Team 1 +"))
+        << ConsolePresses().toStdString();
+    EXPECT_EQ(Winner()->text().toStdString(), "Team 2");
+    EXPECT_EQ(m_cues.Count(SoundCue::Buzz), 1);
+}
+
+TEST_F(BuzzBrowserTest, APressMadeFirstWinsThroughASlowerNetwork) {
+    DelayProxy proxy(m_room.Service().Port(), PROXY_HOLD_MS);
+    ASSERT_TRUE(proxy.listen(QHostAddress::LocalHost, 0));
+    auto slow = JoinedPhone(proxy.serverPort(), 2);
+    auto quick = JoinedPhone(m_room.Service().Port(), 3);
+    ASSERT_TRUE(WaitUntil([&] { return JoinedTo(2) == 1 && JoinedTo(3) == 1; }));
+    // Its clock sees the round trip the proxy makes.
+    EXPECT_GE(slow->Evaluate("bestRoundTrip").toDouble(), 2 * PROXY_HOLD_MS);
+    OpenClue();
+    ASSERT_TRUE(WaitUntil([&] { return State(*slow) == "open" && State(*quick) == "open"; }));
+    QElapsedTimer headStart;
+    ASSERT_TRUE(slow->PressNoWait("buzz"));
+    headStart.start();
+    while (headStart.elapsed() < HEAD_START_MS) {
+    }
+    ASSERT_TRUE(quick->PressNoWait("buzz"));
+    ASSERT_TRUE(WaitUntil([&] { return Winner() && Winner()->isVisible(); }));
+    EXPECT_EQ(Winner()->text().toStdString(), "Team 3") << ConsolePresses().toStdString();
+    ASSERT_TRUE(WaitUntil([&] { return ConsolePresses().contains("Team 4 +"); }));
+    EXPECT_TRUE(ConsolePresses().startsWith("Team 3 first, Team 4 +"))
+        << ConsolePresses().toStdString();
+}
+
+} // namespace

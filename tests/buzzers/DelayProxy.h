@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QTcpServer>
+
+// A loopback proxy that holds every piece of traffic a set time each way, as
+// a slow Wi-Fi would, between its clients and one port.
+class DelayProxy final : public QTcpServer {
+    Q_OBJECT
+
+public:
+    DelayProxy(quint16 target, int holdMs, QObject* parent = nullptr);
+
+protected:
+    void incomingConnection(qintptr descriptor) override;
+
+private:
+    quint16 m_nTarget;
+    int m_nHoldMs;
+};
