@@ -10,10 +10,21 @@
 #include <QPalette>
 
 CBoardField::CBoardField(int line, const QString& placeholder, QWidget* parent)
-    : QWidget(parent), m_nLine(line), m_pEdit(new QLineEdit(this)), m_pCounter(new QLabel(this)) {
+    : QWidget(parent), m_nLine(line), m_pEdit(new QLineEdit(this)), m_pCounter(new QLabel(this)),
+      m_pFitMark(new QLabel(QStringLiteral("\u2194"), this)) {
     setObjectName(QStringLiteral("line%1").arg(line + 1));
     m_pEdit->setObjectName(QStringLiteral("edit%1").arg(line + 1));
     m_pCounter->setObjectName(QStringLiteral("count%1").arg(line + 1));
+    m_pFitMark->setObjectName(QStringLiteral("fit%1").arg(line + 1));
+    m_pFitMark->setAccessibleName(QStringLiteral("too wide"));
+    QPalette markPalette = m_pFitMark->palette();
+    markPalette.setColor(QPalette::WindowText, TooWideColour());
+    m_pFitMark->setPalette(markPalette);
+    // The mark comes and goes without moving the field.
+    QSizePolicy markPolicy = m_pFitMark->sizePolicy();
+    markPolicy.setRetainSizeWhenHidden(true);
+    m_pFitMark->setSizePolicy(markPolicy);
+    m_pFitMark->hide();
     m_pEdit->setPlaceholderText(placeholder);
     m_pEdit->setAccessibleName(placeholder);
     m_pCounter->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -22,6 +33,7 @@ CBoardField::CBoardField(int line, const QString& placeholder, QWidget* parent)
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_pEdit, 1);
+    layout->addWidget(m_pFitMark);
     layout->addWidget(m_pCounter);
     m_pEdit->installEventFilter(this);
     // Loading blocks these signals, so every change that comes here is the
@@ -36,6 +48,11 @@ CBoardField::CBoardField(int line, const QString& placeholder, QWidget* parent)
 
 QColor CBoardField::WarningColour() {
     return QColor(200, 40, 0);
+}
+
+// Amber: the text is allowed, but the room sees only its start.
+QColor CBoardField::TooWideColour() {
+    return QColor(170, 100, 0);
 }
 
 void CBoardField::Load(const QString& text) {
@@ -57,31 +74,34 @@ void CBoardField::SetRoomView(RoomView view) {
     UpdateCounter();
 }
 
-QString CBoardField::FindProblem() const {
+CBoardField::Found CBoardField::FindProblem() const {
     const QString text = m_pEdit->text();
     const std::size_t limit = BoardLines::LimitOfLine(m_nLine);
     const auto bytes = static_cast<std::size_t>(text.toUtf8().size());
     if (bytes > limit)
-        return QStringLiteral("%1 bytes, over the limit of %2").arg(bytes).arg(limit);
+        return {Kind::OverLimit,
+                QStringLiteral("%1 bytes, over the limit of %2").arg(bytes).arg(limit)};
     if (text.isEmpty())
         return {};
     const ScreenFit::Fit fit =
         ScreenFit::Measure(ScreenFit::BoxOfLine(m_nLine), text, m_screen, m_view);
     if (!fit.bFits && m_view.bWrap && ScreenFit::BoxOfLine(m_nLine) != ScreenFit::Box::Category) {
-        return QStringLiteral("does not fit its half of a %1x%2 screen even on more lines in "
-                              "smaller type: the room sees only \"%3\"")
-            .arg(m_screen.width())
-            .arg(m_screen.height())
-            .arg(fit.shown);
+        return {Kind::TooWide,
+                QStringLiteral("does not fit its half of a %1x%2 screen even on more lines in "
+                               "smaller type: the room sees only \"%3\"")
+                    .arg(m_screen.width())
+                    .arg(m_screen.height())
+                    .arg(fit.shown)};
     }
     if (!fit.bFits) {
-        return QStringLiteral("%1 px wide, its box %2 px on a %3x%4 screen: the room sees only "
-                              "\"%5\"")
-            .arg(fit.nTextWidth)
-            .arg(fit.nBoxWidth)
-            .arg(m_screen.width())
-            .arg(m_screen.height())
-            .arg(fit.shown);
+        return {Kind::TooWide,
+                QStringLiteral("%1 px wide, its box %2 px on a %3x%4 screen: the room sees only "
+                               "\"%5\"")
+                    .arg(fit.nTextWidth)
+                    .arg(fit.nBoxWidth)
+                    .arg(m_screen.width())
+                    .arg(m_screen.height())
+                    .arg(fit.shown)};
     }
     return {};
 }
@@ -89,15 +109,25 @@ QString CBoardField::FindProblem() const {
 void CBoardField::UpdateCounter() {
     const auto bytes = m_pEdit->text().toUtf8().size();
     m_pCounter->setText(QStringLiteral("%1/%2").arg(bytes).arg(BoardLines::LimitOfLine(m_nLine)));
-    m_strProblem = FindProblem();
-    QPalette palette = m_pCounter->palette();
-    palette.setColor(QPalette::WindowText, m_strProblem.isEmpty()
-                                               ? QWidget::palette().color(QPalette::WindowText)
-                                               : WarningColour());
-    m_pCounter->setPalette(palette);
-    m_pCounter->setToolTip(PlainToolTip(m_strProblem));
+    const Found problem = FindProblem();
+    m_strProblem = problem.text;
+    ShowMarks(problem.kind);
     // The whole text, for one longer than its field.
     m_pEdit->setToolTip(PlainToolTip(m_pEdit->text()));
+}
+
+// Red is for the byte limit alone; a text too wide for the screen has its own mark.
+void CBoardField::ShowMarks(Kind kind) {
+    QPalette palette = m_pCounter->palette();
+    palette.setColor(QPalette::WindowText, kind == Kind::OverLimit
+                                               ? WarningColour()
+                                               : QWidget::palette().color(QPalette::WindowText));
+    m_pCounter->setPalette(palette);
+    m_pCounter->setToolTip(kind == Kind::OverLimit ? PlainToolTip(m_strProblem) : QString());
+    m_pFitMark->setVisible(kind == Kind::TooWide);
+    m_pFitMark->setToolTip(kind == Kind::TooWide
+                               ? PlainToolTip(QStringLiteral("Too wide: ") + m_strProblem)
+                               : QString());
 }
 
 QString CBoardField::PlainToolTip(const QString& text) {

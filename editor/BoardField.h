@@ -14,7 +14,8 @@
 
 // One line of the board being edited: a text field and, beside it, its byte
 // count against the line's limit. The count turns to the warning colour when
-// the text is over the limit or would not fit the projector's screen.
+// the text is over the limit; a text that would not fit the projector's
+// screen gets a mark of its own beside the count.
 class CBoardField final : public QWidget {
     Q_OBJECT
 
@@ -23,6 +24,7 @@ public:
 
     QLineEdit* Edit() const { return m_pEdit; }
     QLabel* Counter() const { return m_pCounter; }
+    QLabel* FitMark() const { return m_pFitMark; }
 
     QString Text() const { return m_pEdit->text(); }
     // Sets the text as loaded: no undo step, no change signal.
@@ -37,6 +39,7 @@ public:
     bool HasProblem() const { return !m_strProblem.isEmpty(); }
 
     static QColor WarningColour();
+    static QColor TooWideColour();
     // A tool tip that shows text as it is, markup and all.
     static QString PlainToolTip(const QString& text);
 
@@ -53,12 +56,19 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QString FindProblem() const;
+    enum class Kind { None, OverLimit, TooWide };
+    struct Found {
+        Kind kind = Kind::None;
+        QString text;
+    };
+    Found FindProblem() const;
     void UpdateCounter();
+    void ShowMarks(Kind kind);
 
     int m_nLine;
     QLineEdit* m_pEdit;
     QLabel* m_pCounter;
+    QLabel* m_pFitMark;
     QSize m_screen{1024, 768};
     RoomView m_view;
     QString m_strProblem;

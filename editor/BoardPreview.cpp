@@ -18,6 +18,9 @@ namespace {
 
 constexpr int CUT_MARK_WIDTH = 6;
 constexpr int DOTS_PER_METRE_AT_96_DPI = 3780;
+// Fitted, the screen follows the pane down to this: any pane it is shown in
+// holds it whole, cut-off marks and all.
+constexpr QSize FIT_MINIMUM(128, 96);
 
 // Draws text in a game text box at rect; a board text that the screen cuts
 // off gets its mark.
@@ -40,7 +43,7 @@ void DrawBox(QPainter& painter, const QRect& rect, const QFont& font, const QStr
 
 CBoardPreview::CBoardPreview(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("BoardPreview"));
-    setMinimumSize(256, 192);
+    setMinimumSize(FIT_MINIMUM);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
@@ -70,7 +73,7 @@ void CBoardPreview::ApplyZoom() {
         setFixedSize((QSizeF(m_screen) * m_dZoom).toSize());
         return;
     }
-    setMinimumSize(256, 192);
+    setMinimumSize(FIT_MINIMUM);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 }
 

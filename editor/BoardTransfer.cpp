@@ -1,6 +1,7 @@
 #include "BoardTransfer.h"
 
 #include "BoardPaste.h"
+#include "BroughtLines.h"
 #include "HostSheet.h"
 #include "NormalForm.h"
 #include "QuestionReader.h"
@@ -168,7 +169,9 @@ bool CBoardTransfer::Bring(const BoardCsv::Placed& placed, const QString& source
     CBoardSteps::Lines lines;
     for (std::size_t line = 0; line < lines.size(); ++line)
         lines[line] = QString::fromStdString(placed.texts[line]);
-    m_steps.Change(lines, stepName);
+    const CBroughtLines brought(lines);
+    m_spacedLines = brought.SpacedLines();
+    m_steps.Change(brought.Texts(), stepName);
     emit Brought(placed.findings);
     return true;
 }

@@ -45,6 +45,9 @@ public:
     // text is no board block, and the field should paste it as text.
     bool PasteBoard(const QString& text);
 
+    // The lines, from 0, whose breaks the last import or paste made spaces.
+    const std::vector<int>& SpacedLines() const { return m_spacedLines; }
+
 signals:
     // What a table or block brought in, for the findings list.
     void Brought(const Findings& findings);
@@ -63,6 +66,7 @@ private:
 
     QWidget* m_pParent;
     CBoardSteps& m_steps;
+    std::vector<int> m_spacedLines;
     std::function<CBoardSteps::Lines()> m_read;
     std::function<QString()> m_boardFileName;
     FileChooser m_chooseFile;

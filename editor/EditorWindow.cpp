@@ -6,6 +6,7 @@
 #include "BoardSteps.h"
 #include "BoardTransfer.h"
 #include "EditorBox.h"
+#include "EditorPlacement.h"
 #include "PlayLauncher.h"
 #include "ProblemList.h"
 #include "RecentFiles.h"
@@ -26,6 +27,7 @@
 #include <QMessageBox>
 #include <QScrollArea>
 #include <QSettings>
+#include <QShowEvent>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTimer>
@@ -53,6 +55,7 @@ CEditorWindow::CEditorWindow(QWidget* parent) : QMainWindow(parent) {
     m_pForm = new CBoardForm;
     m_pPreview = new CBoardPreview;
     auto* splitter = new QSplitter(Qt::Horizontal, this);
+    m_pSplitter = splitter;
     splitter->addWidget(m_pForm);
     m_pPreviewPane = new QScrollArea;
     m_pPreviewPane->setObjectName(QStringLiteral("PreviewPane"));
@@ -334,6 +337,11 @@ void CEditorWindow::UpdateStatus() {
     if (m_pFindings != nullptr)
         m_pFindings->Refresh();
     const int line = m_pForm->FirstProblemLine();
+    if (line < 0 && IsEmpty()) {
+        m_pStatus->setText(QStringLiteral("The board is empty: type its categories, clues and "
+                                          "responses, or import or paste a board."));
+        return;
+    }
     if (line < 0) {
         m_pStatus->setText(QStringLiteral("Every line is within its limit and fits a %1x%2 screen.")
                                .arg(m_screen.width())
@@ -343,6 +351,14 @@ void CEditorWindow::UpdateStatus() {
     m_pStatus->setText(QStringLiteral("Line %1, %2: %3")
                            .arg(line + 1)
                            .arg(RoleOf(line), m_pForm->Field(line)->Problem()));
+}
+
+bool CEditorWindow::IsEmpty() const {
+    for (int line = 0; line < BoardLines::LINE_COUNT; ++line) {
+        if (!m_document.Line(line).isEmpty())
+            return false;
+    }
+    return true;
 }
 
 QString CEditorWindow::StatusText() const {
@@ -471,6 +487,15 @@ void CEditorWindow::closeEvent(QCloseEvent* event) {
         event->ignore();
 }
 
+void CEditorWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    // Once: later the host's own split stands.
+    if (!m_bPanesSized && !event->spontaneous()) {
+        m_bPanesSized = true;
+        m_pSplitter->setSizes(EditorPlacement::PaneWidths(m_pSplitter->width()));
+    }
+}
+
 void CEditorWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     // Asked once the focus has settled, not inside the change itself.
@@ -568,6 +593,13 @@ void CEditorWindow::ShowBroughtFindings(
                  .arg(QLatin1String(CQuestionFileDiagnosis::SeverityName(finding.severity)),
                       QString::fromStdString(finding.text)),
              0});
+    }
+    for (const int line : m_pTransfer->SpacedLines()) {
+        items.push_back({QStringLiteral("Line %1, %2: its line breaks are now spaces, as a save "
+                                        "writes them; the game shows one line.")
+                             .arg(line + 1)
+                             .arg(RoleOf(line)),
+                         line + 1});
     }
     m_pFindings->SetSourceItems(items);
 }

@@ -16,6 +16,7 @@ class CBoardSteps;
 class CBoardTransfer;
 class CProblemList;
 class QScrollArea;
+class QSplitter;
 class CRecentFiles;
 class QCheckBox;
 class QComboBox;
@@ -78,6 +79,7 @@ public slots:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void ApplyRoomView();
@@ -100,6 +102,7 @@ private:
     void OnEdited(int line);
     void ShowLineInPreview(int line);
     void UpdateStatus();
+    bool IsEmpty() const;
     void UpdateTitle();
     void ShowSavedLines();
     QString RoleOf(int line) const;
@@ -121,4 +124,6 @@ private:
     CBoardSteps* m_pSteps = nullptr;
     CBoardTransfer* m_pTransfer = nullptr;
     bool m_bShownModified = false;
+    QSplitter* m_pSplitter = nullptr;
+    bool m_bPanesSized = false;
 };

@@ -1,6 +1,7 @@
 // quizmora-editor: writes and previews question files for Quizmora.
 #include "DisplayProbe.h"
 #include "EditorCommandLine.h"
+#include "EditorPlacement.h"
 #include "EditorSignals.h"
 #include "EditorWindow.h"
 #include "RecoveryKeeper.h"
@@ -64,8 +65,7 @@ int main(int argc, char** argv) {
     const CEditorSignals signalsCaught;
     QObject::connect(&signalsCaught, &CEditorSignals::Caught, &window,
                      [&](int signalNumber) { OnSignal(signalNumber, window, keeper); });
-    window.resize(1280, 800);
-    window.show();
+    EditorPlacement::Show(window);
     QTimer::singleShot(0, &window, [&] { CRecoveryOffer(window, store, keeper).Make(); });
     return application.exec();
 }

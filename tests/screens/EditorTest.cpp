@@ -167,14 +167,20 @@ TEST_F(Editor, CountersCountUtf8BytesAndWarnPastTheLimitOrTheScreen) {
     TypeInto(0, QStringLiteral("Capitals"));
     const QString wide = QStringLiteral("Wider than a small screen, not a big one");
     TypeInto(4, wide);
-    EXPECT_EQ(Field(4)->Counter()->palette().color(QPalette::WindowText),
-              CBoardField::WarningColour());
+    // Red is the byte limit's; too wide for the screen has its own mark.
+    EXPECT_EQ(Field(4)->Counter()->palette().color(QPalette::WindowText), normal);
+    const auto* fitMark = Field(4)->findChild<QLabel*>(QStringLiteral("fit5"));
+    ASSERT_NE(fitMark, nullptr) << "no mark for a text too wide";
+    EXPECT_TRUE(fitMark->isVisibleTo(Field(4)));
+    EXPECT_TRUE(fitMark->toolTip().contains(QStringLiteral("on a 1024x768 screen")));
+    EXPECT_FALSE(Field(0)->findChild<QLabel*>(QStringLiteral("fit1"))->isVisibleTo(Field(0)));
     EXPECT_TRUE(m_window.StatusText().startsWith(QStringLiteral("Line 5, Capitals $100 clue: ")))
         << qPrintable(m_window.StatusText());
     EXPECT_TRUE(m_window.StatusText().contains(QStringLiteral("on a 1024x768 screen")));
 
     m_window.SetScreen(QSize(1920, 1080));
     EXPECT_EQ(Field(4)->Counter()->palette().color(QPalette::WindowText), normal);
+    EXPECT_FALSE(fitMark->isVisibleTo(Field(4)));
     EXPECT_TRUE(m_window.StatusText().startsWith(QStringLiteral("Every line is within its limit")));
 }
 

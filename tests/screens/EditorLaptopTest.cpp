@@ -1,0 +1,153 @@
+// The editor on a 1366x768 laptop screen: it opens within the screen, its
+// preview reads and, fitted, shows the whole screen with its cut-off marks;
+// what the fields show is what a save writes, and the marks and the status
+// line say what is wrong, or that there is nothing yet.
+#include "BoardField.h"
+#include "BoardForm.h"
+#include "BoardPreview.h"
+#include "BoardTransfer.h"
+#include "EditorPlacement.h"
+#include "EditorWindow.h"
+#include "ProblemList.h"
+#include "ScreenTestSupport.h"
+
+#include <QDockWidget>
+#include <QFile>
+#include <QLabel>
+#include <QScrollArea>
+#include <QSettings>
+#include <QStatusBar>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace ScreenTest;
+
+QStringList Texts(const QListWidget* list) {
+    QStringList texts;
+    for (int i = 0; i < list->count(); ++i)
+        texts << list->item(i)->text();
+    return texts;
+}
+
+class EditorOnALaptop : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_dir.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.path());
+        QCoreApplication::setOrganizationName(QStringLiteral("Quizmora"));
+        QCoreApplication::setApplicationName(QStringLiteral("quizmora-editor-test"));
+        ASSERT_EQ(ScreenSize(), QSize(1366, 768));
+        EditorPlacement::Show(m_window);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_window));
+    }
+
+    CBoardField* Field(int line) const { return m_window.Form()->Field(line); }
+    QRect Available() const { return m_window.screen()->availableGeometry(); }
+
+    static QRect GlobalRect(const QWidget* widget) {
+        return {widget->mapToGlobal(QPoint(0, 0)), widget->size()};
+    }
+
+    void TypeInto(int line, const QString& text) {
+        QLineEdit* edit = Field(line)->Edit();
+        edit->setFocus();
+        edit->selectAll();
+        for (const QChar c : text)
+            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+
+    QTemporaryDir m_dir;
+    CEditorWindow m_window;
+};
+
+TEST_F(EditorOnALaptop, OpensWithinTheScreenStatusLineAndProblemsInSight) {
+    EXPECT_TRUE(Available().contains(m_window.frameGeometry()))
+        << m_window.frameGeometry().width() << "x" << m_window.frameGeometry().height();
+    const auto* status = m_window.findChild<QLabel*>(QStringLiteral("StatusLine"));
+    ASSERT_NE(status, nullptr);
+    EXPECT_TRUE(Available().contains(GlobalRect(status)));
+    const auto* dock = m_window.findChild<QDockWidget*>(QStringLiteral("FindingsDock"));
+    ASSERT_NE(dock, nullptr);
+    EXPECT_TRUE(Available().contains(GlobalRect(dock)));
+    EXPECT_GE(dock->height(), 60) << "the problem list has no room";
+}
+
+TEST_F(EditorOnALaptop, ThePreviewStartsWideEnoughToRead) {
+    const auto* pane = m_window.findChild<QScrollArea*>(QStringLiteral("PreviewPane"));
+    ASSERT_NE(pane, nullptr);
+    EXPECT_GE(pane->width(), 480);
+    EXPECT_TRUE(Available().contains(GlobalRect(pane)));
+}
+
+TEST_F(EditorOnALaptop, FittedThePreviewShowsTheWholeScreenAndTheCutMark) {
+    m_window.SetPreviewZoom(0);
+    TypeInto(4, QStringLiteral("A clue far too wide for one line of the projector's screen"));
+    ASSERT_TRUE(Field(4)->HasProblem());
+    QApplication::processEvents();
+    const auto* pane = m_window.findChild<QScrollArea*>(QStringLiteral("PreviewPane"));
+    ASSERT_NE(pane, nullptr);
+    QWidget* viewport = pane->viewport();
+    const CBoardPreview* preview = m_window.Preview();
+    EXPECT_TRUE(QRect(QPoint(0, 0), viewport->size())
+                    .contains(QRect(preview->mapTo(viewport, QPoint(0, 0)), preview->size())))
+        << "the pane cuts the preview: " << preview->width() << " in " << viewport->width();
+    const QImage shown = viewport->grab().toImage();
+    EXPECT_GT(CountColour(shown, shown.rect(), CBoardPreview::CutColour()), 0)
+        << "no cut-off mark in sight";
+}
+
+TEST_F(EditorOnALaptop, AnEmptyBoardIsCalledEmpty) {
+    EXPECT_TRUE(m_window.StatusText().startsWith(QStringLiteral("The board is empty")))
+        << qPrintable(m_window.StatusText());
+    TypeInto(0, QStringLiteral("Capitals"));
+    EXPECT_TRUE(m_window.StatusText().startsWith(QStringLiteral("Every line is within its limit")))
+        << qPrintable(m_window.StatusText());
+    TypeInto(0, QString());
+    QTest::keyClick(Field(0)->Edit(), Qt::Key_Backspace);
+    EXPECT_TRUE(m_window.StatusText().startsWith(QStringLiteral("The board is empty")));
+}
+
+// A cell with line breaks, pasted or imported, shows in its field as the save
+// writes it, and the problem list says so.
+TEST_F(EditorOnALaptop, LineBreaksInABroughtCellBecomeSpacesAtOnce) {
+    QByteArray table;
+    for (int cell = 0; cell < 16; ++cell) {
+        table += "Cat " + QByteArray::number(cell / 4) + ",$" +
+                 QByteArray::number(100 * (cell % 4 + 1)) + ",Clue " + QByteArray::number(cell) +
+                 ",Response " + QByteArray::number(cell) + "\n";
+    }
+    table.replace("Clue 5,", "\"Two\nlines\",");
+    table.replace("Response 9\n", "\"Three\r\nmore\rlines\"\n");
+    const QString csv = m_dir.filePath(QStringLiteral("board.csv"));
+    QFile file(csv);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("Category,Value,Clue,Response\n" + table);
+    file.close();
+    m_window.Transfer()->SetFileChooser(
+        [&csv](QWidget*, CBoardTransfer::Kind, bool) { return csv; });
+
+    const auto check = [this](const char* how) {
+        // Cell 5 is the second of column 1; cell 9 the second of column 2.
+        const int clue5 = 4 + 2 * 5;
+        const int response9 = 4 + 2 * 9 + 1;
+        EXPECT_EQ(Field(clue5)->Text(), QStringLiteral("Two lines")) << how;
+        EXPECT_EQ(Field(response9)->Text(), QStringLiteral("Three  more lines")) << how;
+        const QStringList problems = Texts(m_window.FindingsList());
+        EXPECT_EQ(problems.filter(QStringLiteral("line breaks are now spaces")).size(), 2)
+            << how << ": " << qPrintable(problems.join('\n'));
+        EXPECT_EQ(problems.filter(QStringLiteral("Line %1, ").arg(clue5 + 1)).size(), 1) << how;
+    };
+    m_window.Transfer()->ImportCsv();
+    check("imported");
+
+    AnswerBox(QStringLiteral("UnsavedChanges"), QMessageBox::Discard);
+    m_window.NewBoard();
+    // As a spreadsheet copies it: cells apart by tabs.
+    ASSERT_TRUE(m_window.Transfer()->PasteBoard(QString::fromUtf8(table).replace(',', '\t')));
+    check("pasted");
+}
+
+} // namespace
