@@ -74,6 +74,7 @@ done
 echo "== benchmarks"
 # Programs that measure and print; their figures are read, never asserted.
 "$QUIZMORA_ROOT/build/tests/bench/cue_latency_bench"
+"$QUIZMORA_ROOT/build/tests/bench/wave_player_bench"
 "$QUIZMORA_ROOT/build/tests/bench/latency_bench"
 # The room's screen with the host's console on a second screen, and without.
 "$QUIZMORA_ROOT/build/tests/bench/host_view_bench"

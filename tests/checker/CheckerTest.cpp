@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -235,6 +236,8 @@ TEST_F(Checker, AFileNobodyMayReadIsNamedSo) {
     QString program = QStringLiteral(QUIZMORA_CHECK);
     // Root reads every file, so the check runs as nobody then.
     if (::geteuid() == 0) {
+        if (QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty())
+            GTEST_SKIP() << "setpriv (util-linux) is not installed, and root reads every file";
         QFile::setPermissions(m_dir.path(), QFileDevice::Permissions(0x7755));
         arguments =
             QStringList{"--reuid=65534", "--regid=65534", "--clear-groups", program} + arguments;
