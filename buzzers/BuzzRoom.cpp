@@ -23,12 +23,14 @@ namespace {
 
 // What a team's buttons do now, as the phones' page names it.
 QString TeamState(const BuzzRules& rules, int team) {
+    if (rules.CurrentState() != BuzzRules::State::Closed && rules.IsOut(team))
+        return "out";
     switch (rules.CurrentState()) {
     case BuzzRules::State::Closed:
         return "closed";
     case BuzzRules::State::Open:
     case BuzzRules::State::Waiting:
-        return rules.IsOut(team) ? "out" : "open";
+        return "open";
     case BuzzRules::State::Won:
         return rules.Winner() == team ? "won" : "locked";
     }
@@ -110,9 +112,10 @@ QWidget* BuzzRoom::MakeConsolePanel(QWidget* parent) {
 }
 
 bool BuzzRoom::eventFilter(QObject* watched, QEvent* event) {
-    // J on the board brings the join screen back. Each key reaches the filter
-    // for the window and again for the widget: the widget's is taken.
-    if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+    // J on the board (or typed on the host's console) brings the join screen
+    // back. Each key reaches the filter for the window and again for the
+    // widget: the window's is taken, before anything there can keep it.
+    if (event->type() != QEvent::KeyPress || !watched->isWindowType())
         return false;
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() != Qt::Key_J || key->isAutoRepeat() || key->modifiers() & Qt::AltModifier)

@@ -1,0 +1,200 @@
+// The buzzers in the game, with phones on the buzz channel and controllers
+// through SDL's virtual joystick: the clue screen names the first team, a
+// penalty opens buzzing for the others, an award and 5 close it, the phones
+// are told, and the join screen comes on J and moves controllers between teams.
+#include "BuzzRoom.h"
+#include "BoardDlg.h"
+#include "BuzzClock.h"
+#include "BuzzWait.h"
+#include "ClueDlg.h"
+#include "ColorEdit.h"
+#include "HostConsole.h"
+#include "JoinDlg.h"
+#include "RoomEvents.h"
+#include "ScreenTestSupport.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QTimer>
+#include <QWebSocket>
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using ScreenTest::ReleaseKey;
+
+// A phone on the channel: its team chosen, its round trip told.
+struct Phone {
+    std::unique_ptr<QWebSocket> socket = std::make_unique<QWebSocket>();
+    QStringList heard;
+
+    bool Join(const BuzzService& service, int team) {
+        QObject::connect(socket.get(), &QWebSocket::textMessageReceived,
+                         [this](const QString& text) { heard << text; });
+        const QString origin = QString("http://127.0.0.1:%1").arg(service.Port());
+        socket = std::make_unique<QWebSocket>(origin);
+        QObject::connect(socket.get(), &QWebSocket::textMessageReceived,
+                         [this](const QString& text) { heard << text; });
+        socket->open(
+            QUrl(QString("ws://127.0.0.1:%1/%2/channel").arg(service.Port()).arg(service.Token())));
+        if (!WaitUntil([&] { return socket->state() == QAbstractSocket::ConnectedState; }))
+            return false;
+        socket->sendTextMessage(QString("join %1").arg(team + 1));
+        socket->sendTextMessage("rtt 2000");
+        return WaitUntil([&] { return heard.contains(QString("team %1").arg(team + 1)); });
+    }
+    void Buzz() { socket->sendTextMessage(QString("buzz %1").arg(BuzzClock::NowUs())); }
+    QString State() const {
+        const QStringList states = heard.filter("state ");
+        return states.isEmpty() ? QString() : states.last().mid(6);
+    }
+};
+
+class BuzzRoomTest : public testing::Test {
+protected:
+    void SetUp() override {
+        QString problem;
+        ASSERT_TRUE(m_room.Start(0, &problem)) << problem.toStdString();
+        ASSERT_TRUE(m_phones[0].Join(m_room.Service(), 0));
+        ASSERT_TRUE(m_phones[1].Join(m_room.Service(), 1));
+        ASSERT_TRUE(WaitUntil([&] { return m_room.Members().size() == 2; }));
+    }
+
+    void TearDown() override { CloseClue(); }
+
+    void OpenClue() {
+        m_clue = std::make_unique<CClueDlg>(m_cues, m_scores);
+        m_clue->SetClue("The capital of France");
+        m_clue->SetResponse("What is Paris?");
+        m_clue->SetValue(100);
+        CRoomEvents::Instance().NoteOpened(m_clue.get());
+        m_clue->show();
+        ASSERT_TRUE(WaitUntil([&] { return m_phones[0].State() == "open"; }));
+    }
+
+    void CloseClue() {
+        if (!m_clue)
+            return;
+        m_clue->close();
+        CRoomEvents::Instance().NoteClosed(m_clue.get());
+        m_clue.reset();
+    }
+
+    QLabel* Winner() const { return m_clue->findChild<QLabel*>("BuzzWinner"); }
+    bool WinnerShows(const QString& name) const {
+        return Winner() && Winner()->isVisible() && Winner()->text() == name;
+    }
+    bool States(const QString& first, const QString& second) const {
+        return m_phones[0].State() == first && m_phones[1].State() == second;
+    }
+
+    ScreenTest::CCueRecorder m_cues;
+    TeamScores m_scores{};
+    CBoardDlg m_board;
+    BuzzRoom m_room{m_board};
+    std::array<Phone, 2> m_phones;
+    std::unique_ptr<CClueDlg> m_clue;
+};
+
+TEST_F(BuzzRoomTest, APressWithNoClueOpenDoesNothing) {
+    m_phones[0].Buzz();
+    m_phones[0].socket->sendTextMessage("ping 1");
+    ASSERT_TRUE(WaitUntil([&] { return !m_phones[0].heard.filter("pong 1 ").isEmpty(); }));
+    QApplication::processEvents();
+    EXPECT_TRUE(m_room.PressOrder().isEmpty());
+    EXPECT_EQ(m_cues.Count(SoundCue::Buzz), 0);
+}
+
+TEST_F(BuzzRoomTest, APenaltyOpensBuzzingForTheOthersAndAnAwardClosesIt) {
+    OpenClue();
+    m_phones[0].Buzz();
+    ASSERT_TRUE(WaitUntil([&] { return WinnerShows("Team 1"); }));
+    ASSERT_TRUE(WaitUntil([&] { return States("won", "locked"); }));
+    EXPECT_EQ(m_cues.Count(SoundCue::Buzz), 1);
+    // The name stands in the band above the clue, clear of the clue itself.
+    EXPECT_FALSE(Winner()->geometry().intersects(m_clue->m_editClue->geometry()));
+    EXPECT_FALSE(Winner()->geometry().intersects(m_clue->m_editCountdown->geometry()));
+
+    ReleaseKey(m_clue.get(), Qt::Key_Q);
+    ASSERT_TRUE(WaitUntil([&] { return States("out", "open"); }));
+    EXPECT_FALSE(Winner()->isVisible());
+    m_phones[0].Buzz();
+    m_phones[1].Buzz();
+    ASSERT_TRUE(WaitUntil([&] { return WinnerShows("Team 2"); }));
+    ASSERT_TRUE(WaitUntil([&] { return States("out", "won"); }));
+    EXPECT_EQ(m_room.PressOrder(), "Team 2 first");
+
+    ReleaseKey(m_clue.get(), Qt::Key_2);
+    ASSERT_TRUE(WaitUntil([&] { return States("closed", "closed"); }));
+    m_phones[0].Buzz();
+    m_phones[0].socket->sendTextMessage("ping 2");
+    ASSERT_TRUE(WaitUntil([&] { return !m_phones[0].heard.filter("pong 2 ").isEmpty(); }));
+    QApplication::processEvents();
+    EXPECT_EQ(m_cues.Count(SoundCue::Buzz), 2);
+}
+
+TEST_F(BuzzRoomTest, FiveDuringTheWaitClosesBuzzingWithNoWinner) {
+    // A phone that never told its round trip holds the wait at its longest.
+    m_phones[1].socket->sendTextMessage("join 2");
+    OpenClue();
+    m_phones[0].Buzz();
+    ASSERT_TRUE(WaitUntil([&] { return !m_room.PressOrder().isEmpty(); }));
+    ReleaseKey(m_clue.get(), Qt::Key_5);
+    ASSERT_TRUE(WaitUntil([&] { return States("closed", "closed"); }));
+    // Past the longest wait, still nobody.
+    WaitUntil([] { return false; }, 2 * BuzzRules::MAX_WAIT_US / 1000);
+    EXPECT_FALSE(Winner()->isVisible());
+    EXPECT_EQ(m_cues.Count(SoundCue::Buzz), 0);
+}
+
+TEST_F(BuzzRoomTest, JBringsTheJoinScreenWhereControllersChooseTheirTeam) {
+    CHostConsole console(m_board);
+    console.AddPanel(m_room.MakeConsolePanel(&console));
+    console.show();
+    EXPECT_TRUE(console.findChild<QLabel*>("BuzzAddress")->text().contains(m_room.Url()));
+    EXPECT_FALSE(console.findChild<QLabel*>("BuzzCode")->pixmap().isNull());
+    CRoomEvents::Instance().NoteOpened(&m_board);
+    // Plugged in before the join screen, pressed twice on it: team 2.
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_JOYSTICK), 0) << SDL_GetError();
+    const int index = SDL_JoystickAttachVirtual(
+        SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
+    ASSERT_GE(index, 0) << SDL_GetError();
+    SDL_Joystick* joystick = SDL_JoystickOpen(index);
+    ASSERT_TRUE(WaitUntil([&] { return m_room.Members().size() == 3; }));
+    bool bJoinSeen = false;
+    QString secondTeam;
+    QTimer::singleShot(0, [&] {
+        CJoinDlg* join = nullptr;
+        bJoinSeen = WaitUntil([&] {
+            join = qobject_cast<CJoinDlg*>(QApplication::activeModalWidget());
+            return join != nullptr;
+        });
+        if (!bJoinSeen)
+            return;
+        EXPECT_TRUE(join->m_labelAddress->text().startsWith(m_room.Url()));
+        EXPECT_FALSE(join->m_labelCode->pixmap().isNull());
+        EXPECT_TRUE(join->m_labelMembers[0]->text().contains("Phone"));
+        SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_A, 1);
+        EXPECT_TRUE(WaitUntil([&] { return join->m_labelMembers[0]->text().count('\n') == 1; }));
+        SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_B, 1);
+        EXPECT_TRUE(WaitUntil([&] { return join->m_labelMembers[1]->text().count('\n') == 1; }));
+        secondTeam = join->m_labelMembers[1]->text();
+        ScreenTest::TypeKey(join, Qt::Key_Return);
+    });
+    ScreenTest::TypeKey(&console, Qt::Key_J);
+    EXPECT_TRUE(bJoinSeen);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    CRoomEvents::Instance().NoteClosed(&m_board);
+    // On the board the controller buzzes for its team.
+    OpenClue();
+    SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_X, 1);
+    EXPECT_TRUE(WaitUntil([&] { return WinnerShows("Team 2"); })) << secondTeam.toStdString();
+    SDL_JoystickClose(joystick);
+    SDL_JoystickDetachVirtual(index);
+}
+
+} // namespace
