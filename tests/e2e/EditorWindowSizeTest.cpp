@@ -1,0 +1,107 @@
+// The real quizmora-editor on a 1366x768 X screen, with and without a window
+// manager: its window, status line and problem list included, opens within
+// the screen.
+#include "X11Session.h"
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QRect>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+class EditorWindowSize : public testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override {
+        const QString windowManager = QString::fromLatin1(GetParam());
+        if (const QString missing = CX11Session::Unavailable(windowManager); !missing.isEmpty())
+            GTEST_SKIP() << qPrintable(missing);
+        if (QStandardPaths::findExecutable(QStringLiteral("xwininfo")).isEmpty())
+            GTEST_SKIP() << "xwininfo is not installed";
+        m_session = std::make_unique<CX11Session>(1366, 768, windowManager);
+        ASSERT_TRUE(m_session->IsUp()) << qPrintable(m_session->Problem());
+        ASSERT_TRUE(m_home.isValid() && m_scratch.isValid());
+    }
+
+    void TearDown() override {
+        if (m_editor.state() != QProcess::NotRunning) {
+            m_editor.kill();
+            m_editor.waitForFinished(5000);
+        }
+    }
+
+    // The editor window's place on the root window, as xwininfo reads it:
+    // xdotool counts a window manager's frame twice.
+    QRect EditorGeometry() const {
+        QProcess search;
+        search.setProcessEnvironment(m_session->Environment());
+        search.start(QStringLiteral("xdotool"),
+                     {"search", "--onlyvisible", "--name", "Quizmora Editor"});
+        search.waitForFinished(10000);
+        const QString window =
+            QString::fromLatin1(search.readAllStandardOutput()).section('\n', 0, 0);
+        if (window.isEmpty())
+            return {};
+        QProcess xwininfo;
+        xwininfo.setProcessEnvironment(m_session->Environment());
+        xwininfo.start(QStringLiteral("xwininfo"), {"-id", window});
+        xwininfo.waitForFinished(10000);
+        const QString output = QString::fromLatin1(xwininfo.readAllStandardOutput());
+        const auto value = [&output](const char* name) {
+            const QRegularExpressionMatch match =
+                QRegularExpression(QStringLiteral("%1:\\s+(-?\\d+)").arg(QLatin1String(name)))
+                    .match(output);
+            return match.hasMatch() ? match.captured(1).toInt() : -1;
+        };
+        return {value("Absolute upper-left X"), value("Absolute upper-left Y"), value("Width"),
+                value("Height")};
+    }
+
+    std::unique_ptr<CX11Session> m_session;
+    QTemporaryDir m_home;
+    QTemporaryDir m_scratch;
+    QProcess m_editor;
+};
+
+TEST_P(EditorWindowSize, OpensWithinA1366x768Screen) {
+    QProcessEnvironment environment = m_session->Environment();
+    environment.insert(QStringLiteral("HOME"), m_home.path());
+    environment.remove(QStringLiteral("XDG_STATE_HOME"));
+    environment.remove(QStringLiteral("XDG_CONFIG_HOME"));
+    m_editor.setProcessEnvironment(environment);
+    m_editor.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_editor.start(QStringLiteral(QUIZMORA_EDITOR),
+                   {m_scratch.filePath(QStringLiteral("capitals.qzm"))});
+    ASSERT_TRUE(m_editor.waitForStarted(10000));
+    ASSERT_TRUE(m_session->FocusWindowNamed(QStringLiteral("capitals.qzm - Quizmora Editor")))
+        << "the editor did not come up";
+
+    // A window manager may take a moment to place it.
+    const QRect screen(0, 0, 1366, 768);
+    QRect window;
+    QElapsedTimer timer;
+    timer.start();
+    do {
+        window = EditorGeometry();
+        if (!window.isEmpty() && screen.contains(window))
+            break;
+        QThread::msleep(100);
+    } while (timer.elapsed() < 10000);
+    EXPECT_TRUE(screen.contains(window)) << "at " << window.x() << "," << window.y() << ", "
+                                         << window.width() << "x" << window.height();
+    EXPECT_GE(window.width(), 1024) << "far smaller than the screen";
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowManagers, EditorWindowSize, testing::Values("none", "openbox"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param);
+                         });
+
+} // namespace
