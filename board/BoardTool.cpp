@@ -2,8 +2,9 @@
 
 #include "BoardCsv.h"
 #include "HostSheet.h"
+#include "MemoryByteStream.h"
 #include "PrintableText.h"
-#include "RawFileStream.h"
+#include "QuestionReader.h"
 #include "SheetPaper.h"
 #include "SpreadsheetGuess.h"
 #include "WholeFileWriter.h"
@@ -66,51 +67,40 @@ bool CBoardTool::Report(const std::string& path, const std::vector<Finding>& fin
     return bSerious;
 }
 
-bool CBoardTool::OpenInput(CRawFileStream& file) {
-    file.AcceptPlainFilesOnly();
-    const CRawFileStream::OpenResult opened = file.Open(m_commandLine.input);
-    if (opened == CRawFileStream::OpenResult::Opened)
-        return true;
-    Fail(m_commandLine.input, "cannot open: " + file.ReasonOf(opened));
-    return false;
-}
-
-std::optional<std::string> CBoardTool::ReadInput() {
-    CRawFileStream file;
-    if (!OpenInput(file))
+// The input's bytes, up to limit; whatever was read before a read failed
+// is not the file.
+std::optional<WholeFile> CBoardTool::ReadInput(std::uint64_t limit) {
+    WholeFile input = ReadWholeFile(m_commandLine.input, limit);
+    if (!input.Opened()) {
+        Fail(m_commandLine.input, "cannot open: " + input.openReason);
         return std::nullopt;
-    std::string bytes;
-    for (int byte = file.ReadByte(); byte != IByteStream::END_OF_DATA; byte = file.ReadByte()) {
-        if (bytes.size() == BoardCsv::MAX_TABLE_BYTES) {
-            Fail(m_commandLine.input,
-                 "the file is over " + BoardCsv::TableLimitName() + ": this is no board table");
-            return std::nullopt;
-        }
-        bytes += static_cast<char>(byte);
     }
-    if (!ReadWell(file))
+    if (!input.readError.empty()) {
+        Fail(m_commandLine.input, "cannot read: " + input.readError);
         return std::nullopt;
-    return bytes;
+    }
+    return input;
 }
 
-// Whatever was read before a read failed is not the file.
-bool CBoardTool::ReadWell(const CRawFileStream& file) {
-    const std::string error = file.ReadErrorText();
-    if (error.empty())
-        return true;
-    Fail(m_commandLine.input, "cannot read: " + error);
-    return false;
+std::optional<std::string> CBoardTool::ReadTable() {
+    std::optional<WholeFile> table = ReadInput(BoardCsv::MAX_TABLE_BYTES);
+    if (!table)
+        return std::nullopt;
+    if (table->bLonger) {
+        Fail(m_commandLine.input,
+             "the file is over " + BoardCsv::TableLimitName() + ": this is no board table");
+        return std::nullopt;
+    }
+    return std::move(table->bytes);
 }
 
 std::optional<BoardText> CBoardTool::ReadBoard() {
-    CRawFileStream file;
-    if (!OpenInput(file))
+    std::optional<WholeFile> file = ReadInput(QuestionReader::MAX_FILE_BYTES);
+    if (!file)
         return std::nullopt;
     // Exactly the board the game would show.
-    const CQuestionFileDiagnosis diagnosis = CQuestionFileDiagnosis::Diagnose(file);
-    if (!ReadWell(file))
-        return std::nullopt;
-    return diagnosis.Board();
+    CMemoryByteStream bytes(std::move(file->bytes));
+    return CQuestionFileDiagnosis::Diagnose(bytes).Board();
 }
 
 bool CBoardTool::ToStandardOutput() const {
@@ -191,7 +181,7 @@ CBoardTool::Status CBoardTool::Write(const std::string& bytes, bool bWarned) {
 CBoardTool::Status CBoardTool::FromCsv() {
     if (!MayWriteOutput())
         return NOTHING_WRITTEN;
-    const std::optional<std::string> table = ReadInput();
+    const std::optional<std::string> table = ReadTable();
     if (!table)
         return NOTHING_WRITTEN;
     return WriteConverted(BoardCsv::ToQuestionFile(*table));
@@ -226,7 +216,7 @@ CBoardTool::Status CBoardTool::ToXlsx() {
 CBoardTool::Status CBoardTool::FromXlsx() {
     if (!MayWriteOutput())
         return NOTHING_WRITTEN;
-    const std::optional<std::string> file = ReadInput();
+    const std::optional<std::string> file = ReadTable();
     if (!file)
         return NOTHING_WRITTEN;
     const CXlsxReader::Sheet sheet = CXlsxReader::Read(*file);

@@ -3,7 +3,7 @@
 #include "BoardCommandLine.h"
 #include "BoardCsv.h"
 #include "QuestionFileDiagnosis.h"
-#include "RawFileStream.h"
+#include "WholeFile.h"
 #include "WholeFileWriter.h"
 
 #include <cstdio>
@@ -32,10 +32,9 @@ private:
     Status FromXlsx();
     Status Sheet();
 
-    bool OpenInput(CRawFileStream& file);
-    bool ReadWell(const CRawFileStream& file);
+    std::optional<WholeFile> ReadInput(std::uint64_t limit);
     std::optional<BoardText> ReadBoard();
-    std::optional<std::string> ReadInput();
+    std::optional<std::string> ReadTable();
     bool ToStandardOutput() const;
     bool MayWriteOutput();
     bool FailToWrite(const CWholeFileWriter::Result& result);

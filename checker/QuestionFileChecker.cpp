@@ -3,9 +3,11 @@
 #include "BoardLines.h"
 #include "DisplayText.h"
 #include "GlyphCheck.h"
+#include "MemoryByteStream.h"
 #include "PrintableText.h"
-#include "RawFileStream.h"
+#include "QuestionReader.h"
 #include "ScreenFit.h"
+#include "WholeFile.h"
 #include "Wording.h"
 
 #include <algorithm>
@@ -14,11 +16,10 @@ namespace {
 
 using Severity = CQuestionFileDiagnosis::Severity;
 
-std::string OpenFailure(const CRawFileStream& file, CRawFileStream::OpenResult result) {
-    const std::string reason = file.ReasonOf(result);
-    if (result == CRawFileStream::OpenResult::Folder)
-        return "cannot open: " + reason + ", not a question file";
-    return "cannot open: " + reason;
+std::string OpenFailure(const WholeFile& file) {
+    if (file.opened == CRawFileStream::OpenResult::Folder)
+        return "cannot open: " + file.openReason + ", not a question file";
+    return "cannot open: " + file.openReason;
 }
 
 using Wording::Plural;
@@ -54,16 +55,14 @@ CQuestionFileChecker::CQuestionFileChecker(std::vector<QSize> screens, bool bSho
     : m_screens(std::move(screens)), m_bShowBoard(bShowBoard), m_pOut(out) {}
 
 CQuestionFileChecker::Outcome CQuestionFileChecker::Check(const std::string& path) {
-    CRawFileStream file;
-    file.AcceptPlainFilesOnly();
-    const CRawFileStream::OpenResult opened = file.Open(path);
-    if (opened != CRawFileStream::OpenResult::Opened)
-        return NotChecked(path, OpenFailure(file, opened));
-    const Diagnosis diagnosis = Diagnosis::Diagnose(file);
+    WholeFile file = ReadWholeFile(path, QuestionReader::MAX_FILE_BYTES);
+    if (!file.Opened())
+        return NotChecked(path, OpenFailure(file));
     // What was read before the error is not the file: nothing to check.
-    if (const std::string error = file.ReadErrorText(); !error.empty())
-        return NotChecked(path, "cannot read: " + error);
-    file.Close();
+    if (!file.readError.empty())
+        return NotChecked(path, "cannot read: " + file.readError);
+    CMemoryByteStream bytes(std::move(file.bytes));
+    const Diagnosis diagnosis = Diagnosis::Diagnose(bytes);
 
     std::vector<Finding> findings = diagnosis.Findings();
     const std::vector<Finding> fit = FitFindings(diagnosis);

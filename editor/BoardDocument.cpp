@@ -1,6 +1,8 @@
 #include "BoardDocument.h"
 
-#include "RawFileStream.h"
+#include "MemoryByteStream.h"
+#include "QuestionReader.h"
+#include "WholeFile.h"
 #include "WholeFileWriter.h"
 
 #include <QFile>
@@ -46,21 +48,20 @@ void CBoardDocument::Clear() {
 
 CBoardDocument::LoadResult CBoardDocument::Load(const QString& path) {
     LoadResult result;
-    CRawFileStream file;
-    file.AcceptPlainFilesOnly();
-    const CRawFileStream::OpenResult opened = file.Open(QFile::encodeName(path).toStdString());
-    if (opened != CRawFileStream::OpenResult::Opened) {
-        result.problem = OpenProblem(opened);
+    WholeFile file =
+        ReadWholeFile(QFile::encodeName(path).toStdString(), QuestionReader::MAX_FILE_BYTES);
+    if (!file.Opened()) {
+        result.problem = OpenProblem(file.opened);
         return result;
     }
-    const Diagnosis diagnosis = Diagnosis::Diagnose(file, Diagnosis::Unreads::Count);
     // What was read before the error is not the file, and not to be edited.
-    if (const std::string error = file.ReadErrorText(); !error.empty()) {
+    if (!file.readError.empty()) {
         result.problem =
-            QStringLiteral("It cannot be read: %1.").arg(QString::fromStdString(error));
+            QStringLiteral("It cannot be read: %1.").arg(QString::fromStdString(file.readError));
         return result;
     }
-    file.Close();
+    CMemoryByteStream bytes(std::move(file.bytes));
+    const Diagnosis diagnosis = Diagnosis::Diagnose(bytes, Diagnosis::Unreads::Count);
     const NormalForm::Lines lines = NormalForm::LinesOfFile(diagnosis);
     for (int line = 0; line < LINE_COUNT; ++line) {
         const auto index = static_cast<std::size_t>(line);

@@ -3,11 +3,12 @@
 #include "BoardPaste.h"
 #include "BroughtLines.h"
 #include "HostSheet.h"
+#include "MemoryByteStream.h"
 #include "NormalForm.h"
 #include "QuestionReader.h"
-#include "RawFileStream.h"
 #include "SheetPaper.h"
 #include "TextModeStream.h"
+#include "WholeFile.h"
 #include "WholeFileWriter.h"
 
 #include <QDate>
@@ -23,19 +24,6 @@
 #include <algorithm>
 
 namespace {
-
-class CStringStream final : public IByteStream {
-public:
-    explicit CStringStream(const std::string& bytes) : m_bytes(bytes) {}
-    int ReadByte() override {
-        return m_nNext < m_bytes.size() ? static_cast<unsigned char>(m_bytes[m_nNext++])
-                                        : END_OF_DATA;
-    }
-
-private:
-    const std::string& m_bytes;
-    std::size_t m_nNext = 0;
-};
 
 QString TableLimitName() {
     return QString::fromStdString(BoardCsv::TableLimitName());
@@ -143,7 +131,7 @@ BoardText CBoardTransfer::SavedBoard() const {
     for (std::size_t line = 0; line < lines.size(); ++line)
         lines[line] = shown[line].toStdString();
     const std::string bytes = NormalForm::Save(lines).bytes;
-    CStringStream raw(bytes);
+    CMemoryByteStream raw(bytes);
     CTextModeStream text(raw);
     BoardText board;
     QuestionReader::ReadBoardText(text, board);
@@ -180,30 +168,23 @@ void CBoardTransfer::ImportCsv() {
     const QString path = m_chooseFile(m_pParent, Kind::Csv, false);
     if (path.isEmpty())
         return;
-    CRawFileStream file;
-    file.AcceptPlainFilesOnly();
-    if (file.Open(QFile::encodeName(path).toStdString()) != CRawFileStream::OpenResult::Opened) {
-        Tell(QStringLiteral("ImportProblem"), QStringLiteral("Cannot Import"),
-             QStringLiteral("%1 cannot be read.").arg(QDir::toNativeSeparators(path)));
+    const WholeFile file =
+        ReadWholeFile(QFile::encodeName(path).toStdString(), BoardCsv::MAX_TABLE_BYTES);
+    const QString name = QDir::toNativeSeparators(path);
+    QString problem;
+    if (!file.Opened())
+        problem = QStringLiteral("%1 cannot be read.").arg(name);
+    else if (!file.readError.empty())
+        problem = QStringLiteral("%1 cannot be read: %2.")
+                      .arg(name, QString::fromStdString(file.readError));
+    else if (file.bLonger)
+        problem =
+            QStringLiteral("%1 is over %2: it is no board table.").arg(name, TableLimitName());
+    if (!problem.isEmpty()) {
+        Tell(QStringLiteral("ImportProblem"), QStringLiteral("Cannot Import"), problem);
         return;
     }
-    std::string bytes;
-    for (int byte = file.ReadByte(); byte != IByteStream::END_OF_DATA; byte = file.ReadByte()) {
-        if (bytes.size() == BoardCsv::MAX_TABLE_BYTES) {
-            Tell(QStringLiteral("ImportProblem"), QStringLiteral("Cannot Import"),
-                 QStringLiteral("%1 is over %2: it is no board table.")
-                     .arg(QDir::toNativeSeparators(path), TableLimitName()));
-            return;
-        }
-        bytes += static_cast<char>(byte);
-    }
-    if (const std::string error = file.ReadErrorText(); !error.empty()) {
-        Tell(QStringLiteral("ImportProblem"), QStringLiteral("Cannot Import"),
-             QStringLiteral("%1 cannot be read: %2.")
-                 .arg(QDir::toNativeSeparators(path), QString::fromStdString(error)));
-        return;
-    }
-    Bring(BoardCsv::FromCsv(bytes), QDir::toNativeSeparators(path), QStringLiteral("Import CSV"));
+    Bring(BoardCsv::FromCsv(file.bytes), name, QStringLiteral("Import CSV"));
 }
 
 bool CBoardTransfer::PasteBoard(const QString& text) {

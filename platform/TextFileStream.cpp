@@ -1,20 +1,18 @@
 #include "TextFileStream.h"
 
 #include "QuestionReader.h"
-
-CTextFileStream::CTextFileStream() {
-    m_file.AcceptPlainFilesOnly();
-    m_file.StopAfter(QuestionReader::MAX_FILE_BYTES);
-}
+#include "WholeFile.h"
 
 bool CTextFileStream::Open(const std::string& path) {
-    m_bOpen = m_file.Open(path) == CRawFileStream::OpenResult::Opened;
+    WholeFile whole = ReadWholeFile(path, QuestionReader::MAX_FILE_BYTES);
+    m_bOpen = whole.Opened();
+    m_file = CMemoryByteStream(std::move(whole.bytes));
     m_text.Reset();
     return m_bOpen;
 }
 
 void CTextFileStream::Close() {
-    m_file.Close();
+    m_file = CMemoryByteStream(std::string());
     m_bOpen = false;
 }
 

@@ -1,6 +1,7 @@
 #include "WaveDecoder.h"
 
 #include "SdlAudio.h"
+#include "WholeFile.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -9,22 +10,6 @@
 namespace WaveDecoder {
 
 namespace {
-
-std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr)
-        return std::nullopt;
-    std::vector<std::uint8_t> bytes;
-    std::uint8_t chunk[16384];
-    std::size_t got = 0;
-    while (bytes.size() <= LARGEST_FILE && (got = std::fread(chunk, 1, sizeof chunk, file)) > 0)
-        bytes.insert(bytes.end(), chunk, chunk + got);
-    const bool bFailed = std::ferror(file) != 0 || bytes.size() > LARGEST_FILE;
-    std::fclose(file);
-    if (bFailed)
-        return std::nullopt;
-    return bytes;
-}
 
 std::optional<std::vector<std::uint8_t>> ConvertSamples(const SDL_AudioSpec& source,
                                                         const Uint8* samples, Uint32 length,
@@ -129,10 +114,12 @@ std::optional<std::vector<std::uint8_t>> Decode(const std::uint8_t* data, std::s
 }
 
 std::optional<DecodedSound> DecodeFile(const std::string& path, const SDL_AudioSpec& target) {
-    const auto bytes = ReadWholeFile(path);
-    if (!bytes)
+    // A pipe named as a sound would hold the game in its open: plain files only.
+    const WholeFile file = ReadWholeFile(path, LARGEST_FILE);
+    if (!file.Opened() || !file.readError.empty() || file.bLonger)
         return std::nullopt;
-    return DecodeTo(bytes->data(), bytes->size(), target, true);
+    return DecodeTo(reinterpret_cast<const std::uint8_t*>(file.bytes.data()), file.bytes.size(),
+                    target, true);
 }
 
 } // namespace WaveDecoder

@@ -6,6 +6,7 @@
 #include <string>
 
 // Bytes held in memory, handed out one at a time; counts how many were read.
+// A file read whole is read on from here as from the disk.
 class CMemoryByteStream final : public IByteStream {
 public:
     explicit CMemoryByteStream(std::string bytes) : m_bytes(std::move(bytes)) {}
