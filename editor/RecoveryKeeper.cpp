@@ -3,11 +3,12 @@
 #include "EditorWindow.h"
 
 #include <QApplication>
+#include <QStatusBar>
 
 CRecoveryKeeper::CRecoveryKeeper(CEditorWindow& window, CRecoveryStore& store, QObject* parent)
     : QObject(parent), m_window(window), m_store(store) {
     m_timer.setInterval(INTERVAL_MS);
-    connect(&m_timer, &QTimer::timeout, this, &CRecoveryKeeper::KeepNow);
+    connect(&m_timer, &QTimer::timeout, this, &CRecoveryKeeper::KeepOnTime);
     m_timer.start();
     connect(&window, &CEditorWindow::ModifiedChanged, this, [this](bool bModified) {
         if (!bModified)
@@ -40,6 +41,19 @@ QString CRecoveryKeeper::KeepNow() {
     if (problem.isEmpty())
         m_kept = unsaved;
     return problem;
+}
+
+// The host hears when a crash would lose the changes, once for each reason.
+void CRecoveryKeeper::KeepOnTime() {
+    const QString problem = KeepNow();
+    if (problem == m_strToldProblem)
+        return;
+    m_strToldProblem = problem;
+    if (!problem.isEmpty())
+        m_window.statusBar()->showMessage(
+            QStringLiteral("No copy of the unsaved changes can be kept for a crash: %1. Save "
+                           "the board to keep them.")
+                .arg(problem));
 }
 
 QString CRecoveryKeeper::KeepForTheNextStart() {

@@ -36,6 +36,7 @@ public:
 private:
     using Kept = std::pair<QString, CRecoveryStore::Lines>;
     std::optional<Kept> Unsaved() const;
+    void KeepOnTime();
 
     CEditorWindow& m_window;
     CRecoveryStore& m_store;
@@ -43,4 +44,5 @@ private:
     // What the copy on disk holds, when there is one.
     std::optional<Kept> m_kept;
     bool m_bEnding = false;
+    QString m_strToldProblem;
 };

@@ -160,6 +160,19 @@ INSTANTIATE_TEST_SUITE_P(Signals, SessionEnd, testing::Values(SIGTERM, SIGHUP),
                              return std::string(info.param == SIGTERM ? "SIGTERM" : "SIGHUP");
                          });
 
+// The host had pressed Ctrl+Q and not yet answered when the session ended.
+TEST_F(EditorSignals, ALogoutDuringAQuestionStillKeepsTheTyping) {
+    TypeIntoNewBoard(QStringLiteral("Oslo"));
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(s_session->Key(QStringLiteral("ctrl+q")));
+    ASSERT_TRUE(s_session->FocusWindowNamed(QStringLiteral("Unsaved Changes"), 10000));
+    Send(SIGTERM);
+    ExpectEndedWithStatus0();
+    EXPECT_EQ(OnlyCopy().value(QStringLiteral("lines")).toArray().at(0).toString(),
+              QStringLiteral("Oslo"));
+}
+
 TEST_F(EditorSignals, CtrlCInTheTerminalAsksAsCtrlQDoes) {
     TypeIntoNewBoard(QStringLiteral("Oslo"));
     if (HasFatalFailure())

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QLockFile>
 #include <QSettings>
+#include <QStatusBar>
 #include <QSysInfo>
 #include <QTemporaryDir>
 
@@ -230,6 +231,18 @@ TEST_F(RecoveryInTheEditor, UnsavedChangesAreCopiedUntilSavedOrDiscarded) {
     AnswerBox(QStringLiteral("UnsavedChanges"), QMessageBox::Discard);
     m_pWindow->NewBoard();
     EXPECT_FALSE(QFile::exists(m_pStore->OwnFile())) << "the copy outlived the discarding";
+}
+
+TEST_F(RecoveryInTheEditor, TheHostHearsWhenNoCopyCanBeKept) {
+    // A file where the state folder should be.
+    Write(m_dir.filePath(QStringLiteral("state")), "not a folder");
+    m_pKeeper->SetInterval(20);
+    TypeInto(0, QStringLiteral("Oslo"));
+    ASSERT_TRUE(QTest::qWaitFor([this] {
+        return m_pWindow->statusBar()->currentMessage().startsWith(
+            QStringLiteral("No copy of the unsaved changes can be kept for a crash: "));
+    })) << qPrintable(m_pWindow->statusBar()->currentMessage());
+    EXPECT_FALSE(m_pKeeper->KeepForTheNextStart().isEmpty());
 }
 
 TEST_F(RecoveryInTheEditor, ACopyForTheNextStartOutlivesTheWindingUp) {
