@@ -22,13 +22,15 @@ run_ctest() {
 # "412 passed, 0 failed, 0 skipped": every test of every ctest run, also when
 # the script stops early. A test that did not run for any other reason than a
 # skip (its program missing, say) counts as failed.
+# How often the pattern occurs in the file; none at all is no error.
+occurrences() { { grep -oE "$1" "$2" || true; } | wc -l; }
 print_totals() {
     local total=0 passed=0 skipped=0 file
     for file in "$verdicts"/*.xml; do
         [[ -e "$file" ]] || continue
-        total=$((total + $(grep -o '<testcase ' "$file" | wc -l)))
-        passed=$((passed + $(grep -oE '<testcase [^>]*status="run"' "$file" | wc -l)))
-        skipped=$((skipped + $(grep -oE '<skipped message="(SKIP_RETURN_CODE=|Disabled)' "$file" | wc -l)))
+        total=$((total + $(occurrences '<testcase ' "$file")))
+        passed=$((passed + $(occurrences '<testcase [^>]*status="run"' "$file")))
+        skipped=$((skipped + $(occurrences '<skipped message="(SKIP_RETURN_CODE=|Disabled)' "$file")))
     done
     rm -rf "$verdicts"
     echo "$passed passed, $((total - passed - skipped)) failed, $skipped skipped"
