@@ -2,6 +2,9 @@
 // four 150 x 150 dollar cells, the blank played cell, the window icon in
 // 32 x 32 and 16 x 16, and the desktop's icons in icons/quizmora-N.png. Text is drawn without
 // antialiasing so the cells hold only their blue and yellow.
+#include "Colors.h"
+#include "ScreenLayout.h"
+
 #include <QDir>
 #include <QFont>
 #include <QFontMetrics>
@@ -14,9 +17,7 @@
 
 namespace {
 
-const QColor CELL_BLUE(0, 0, 255);
-const QColor CELL_YELLOW(255, 255, 0);
-constexpr int CELL_SIZE = 150;
+using ScreenLayout::CELL_SIZE;
 
 QFont BoldFontFitting(const QString& text, int width) {
     QFont font(QStringLiteral("DejaVu Sans"));
@@ -37,7 +38,7 @@ QImage Cell(const QString& text) {
         QPainter painter(&image);
         painter.setRenderHint(QPainter::TextAntialiasing, false);
         painter.setFont(BoldFontFitting(text, 128));
-        painter.setPen(CELL_YELLOW);
+        painter.setPen(TEXT_YELLOW);
         painter.drawText(image.rect(), Qt::AlignCenter, text);
     }
     return image;
@@ -49,14 +50,14 @@ QImage Icon(int size) {
     QPainter painter(&image);
     // A little board: yellow bars for the cells, a lighter band for the headers.
     const int cell = size / 4;
-    painter.fillRect(0, 0, size, cell, QColor(100, 100, 255));
+    painter.fillRect(0, 0, size, cell, BACKGROUND_BLUE);
     for (int column = 0; column < 3; ++column) {
         for (int row = 1; row < 4; ++row) {
             painter.fillRect(column * cell + cell / 4, row * cell + cell / 4, cell / 2 + 1,
-                             cell / 2, CELL_YELLOW);
+                             cell / 2, TEXT_YELLOW);
         }
     }
-    painter.fillRect(3 * cell, cell, cell, 3 * cell, QColor(100, 100, 255));
+    painter.fillRect(3 * cell, cell, cell, 3 * cell, BACKGROUND_BLUE);
     return image;
 }
 

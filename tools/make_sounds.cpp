@@ -1,6 +1,8 @@
 // Synthesises the game's thirteen sounds into the folder given as argument.
 // Every sound is 16-bit PCM, mono, 44.1 kHz, normalised below full scale,
 // with short fades at both ends so it starts and stops without a click.
+#include "SoundCue.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -8,6 +10,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -315,10 +318,17 @@ std::vector<double> ResultFanfare() {
     return s;
 }
 
-struct SoundFile {
-    const char* name;
-    std::function<std::vector<double>()> make;
+// The sounds of each cue, in the order of the game's own files for it: the
+// game names the files.
+struct CueSounds {
+    SoundCue cue;
+    std::vector<std::function<std::vector<double>()>> makes;
 };
+
+std::string FileName(std::string_view path) {
+    const std::size_t slash = path.rfind('/');
+    return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
 
 } // namespace
 
@@ -328,27 +338,27 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string folder = argv[1];
-    const SoundFile files[] = {
-        {"feeling_stupid.wav", BoardOpening},
-        {"buzzer2.wav", Buzzer},
-        {"buzz_in.wav", BuzzIn},
-        {"doh.wav", SadTrombone},
-        {"homer_wrong.wav", LowHonk},
-        {"melsebrn.wav", MinorDrop},
-        {"haha.wav", Laugh},
-        {"SIMPSN45.wav", ArpeggioUp},
-        {"Cometopapa.wav", BellChime},
-        {"USA.wav", ShortFanfare},
-        {"bowels_long.wav", Trill},
-        {"woohoo_short.wav", Whoop},
-        {"ten_thousand_dollars.wav", BigWin},
-        {"invincible.wav", ResultFanfare},
+    const CueSounds cues[] = {
+        {SoundCue::BoardOpening, {BoardOpening}},
+        {SoundCue::TimeOut, {Buzzer}},
+        {SoundCue::Buzz, {BuzzIn}},
+        {SoundCue::WrongAnswer, {SadTrombone, LowHonk, MinorDrop, Laugh}},
+        {SoundCue::RightAnswer, {ArpeggioUp, BellChime, ShortFanfare, Trill, Whoop, BigWin}},
+        {SoundCue::Result, {ResultFanfare}},
     };
-    for (const SoundFile& file : files) {
-        const std::string path = folder + "/" + file.name;
-        if (!WriteWave(path, Finish(file.make()))) {
-            std::fprintf(stderr, "cannot write %s\n", path.c_str());
+    for (const CueSounds& sounds : cues) {
+        if (static_cast<int>(sounds.makes.size()) != CueFileCount(sounds.cue)) {
+            std::fprintf(stderr, "the game has %d files for a cue that %zu sounds are made for\n",
+                         CueFileCount(sounds.cue), sounds.makes.size());
             return 1;
+        }
+        for (std::size_t draw = 0; draw < sounds.makes.size(); ++draw) {
+            const CueFile file = ChooseCueFile(sounds.cue, static_cast<int>(draw));
+            const std::string path = folder + "/" + FileName(file.path);
+            if (!WriteWave(path, Finish(sounds.makes[draw]()))) {
+                std::fprintf(stderr, "cannot write %s\n", path.c_str());
+                return 1;
+            }
         }
     }
     return 0;
