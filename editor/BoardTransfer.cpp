@@ -6,10 +6,14 @@
 #include "MemoryByteStream.h"
 #include "NormalForm.h"
 #include "QuestionReader.h"
+#include "SheetExportDialog.h"
 #include "SheetPaper.h"
+#include "SpreadsheetGuess.h"
 #include "TextModeStream.h"
 #include "WholeFile.h"
 #include "WholeFileWriter.h"
+#include "XlsxBoard.h"
+#include "XlsxReader.h"
 
 #include <QDate>
 #include <QDir>
@@ -24,6 +28,9 @@
 #include <algorithm>
 
 namespace {
+
+// The read limit of a spreadsheet's packed file.
+constexpr std::size_t MAX_SPREADSHEET_BYTES = std::size_t{64} << 20;
 
 QString TableLimitName() {
     return QString::fromStdString(BoardCsv::TableLimitName());
@@ -85,21 +92,23 @@ QString RefusalText(const QString& source, const BoardCsv::Placed& placed,
 
 CBoardTransfer::CBoardTransfer(QWidget* parent, CBoardSteps& steps,
                                std::function<CBoardSteps::Lines()> read,
-                               std::function<QString()> boardFileName)
+                               std::function<QString()> boardPath,
+                               std::function<QSize()> roomScreen)
     : QObject(parent), m_pParent(parent), m_steps(steps), m_read(std::move(read)),
-      m_boardFileName(std::move(boardFileName)), m_chooseFile(&CBoardTransfer::DefaultFileChooser),
+      m_boardPath(std::move(boardPath)), m_roomScreen(std::move(roomScreen)),
+      m_chooseFile(&CBoardTransfer::DefaultFileChooser), m_chooseSheet(&CSheetExportDialog::Ask),
       m_print(&CBoardTransfer::DefaultPrinting) {}
 
 QString CBoardTransfer::DefaultFileChooser(QWidget* parent, Kind kind, bool bSave) {
     const bool bCsv = kind == Kind::Csv;
-    QFileDialog dialog(parent,
-                       bCsv ? (bSave ? QStringLiteral("Export CSV") : QStringLiteral("Import CSV"))
-                            : QStringLiteral("Export Host's Sheet"));
+    QFileDialog dialog(
+        parent, bCsv ? (bSave ? QStringLiteral("Export CSV") : QStringLiteral("Import CSV"))
+                     : (bSave ? QStringLiteral("Export XLSX") : QStringLiteral("Import XLSX")));
     dialog.setAcceptMode(bSave ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(bSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    dialog.setDefaultSuffix(bCsv ? QStringLiteral("csv") : QStringLiteral("pdf"));
+    dialog.setDefaultSuffix(bCsv ? QStringLiteral("csv") : QStringLiteral("xlsx"));
     dialog.setNameFilter(bCsv ? QStringLiteral("CSV Files (*.csv *.tsv *.txt)")
-                              : QStringLiteral("PDF Files (*.pdf)"));
+                              : QStringLiteral("Spreadsheets (*.xlsx)"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();
@@ -164,12 +173,11 @@ bool CBoardTransfer::Bring(const BoardCsv::Placed& placed, const QString& source
     return true;
 }
 
-void CBoardTransfer::ImportCsv() {
-    const QString path = m_chooseFile(m_pParent, Kind::Csv, false);
-    if (path.isEmpty())
-        return;
-    const WholeFile file =
-        ReadWholeFile(QFile::encodeName(path).toStdString(), BoardCsv::MAX_TABLE_BYTES);
+// The file's bytes up to limit, or nothing when it cannot be read or is
+// bigger, and the host has been told why.
+std::optional<std::string> CBoardTransfer::ReadImport(const QString& path, std::size_t limit,
+                                                      const QString& limitName) {
+    WholeFile file = ReadWholeFile(QFile::encodeName(path).toStdString(), limit);
     const QString name = QDir::toNativeSeparators(path);
     QString problem;
     if (!file.Opened())
@@ -178,13 +186,44 @@ void CBoardTransfer::ImportCsv() {
         problem = QStringLiteral("%1 cannot be read: %2.")
                       .arg(name, QString::fromStdString(file.readError));
     else if (file.bLonger)
-        problem =
-            QStringLiteral("%1 is over %2: it is no board table.").arg(name, TableLimitName());
+        problem = QStringLiteral("%1 is over %2: it is no board table.").arg(name, limitName);
     if (!problem.isEmpty()) {
         Tell(QStringLiteral("ImportProblem"), QStringLiteral("Cannot Import"), problem);
+        return std::nullopt;
+    }
+    return std::move(file.bytes);
+}
+
+void CBoardTransfer::ImportCsv() {
+    const QString path = m_chooseFile(m_pParent, Kind::Csv, false);
+    if (path.isEmpty())
+        return;
+    const std::optional<std::string> bytes =
+        ReadImport(path, BoardCsv::MAX_TABLE_BYTES, TableLimitName());
+    if (bytes)
+        Bring(BoardCsv::FromCsv(*bytes), QDir::toNativeSeparators(path),
+              QStringLiteral("Import CSV"));
+}
+
+void CBoardTransfer::ImportXlsx() {
+    const QString path = m_chooseFile(m_pParent, Kind::Xlsx, false);
+    if (path.isEmpty())
+        return;
+    // The file is packed: its contents are held to the table limit as they
+    // are unpacked.
+    const std::optional<std::string> bytes =
+        ReadImport(path, MAX_SPREADSHEET_BYTES, QStringLiteral("64 MiB"));
+    if (!bytes)
+        return;
+    const CXlsxReader::Sheet sheet = CXlsxReader::Read(*bytes);
+    if (!sheet.problem.empty()) {
+        Tell(QStringLiteral("ImportProblem"), QStringLiteral("Cannot Import"),
+             QStringLiteral("%1 cannot be read: %2.")
+                 .arg(QDir::toNativeSeparators(path), QString::fromStdString(sheet.problem)));
         return;
     }
-    Bring(BoardCsv::FromCsv(file.bytes), name, QStringLiteral("Import CSV"));
+    Bring(BoardCsv::FromRecords(sheet.rows), QDir::toNativeSeparators(path),
+          QStringLiteral("Import XLSX"));
 }
 
 bool CBoardTransfer::PasteBoard(const QString& text) {
@@ -229,22 +268,84 @@ void CBoardTransfer::ExportCsv() {
     QStringList problems;
     for (const auto& problem : BoardCsv::ToCsvProblems(board))
         problems << QString::fromStdString(problem.text);
+    QStringList changed;
+    for (const auto& guess : SpreadsheetGuess::Findings(board))
+        changed << QString::fromStdString(guess.text);
+    QStringList notes;
     if (!problems.isEmpty())
+        notes << QStringLiteral("Import CSV cannot read it back as this board:\n\n- ") +
+                     problems.join(QStringLiteral("\n- "));
+    if (!changed.isEmpty())
+        notes << QStringLiteral("A spreadsheet that opens it changes these; Export XLSX keeps "
+                                "them as typed:\n\n- ") +
+                     changed.join(QStringLiteral("\n- "));
+    if (!notes.isEmpty())
         Tell(QStringLiteral("ExportNotice"), QStringLiteral("Export CSV"),
-             QStringLiteral("The table is written, but Import CSV cannot read it back as this "
-                            "board:\n\n- ") +
+             QStringLiteral("The table is written, but:\n\n") + notes.join(QStringLiteral("\n\n")));
+}
+
+void CBoardTransfer::ExportXlsx() {
+    const QString path = m_chooseFile(m_pParent, Kind::Xlsx, true);
+    if (path.isEmpty())
+        return;
+    const BoardText board = SavedBoard();
+    const XlsxBoard::Written written = XlsxBoard::ToXlsx(board);
+    if (!written.problem.empty()) {
+        Tell(QStringLiteral("ExportProblem"), QStringLiteral("Cannot Export"),
+             QString::fromStdString(written.problem));
+        return;
+    }
+    if (!WriteWhole(path, written.bytes))
+        return;
+    QStringList problems;
+    for (const auto& problem : BoardCsv::ToCsvProblems(board))
+        problems << QString::fromStdString(problem.text);
+    if (!problems.isEmpty())
+        Tell(QStringLiteral("ExportNotice"), QStringLiteral("Export XLSX"),
+             QStringLiteral("The spreadsheet is written, but Import XLSX cannot read it back as "
+                            "this board:\n\n- ") +
                  problems.join(QStringLiteral("\n- ")));
 }
 
-void CBoardTransfer::ExportSheet() {
-    const QString path = m_chooseFile(m_pParent, Kind::Pdf, true);
+QString CBoardTransfer::BoardName() const {
+    const QString path = m_boardPath();
+    return path.isEmpty() ? QStringLiteral("Untitled") : QFileInfo(path).fileName();
+}
+
+// The board's own name with .pdf, beside the board; in the home folder for
+// a board never saved.
+QString CBoardTransfer::SuggestedSheetPath() const {
+    const QString path = m_boardPath();
     if (path.isEmpty())
+        return QDir::home().filePath(QStringLiteral("Untitled.pdf"));
+    const QFileInfo board(path);
+    return board.dir().filePath(board.completeBaseName() + QStringLiteral(".pdf"));
+}
+
+void CBoardTransfer::ExportSheet() {
+    const std::optional<SheetChoice> choice = m_chooseSheet(
+        m_pParent, SuggestedSheetPath(), SheetPaper::ForLocale(SheetPaper::PaperLocale()));
+    if (!choice || choice->path.isEmpty())
         return;
-    const CHostSheet sheet(SavedBoard(), m_boardFileName(), QDate::currentDate());
-    WriteWhole(path, sheet.ToPdf(SheetPaper::ForLocale(SheetPaper::PaperLocale())).toStdString());
+    const CHostSheet sheet(SavedBoard(), BoardName(), QDate::currentDate(), m_roomScreen());
+    if (!WriteWhole(choice->path, sheet.ToPdf(choice->paper).toStdString()))
+        return;
+    QString text = QStringLiteral("The host's sheet is saved on %1 paper as\n%2")
+                       .arg(choice->paper.name(), QDir::toNativeSeparators(choice->path));
+    QStringList warnings;
+    for (const auto& finding : sheet.Findings())
+        warnings << QString::fromStdString(finding.text);
+    if (!warnings.isEmpty())
+        text += QStringLiteral("\n\nSome characters print as boxes:\n\n- ") +
+                warnings.join(QStringLiteral("\n- "));
+    QMessageBox box(warnings.isEmpty() ? QMessageBox::Information : QMessageBox::Warning,
+                    QStringLiteral("Export Host's Sheet"), text, QMessageBox::Ok, m_pParent);
+    box.setObjectName(QStringLiteral("SheetSaved"));
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
 }
 
 void CBoardTransfer::PrintSheet() {
-    const CHostSheet sheet(SavedBoard(), m_boardFileName(), QDate::currentDate());
+    const CHostSheet sheet(SavedBoard(), BoardName(), QDate::currentDate(), m_roomScreen());
     m_print(m_pParent, [&sheet](QPagedPaintDevice& device) { sheet.Paint(device); });
 }

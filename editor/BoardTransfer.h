@@ -6,9 +6,13 @@
 #include "QuestionFileDiagnosis.h"
 
 #include <QObject>
+#include <QPageSize>
+#include <QSize>
 #include <QString>
 
 #include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 class QPagedPaintDevice;
@@ -22,23 +26,36 @@ class CBoardTransfer final : public QObject {
     Q_OBJECT
 
 public:
-    enum class Kind { Csv, Pdf };
+    enum class Kind { Csv, Xlsx };
     // Asks for a file to read (bSave false) or to write; empty for none.
     using FileChooser = std::function<QString(QWidget* parent, Kind kind, bool bSave)>;
+    // Where the host's sheet goes and on which paper.
+    struct SheetChoice {
+        QString path;
+        QPageSize paper;
+    };
+    // Offers the path and paper given; nothing when the host cancels.
+    using SheetChooser = std::function<std::optional<SheetChoice>(
+        QWidget* parent, const QString& path, const QPageSize& paper)>;
     // Lets the host pick a printer and prints on it through print; false
     // when the host cancels.
     using Printing =
         std::function<bool(QWidget* parent, const std::function<void(QPagedPaintDevice&)>& print)>;
     using Findings = std::vector<CQuestionFileDiagnosis::Finding>;
 
+    // boardPath gives the board's file, empty when never saved; roomScreen
+    // the projector's size the sheet marks cut-off texts for.
     CBoardTransfer(QWidget* parent, CBoardSteps& steps, std::function<CBoardSteps::Lines()> read,
-                   std::function<QString()> boardFileName);
+                   std::function<QString()> boardPath, std::function<QSize()> roomScreen);
 
     void SetFileChooser(FileChooser chooser) { m_chooseFile = std::move(chooser); }
+    void SetSheetChooser(SheetChooser chooser) { m_chooseSheet = std::move(chooser); }
     void SetPrinting(Printing printing) { m_print = std::move(printing); }
 
     void ImportCsv();
     void ExportCsv();
+    void ImportXlsx();
+    void ExportXlsx();
     void ExportSheet();
     void PrintSheet();
     // Fills the board from a block copied from a spreadsheet. False when the
@@ -54,6 +71,10 @@ signals:
 
 private:
     BoardText SavedBoard() const;
+    QString BoardName() const;
+    QString SuggestedSheetPath() const;
+    std::optional<std::string> ReadImport(const QString& path, std::size_t limit,
+                                          const QString& limitName);
     // Puts placed texts on the board as one step, or shows why not.
     bool Bring(const BoardCsv::Placed& placed, const QString& source, const QString& stepName);
     // Why placed makes no board, in a box that fits the screen.
@@ -68,7 +89,9 @@ private:
     CBoardSteps& m_steps;
     std::vector<int> m_spacedLines;
     std::function<CBoardSteps::Lines()> m_read;
-    std::function<QString()> m_boardFileName;
+    std::function<QString()> m_boardPath;
+    std::function<QSize()> m_roomScreen;
     FileChooser m_chooseFile;
+    SheetChooser m_chooseSheet;
     Printing m_print;
 };

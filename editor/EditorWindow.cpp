@@ -517,10 +517,8 @@ void CEditorWindow::CreateBoardSteps() {
     m_pSteps = new CBoardSteps(
         read, [this](const CBoardSteps::Lines& lines, int focus) { ApplyLines(lines, focus); },
         this);
-    m_pTransfer = new CBoardTransfer(this, *m_pSteps, read, [this] {
-        return CurrentPath().isEmpty() ? QStringLiteral("Untitled")
-                                       : QFileInfo(CurrentPath()).fileName();
-    });
+    m_pTransfer = new CBoardTransfer(
+        this, *m_pSteps, read, [this] { return CurrentPath(); }, [this] { return m_screen; });
     connect(m_pTransfer, &CBoardTransfer::Brought, this, &CEditorWindow::ShowBroughtFindings);
     m_pForm->SetPasteHandler([this](const QString& text) { return m_pTransfer->PasteBoard(text); });
 }
@@ -528,6 +526,8 @@ void CEditorWindow::CreateBoardSteps() {
 void CEditorWindow::AddTransferEntries(QMenu* file) {
     file->addAction(QStringLiteral("&Import CSV..."), m_pTransfer, &CBoardTransfer::ImportCsv);
     file->addAction(QStringLiteral("&Export CSV..."), m_pTransfer, &CBoardTransfer::ExportCsv);
+    file->addAction(QStringLiteral("Import &XLSX..."), m_pTransfer, &CBoardTransfer::ImportXlsx);
+    file->addAction(QStringLiteral("Expor&t XLSX..."), m_pTransfer, &CBoardTransfer::ExportXlsx);
     file->addAction(QStringLiteral("Export Host's &Sheet (PDF)..."), m_pTransfer,
                     &CBoardTransfer::ExportSheet);
     file->addAction(QStringLiteral("Print Host's S&heet..."), QKeySequence::Print, m_pTransfer,

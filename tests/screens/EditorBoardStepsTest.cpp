@@ -7,9 +7,13 @@
 #include "BoardTransfer.h"
 #include "EditorWindow.h"
 #include "ScreenTestSupport.h"
+#include "SheetExportDialog.h"
 
 #include <QClipboard>
+#include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPrintDialog>
@@ -288,11 +292,26 @@ QString PdfText(const QString& pdf) {
         .remove(QRegularExpression(QStringLiteral("\\s")));
 }
 
+// The paper pdfinfo reads from a PDF: "A4" or "letter".
+QString PaperOf(const QString& pdf) {
+    QProcess process;
+    process.start(QStringLiteral("pdfinfo"), {pdf});
+    EXPECT_TRUE(process.waitForFinished(60000)) << "pdfinfo (poppler-utils) is needed";
+    const QRegularExpressionMatch size =
+        QRegularExpression(QStringLiteral("Page size:.*\\((\\w+)\\)"))
+            .match(QString::fromUtf8(process.readAllStandardOutput()));
+    return size.captured(1);
+}
+
 TEST_F(EditorBoardSteps, ExportSheetWritesEveryTextOfTheBoard) {
     PasteInto(0, Rows());
-    m_strChosen = m_dir.filePath(QStringLiteral("sheet.pdf"));
+    const QString pdf = m_dir.filePath(QStringLiteral("sheet.pdf"));
+    m_window.Transfer()->SetSheetChooser([&pdf](QWidget*, const QString&, const QPageSize&) {
+        return CBoardTransfer::SheetChoice{pdf, QPageSize(QPageSize::A4)};
+    });
+    AnswerBox(QStringLiteral("SheetSaved"), QMessageBox::Ok);
     MenuAction(QStringLiteral("Export Host's &Sheet (PDF)..."))->trigger();
-    const QString text = PdfText(m_strChosen);
+    const QString text = PdfText(pdf);
     for (int cell = 0; cell < CELL_COUNT; ++cell) {
         EXPECT_TRUE(text.contains(QStringLiteral("clue%1").arg(cell)));
         EXPECT_TRUE(text.contains(QStringLiteral("response%1").arg(cell)));
@@ -300,6 +319,73 @@ TEST_F(EditorBoardSteps, ExportSheetWritesEveryTextOfTheBoard) {
     for (const QString& name : NAMES)
         EXPECT_TRUE(text.contains(name));
     EXPECT_TRUE(text.contains(QStringLiteral("Untitled")));
+}
+
+// The board's name with .pdf beside it, the paper the host picks, and a
+// box that says where the sheet went.
+TEST_F(EditorBoardSteps, ExportSheetOffersTheBoardsNameAndAPaperAndSaysWhereItSaved) {
+    QByteArray file;
+    for (int line = 0; line < BoardLines::LINE_COUNT; ++line)
+        file += (line < 4 ? NAMES[line]
+                 : BoardLines::KindOfLine(line) == BoardLines::Kind::Clue
+                     ? Clue(BoardLines::CellOfLine(line))
+                     : Response(BoardLines::CellOfLine(line)))
+                    .toUtf8() +
+                "\r\n";
+    ASSERT_TRUE(m_window.OpenFile(Write(QStringLiteral("quiz night.qzm"), file)));
+    const QString offered = m_dir.filePath(QStringLiteral("quiz night.pdf"));
+    QString shownPath;
+    WhenModal<CSheetExportDialog>([&shownPath](CSheetExportDialog* dialog) {
+        shownPath = dialog->PathEdit()->text();
+        const int letter = dialog->PaperBox()->findText(QStringLiteral("Letter"));
+        ASSERT_GE(letter, 0);
+        ASSERT_GE(dialog->PaperBox()->findText(QStringLiteral("A4")), 0);
+        dialog->PaperBox()->setCurrentIndex(letter);
+        dialog->accept();
+    });
+    QString said;
+    AnswerBox(QStringLiteral("SheetSaved"), QMessageBox::Ok, &said);
+    MenuAction(QStringLiteral("Export Host's &Sheet (PDF)..."))->trigger();
+    EXPECT_EQ(QDir::fromNativeSeparators(shownPath), offered);
+    ASSERT_TRUE(QFile::exists(offered));
+    EXPECT_EQ(PaperOf(offered), QStringLiteral("letter"));
+    EXPECT_TRUE(said.contains(QDir::toNativeSeparators(offered))) << qPrintable(said);
+    EXPECT_TRUE(said.contains(QStringLiteral("Letter"))) << qPrintable(said);
+    EXPECT_TRUE(PdfText(offered).contains(QStringLiteral("quiznight.qzm")));
+}
+
+TEST_F(EditorBoardSteps, ExportXlsxAndImportXlsxBringTheBoardBack) {
+    PasteInto(0, Rows());
+    m_strChosen = m_dir.filePath(QStringLiteral("board.xlsx"));
+    MenuAction(QStringLiteral("Expor&t XLSX..."))->trigger();
+    ASSERT_TRUE(Read(m_strChosen).startsWith("PK"));
+    m_window.Steps()->Stack()->undo();
+    ExpectEmptyBoard();
+    MenuAction(QStringLiteral("Import &XLSX..."))->trigger();
+    ExpectTheRowsOnTheBoard();
+    m_window.Steps()->Stack()->undo();
+    ExpectEmptyBoard();
+}
+
+TEST_F(EditorBoardSteps, ImportXlsxOfAFileThatIsNoSpreadsheetSaysWhy) {
+    m_strChosen = Write(QStringLiteral("board.xlsx"), "Category,Value,Clue,Response\r\n");
+    QString said;
+    AnswerBox(QStringLiteral("ImportProblem"), QMessageBox::Ok, &said);
+    MenuAction(QStringLiteral("Import &XLSX..."))->trigger();
+    EXPECT_TRUE(said.contains(QStringLiteral("it is no spreadsheet file"))) << qPrintable(said);
+    ExpectEmptyBoard();
+}
+
+TEST_F(EditorBoardSteps, ExportCsvSaysWhichFieldsASpreadsheetWouldChange) {
+    PasteInto(0, Rows());
+    Edit(BoardLines::ResponseLine(2))->setText(QStringLiteral("007"));
+    m_strChosen = m_dir.filePath(QStringLiteral("board.csv"));
+    QString said;
+    AnswerBox(QStringLiteral("ExportNotice"), QMessageBox::Ok, &said);
+    MenuAction(QStringLiteral("&Export CSV..."))->trigger();
+    EXPECT_TRUE(said.contains(QStringLiteral("Capitals $300 response \"007\"")))
+        << qPrintable(said);
+    EXPECT_TRUE(said.contains(QStringLiteral("Export XLSX")));
 }
 
 TEST_F(EditorBoardSteps, PrintSheetPaintsThePrinterTheHostChose) {

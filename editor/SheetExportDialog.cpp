@@ -1,0 +1,56 @@
+#include "SheetExportDialog.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+
+CSheetExportDialog::CSheetExportDialog(QWidget* parent, const QString& path, const QPageSize& paper)
+    : QDialog(parent), m_pPath(new QLineEdit(QDir::toNativeSeparators(path), this)),
+      m_pPaper(new QComboBox(this)) {
+    setObjectName(QStringLiteral("SheetExport"));
+    setWindowTitle(QStringLiteral("Export Host's Sheet"));
+    m_pPath->setMinimumWidth(360);
+    auto* browse = new QPushButton(QStringLiteral("&Browse..."), this);
+    connect(browse, &QPushButton::clicked, this, &CSheetExportDialog::Browse);
+    auto* where = new QHBoxLayout;
+    where->addWidget(m_pPath);
+    where->addWidget(browse);
+    m_pPaper->addItem(QStringLiteral("A4"), static_cast<int>(QPageSize::A4));
+    m_pPaper->addItem(QStringLiteral("Letter"), static_cast<int>(QPageSize::Letter));
+    m_pPaper->setCurrentIndex(paper.id() == QPageSize::Letter ? 1 : 0);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Save | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* form = new QFormLayout(this);
+    form->addRow(QStringLiteral("&Save as:"), where);
+    form->addRow(QStringLiteral("&Paper:"), m_pPaper);
+    form->addRow(buttons);
+}
+
+void CSheetExportDialog::Browse() {
+    const QString chosen = QFileDialog::getSaveFileName(this, windowTitle(),
+                                                        QDir::fromNativeSeparators(m_pPath->text()),
+                                                        QStringLiteral("PDF Files (*.pdf)"));
+    if (!chosen.isEmpty())
+        m_pPath->setText(QDir::toNativeSeparators(chosen));
+}
+
+CBoardTransfer::SheetChoice CSheetExportDialog::Choice() const {
+    QString path = QDir::fromNativeSeparators(m_pPath->text().trimmed());
+    if (!path.isEmpty() && !path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
+        path += QStringLiteral(".pdf");
+    return {path, QPageSize(static_cast<QPageSize::PageSizeId>(m_pPaper->currentData().toInt()))};
+}
+
+std::optional<CBoardTransfer::SheetChoice>
+CSheetExportDialog::Ask(QWidget* parent, const QString& path, const QPageSize& paper) {
+    CSheetExportDialog dialog(parent, path, paper);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.Choice();
+}
