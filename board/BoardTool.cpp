@@ -8,6 +8,7 @@
 #include "SheetPaper.h"
 #include "SpreadsheetGuess.h"
 #include "WholeFileWriter.h"
+#include "Wording.h"
 #include "XlsxBoard.h"
 #include "XlsxReader.h"
 
@@ -216,10 +217,17 @@ CBoardTool::Status CBoardTool::ToXlsx() {
 CBoardTool::Status CBoardTool::FromXlsx() {
     if (!MayWriteOutput())
         return NOTHING_WRITTEN;
-    const std::optional<std::string> file = ReadTable();
+    // Packed: what it unpacks to is held to the table limit as it unpacks.
+    const std::optional<WholeFile> file = ReadInput(CXlsxReader::MAX_FILE_BYTES);
     if (!file)
         return NOTHING_WRITTEN;
-    const CXlsxReader::Sheet sheet = CXlsxReader::Read(*file);
+    if (file->bLonger) {
+        Fail(m_commandLine.input, "the file is over " +
+                                      Wording::MebibytesOf(CXlsxReader::MAX_FILE_BYTES) +
+                                      ": this is no board's spreadsheet");
+        return NOTHING_WRITTEN;
+    }
+    const CXlsxReader::Sheet sheet = CXlsxReader::Read(file->bytes);
     if (!sheet.problem.empty()) {
         Fail(m_commandLine.input, "cannot read: " + sheet.problem);
         return NOTHING_WRITTEN;

@@ -12,6 +12,7 @@
 #include "TextModeStream.h"
 #include "WholeFile.h"
 #include "WholeFileWriter.h"
+#include "Wording.h"
 #include "XlsxBoard.h"
 #include "XlsxReader.h"
 
@@ -28,9 +29,6 @@
 #include <algorithm>
 
 namespace {
-
-// The read limit of a spreadsheet's packed file.
-constexpr std::size_t MAX_SPREADSHEET_BYTES = std::size_t{64} << 20;
 
 QString TableLimitName() {
     return QString::fromStdString(BoardCsv::TableLimitName());
@@ -212,7 +210,8 @@ void CBoardTransfer::ImportXlsx() {
     // The file is packed: its contents are held to the table limit as they
     // are unpacked.
     const std::optional<std::string> bytes =
-        ReadImport(path, MAX_SPREADSHEET_BYTES, QStringLiteral("64 MiB"));
+        ReadImport(path, CXlsxReader::MAX_FILE_BYTES,
+                   QString::fromStdString(Wording::MebibytesOf(CXlsxReader::MAX_FILE_BYTES)));
     if (!bytes)
         return;
     const CXlsxReader::Sheet sheet = CXlsxReader::Read(*bytes);

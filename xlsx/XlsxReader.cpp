@@ -12,8 +12,6 @@
 
 namespace {
 
-// The read limit of every file the tools take in.
-constexpr std::size_t MAX_UNPACKED_BYTES = std::size_t{64} << 20;
 // The widest sheet a spreadsheet makes (XFD), and its deepest row.
 constexpr int MAX_COLUMNS = 16384;
 constexpr int MAX_ROWS = 1048576;
@@ -145,7 +143,7 @@ bool CXlsxReader::Charge(std::size_t bytes, std::size_t& used) {
 }
 
 CXlsxReader::Sheet CXlsxReader::Run() {
-    CZipArchive archive(m_bytes, MAX_UNPACKED_BYTES);
+    CZipArchive archive(m_bytes, MAX_FILE_BYTES);
     if (!archive.IsOpen()) {
         Fail(archive.Problem());
         return std::move(m_sheet);

@@ -22,6 +22,9 @@ public:
         std::string problem;
     };
 
+    // The read limit, for the packed file and for all it unpacks to.
+    static constexpr std::size_t MAX_FILE_BYTES = std::size_t{64} << 20;
+
     static Sheet Read(std::string_view bytes);
 
 private:

@@ -1,5 +1,7 @@
 #include "ZipArchive.h"
 
+#include "Wording.h"
+
 #include <zip.h>
 
 namespace {
@@ -8,10 +10,6 @@ namespace {
 // and each costs memory as soon as the archive is opened.
 constexpr zip_int64_t MAX_ENTRIES = 1000;
 constexpr std::size_t CHUNK_BYTES = 64 << 10;
-
-std::string MiB(std::size_t bytes) {
-    return std::to_string(bytes >> 20) + " MiB";
-}
 
 } // namespace
 
@@ -56,7 +54,7 @@ std::optional<std::string> CZipArchive::Read(const std::string& name) {
         return std::nullopt;
     }
     const std::string overBudget =
-        name + " unpacks to over " + MiB(m_nLimit) + ": this is no board table";
+        name + " unpacks to over " + Wording::MebibytesOf(m_nLimit) + ": this is no board table";
     // The size the archive claims comes first; the bytes themselves are then
     // counted as they unpack, since the claim may lie.
     if ((stat.valid & ZIP_STAT_SIZE) != 0 && stat.size > m_nBudget) {
