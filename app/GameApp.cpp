@@ -3,6 +3,7 @@
 #include "BoardDlg.h"
 #include "BuzzRoom.h"
 #include "FirstFrameTrigger.h"
+#include "GameRoom.h"
 #include "HostConsole.h"
 #include "IdleInhibitor.h"
 #include "QuestionFileChooser.h"
@@ -14,11 +15,8 @@
 #include <QMessageBox>
 
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <utility>
-
-CGameApp theApp;
 
 namespace {
 
@@ -26,7 +24,7 @@ constexpr int WARM_UP_DELAY_MS = 50;
 
 } // namespace
 
-CGameApp::CGameApp() : m_chooseFile(&QuestionFileChooser::Run) {}
+CGameApp::CGameApp(CGameRoom& room) : m_room(room), m_chooseFile(&QuestionFileChooser::Run) {}
 
 CGameApp::~CGameApp() = default;
 
@@ -77,8 +75,8 @@ std::uint32_t CGameApp::Seed() const {
     return static_cast<std::uint32_t>(WallClock::MillisecondsSinceStart());
 }
 
-bool CGameApp::InitInstance() {
-    CBoardDlg board;
+int CGameApp::InitInstance() {
+    CBoardDlg board(m_room);
     const std::string startDirectory = WorkingDirectory::Current();
     const std::optional<QString> chosen = ChooseQuestionFile(board);
     // Sounds are found beside the start directory, wherever the host browsed.
@@ -87,29 +85,28 @@ bool CGameApp::InitInstance() {
         QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"),
                         QStringLiteral("Can't start game without a file!"), QMessageBox::Ok);
         box.exec();
-        std::exit(0);
+        return 0;
     }
     if (m_questionFileListener && !m_strGivenFile)
         m_questionFileListener(*chosen);
     board.m_strQuestionPath = *chosen;
-    board.SetTeamNames(m_teamNames);
     CRandomGenerator::Process().Seed(Seed());
     // A clue may run long; the projector must not go dark meanwhile.
     CIdleInhibitor keepScreenOn;
     keepScreenOn.Inhibit(QStringLiteral("A quiz game is on the screen"));
     std::unique_ptr<BuzzRoom> buzzers;
     if (m_buzzerPort) {
-        buzzers = std::make_unique<BuzzRoom>(board);
+        buzzers = std::make_unique<BuzzRoom>(m_room, board);
         QString problem;
         if (!buzzers->Start(*m_buzzerPort, &problem)) {
             std::fprintf(stderr, "quizmora: %s\n", qPrintable(problem));
-            std::exit(1);
+            return 1;
         }
         buzzers->PrintAddress(stdout, stderr);
     }
     std::unique_ptr<CHostConsole> console;
     if (m_pConsoleScreen) {
-        console = std::make_unique<CHostConsole>(board);
+        console = std::make_unique<CHostConsole>(m_room);
         if (buzzers)
             console->AddPanel(buzzers->MakeConsolePanel(console.get()));
         // After the board's first frame, which the console must not delay.
@@ -121,5 +118,5 @@ bool CGameApp::InitInstance() {
         buzzers->RunJoinScreen(nullptr);
     // The clue and result screens name the board as their owner themselves.
     board.exec();
-    return false;
+    return 0;
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "TeamNames.h"
-
 #include <QPointer>
 #include <QScreen>
 #include <QString>
@@ -11,22 +9,24 @@
 #include <optional>
 
 class CBoardDlg;
+class CGameRoom;
 
 // The application: asks the host for a question file, then runs the board,
-// inside which the whole game is played.
+// inside which the whole game of the room's night is played.
 class CGameApp final {
 public:
     // Returns the full path of the chosen file, or nothing for no choice.
     using FileChooser = std::function<std::optional<QString>()>;
 
-    CGameApp();
+    explicit CGameApp(CGameRoom& room);
     ~CGameApp();
     CGameApp(const CGameApp&) = delete;
     CGameApp& operator=(const CGameApp&) = delete;
 
-    // Runs the game and returns false once the board has ended. Without a
-    // chosen file it tells the host and ends the process with status 0.
-    bool InitInstance();
+    // Runs the game and returns the exit status once the board has ended:
+    // 0, and 0 too when the host chose no file, which it says; 1 when the
+    // buzzers cannot be served.
+    int InitInstance();
 
     // Tests answer for the host here; the real chooser is the default.
     void SetFileChooser(FileChooser chooser);
@@ -43,9 +43,6 @@ public:
     // the warm-up for a given file, after the chooser for a chosen one.
     void SetQuestionFileListener(std::function<void(const QString& path)> listener);
 
-    // The names the teams start with.
-    void SetTeamNames(const TeamNames& names) { m_teamNames = names; }
-
     // Shows the host's console on that screen once the board is up.
     void SetConsoleScreen(QScreen* screen);
 
@@ -56,14 +53,11 @@ private:
     std::optional<QString> ChooseQuestionFile(CBoardDlg& board);
     std::uint32_t Seed() const;
 
+    CGameRoom& m_room;
     FileChooser m_chooseFile;
     std::function<void()> m_warmUp;
     std::function<void(const QString& path)> m_questionFileListener;
     std::optional<QString> m_strGivenFile;
     QPointer<QScreen> m_pConsoleScreen;
-    TeamNames m_teamNames;
     std::optional<std::uint16_t> m_buzzerPort;
 };
-
-// The one application object of the process.
-extern CGameApp theApp;

@@ -3,6 +3,8 @@
 #include "CuePlayer.h"
 #include "DisplayProbe.h"
 #include "GameApp.h"
+#include "GameNight.h"
+#include "GameRoom.h"
 #include "RandomGenerator.h"
 #include "RoomScreen.h"
 #include "ScreenChoice.h"
@@ -15,6 +17,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QPointer>
 #include <QScreen>
 
 #include <cstdio>
@@ -42,7 +45,8 @@ void PrintScreens(std::FILE* stream) {
 // Puts the room's screens where the command line asked and, with the host's
 // view, the console on another screen. Returns the exit status when the
 // asked-for screen does not exist, else -1 to play.
-int ChooseScreens(const CommandLine& commandLine) {
+int ChooseScreens(const CommandLine& commandLine, CRoomScreen& roomScreen,
+                  QPointer<QScreen>& consoleScreen) {
     QScreen* room = nullptr;
     if (commandLine.screen) {
         room = ScreenChoice::Find(QString::fromLocal8Bit(commandLine.screen->c_str()));
@@ -60,10 +64,10 @@ int ChooseScreens(const CommandLine& commandLine) {
         } else {
             if (room == nullptr)
                 room = ScreenChoice::LargestOther(primary);
-            theApp.SetConsoleScreen(room == primary ? ScreenChoice::LargestOther(room) : primary);
+            consoleScreen = room == primary ? ScreenChoice::LargestOther(room) : primary;
         }
     }
-    CRoomScreen::Instance().Choose(room);
+    roomScreen.Choose(room);
     return -1;
 }
 
@@ -93,25 +97,34 @@ int main(int argc, char** argv) {
         PrintScreens(stdout);
         return 0;
     }
-    if (const int status = ChooseScreens(commandLine); status >= 0)
+    CRoomScreen roomScreen;
+    QPointer<QScreen> consoleScreen;
+    if (const int status = ChooseScreens(commandLine, roomScreen, consoleScreen); status >= 0)
         return status;
-    CRoomScreen::Instance().SetView({commandLine.bFit, commandLine.bWrap});
-    if (commandLine.teamNames)
-        theApp.SetTeamNames(*commandLine.teamNames);
-    if (commandLine.bBuzzers)
-        theApp.SetBuzzerPort(commandLine.buzzerPort.value_or(BuzzService::DEFAULT_PORT));
+    roomScreen.SetView({commandLine.bFit, commandLine.bWrap});
 
     CSoundLocator soundLocator(
         CSoundLocator::InstalledRootBeside(QApplication::applicationDirPath().toStdString()));
+    CGameNight night;
+    if (commandLine.teamNames)
+        night.SetTeamNames(*commandLine.teamNames);
+    CSdlWavePlayer wavePlayer;
+    CCuePlayer cuePlayer(
+        wavePlayer, [] { return CRandomGenerator::Process().Next(); },
+        [&soundLocator](std::string_view path) { return soundLocator.Locate(path); });
+    CGameRoom room(night, cuePlayer, roomScreen);
+    CGameApp app(room);
+    app.SetConsoleScreen(consoleScreen);
+    if (commandLine.bBuzzers)
+        app.SetBuzzerPort(commandLine.buzzerPort.value_or(BuzzService::DEFAULT_PORT));
     // A board folder's own Sounds/ follows the start folder's.
-    theApp.SetQuestionFileListener([&soundLocator](const QString& path) {
+    app.SetQuestionFileListener([&soundLocator](const QString& path) {
         soundLocator.SetQuestionFolder(QFileInfo(path).absolutePath().toStdString());
     });
-    CSdlWavePlayer wavePlayer;
     // The device opens and the sounds are decoded while the host is still in
     // the chooser, so no cue waits for either; the fonts and the icon are
     // looked up then too.
-    theApp.SetWarmUp([&wavePlayer, &soundLocator] {
+    app.SetWarmUp([&wavePlayer, &soundLocator] {
         // The chooser takes the icon up when it is set.
         QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/icon32.png")));
         std::vector<std::string> soundPaths;
@@ -120,21 +133,17 @@ int main(int argc, char** argv) {
         wavePlayer.Prepare(std::move(soundPaths));
         ScreenFonts::WarmUp();
     });
-    CCuePlayer cuePlayer(
-        wavePlayer, [] { return CRandomGenerator::Process().Next(); },
-        [&soundLocator](std::string_view path) { return soundLocator.Locate(path); });
-    SetCuePlayer(&cuePlayer);
     // Every screen's loop is left, as when the host ends the board, and no
     // sound starts on the way out.
-    const CTerminationSignals endOnSignal([] {
-        SetCuePlayer(nullptr);
+    const CTerminationSignals endOnSignal([&cuePlayer] {
+        cuePlayer.Mute();
         QCoreApplication::exit(0);
     });
 
     if (commandLine.questionFile)
-        theApp.SetQuestionFile(QString::fromLocal8Bit(commandLine.questionFile->c_str()));
-    theApp.InitInstance();
+        app.SetQuestionFile(QString::fromLocal8Bit(commandLine.questionFile->c_str()));
+    const int status = app.InitInstance();
 
-    SetCuePlayer(nullptr);
-    return 0;
+    cuePlayer.Mute();
+    return status;
 }

@@ -5,11 +5,13 @@
 #include "BuzzConsolePanel.h"
 #include "BuzzTeamColors.h"
 #include "ClueDlg.h"
+#include "GameNight.h"
+#include "GameRoom.h"
 #include "JoinDlg.h"
 #include "RoomEvents.h"
+#include "RoomScreen.h"
 #include "ScreenFonts.h"
 #include "ScreenLayout.h"
-#include "ScreenMetrics.h"
 #include "SoundCue.h"
 #include "TeamNames.h"
 
@@ -43,7 +45,8 @@ QColor TeamColor(int team) {
 
 } // namespace
 
-BuzzRoom::BuzzRoom(CBoardDlg& board, QObject* parent) : QObject(parent), m_board(board) {
+BuzzRoom::BuzzRoom(CGameRoom& room, CBoardDlg& board, QObject* parent)
+    : QObject(parent), m_room(room), m_board(board) {
     m_decisionTimer.setSingleShot(true);
     m_decisionTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_decisionTimer, &QTimer::timeout, this, &BuzzRoom::Decide);
@@ -84,14 +87,14 @@ void BuzzRoom::ConnectSources() {
     connect(&m_controllers, &BuzzControllers::ControllerRemoved, this,
             &BuzzRoom::OnControllerRemoved);
     connect(&m_controllers, &BuzzControllers::Pressed, this, &BuzzRoom::OnControllerPressed);
-    CRoomEvents& events = CRoomEvents::Instance();
+    CRoomEvents& events = m_room.Events();
     connect(&events, &CRoomEvents::ScreenOpened, this, &BuzzRoom::OnScreenOpened);
     connect(&events, &CRoomEvents::ScreenClosed, this, &BuzzRoom::OnScreenClosed);
-    connect(&events, &CRoomEvents::Changed, this, &BuzzRoom::FollowClue);
+    connect(&m_room.Signals(), &CGameNightSignals::ClueChanged, this, &BuzzRoom::FollowClue);
 }
 
 QString BuzzRoom::TeamName(int team) const {
-    return QString::fromStdString(TeamNaming::ShownName(m_board.Names(), team));
+    return QString::fromStdString(TeamNaming::ShownName(m_room.Night().Names(), team));
 }
 
 QString BuzzRoom::PressOrder() const {
@@ -120,7 +123,7 @@ bool BuzzRoom::eventFilter(QObject* watched, QEvent* event) {
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() != Qt::Key_J || key->isAutoRepeat() || key->modifiers() & Qt::AltModifier)
         return false;
-    if (CRoomEvents::Instance().Showing() != &m_board || m_join)
+    if (m_room.Events().Showing() != &m_board || m_join)
         return false;
     RunJoinScreen(&m_board);
     return true;
@@ -131,7 +134,7 @@ void BuzzRoom::OnScreenOpened(CScreenDlg* screen) {
     if (clue == nullptr)
         return;
     m_clue = clue;
-    m_seenPenalties = clue->Penalties();
+    m_seenPenalties = m_room.Night().Clue().penalties;
     auto* label = new QLabel(clue);
     label->setObjectName("BuzzWinner");
     label->setTextFormat(Qt::PlainText);
@@ -158,14 +161,14 @@ void BuzzRoom::FollowClue() {
         return;
     const std::int64_t nowUs = BuzzClock::NowUs();
     const int winner = m_rules.Winner();
-    const auto& penalties = m_clue->Penalties();
+    const auto penalties = m_room.Night().Clue().penalties;
     for (int team = 0; team < TEAM_COUNT; ++team) {
         if (penalties[team] > m_seenPenalties[team])
             m_rules.Penalise(team, nowUs);
     }
     m_seenPenalties = penalties;
     // An award, 5 and the time-out all show the response.
-    if (m_clue->ResponseShown()) {
+    if (m_room.Night().Clue().bResponseShown) {
         m_decisionTimer.stop();
         m_rules.CloseClue();
     }
@@ -255,7 +258,7 @@ void BuzzRoom::Decide() {
         return;
     }
     ShowWinner();
-    PlayCue(SoundCue::Buzz);
+    m_room.Cues().PlayCue(SoundCue::Buzz);
     SendTeamStates();
     emit PressesChanged();
 }
@@ -265,7 +268,7 @@ void BuzzRoom::ShowWinner() {
         return;
     const int team = m_rules.Winner();
     // The band above the clue, which nothing else on the screen uses.
-    const ScreenLayout::Frame frame = ScreenMetrics::RoomFrame();
+    const ScreenLayout::Frame frame = m_room.Screen().Frame();
     const QSize layout = frame.layout;
     m_winnerLabel->setGeometry(
         frame.Place(QRect(0, 0, layout.width(), ScreenLayout::CLUE_TOP_BAND)));
@@ -280,7 +283,7 @@ void BuzzRoom::ShowWinner() {
     m_winnerLabel->setText(TeamName(team));
     m_winnerLabel->show();
     m_winnerLabel->raise();
-    emit CRoomEvents::Instance().Changed();
+    m_room.Events().NoteChanged();
 }
 
 void BuzzRoom::SendTeamStates() {

@@ -14,6 +14,7 @@
 
 class CBoardDlg;
 class CClueDlg;
+class CGameRoom;
 class CJoinDlg;
 class CScreenDlg;
 class QLabel;
@@ -36,7 +37,7 @@ public:
         bool bPresent = true;
     };
 
-    explicit BuzzRoom(CBoardDlg& board, QObject* parent = nullptr);
+    BuzzRoom(CGameRoom& room, CBoardDlg& board, QObject* parent = nullptr);
     ~BuzzRoom() override;
 
     // Starts the server (port 0: any free one) and the controllers.
@@ -58,6 +59,7 @@ public:
     QWidget* MakeConsolePanel(QWidget* parent);
 
     BuzzService& Service() { return m_service; }
+    CGameRoom& GameRoom() const { return m_room; }
 
 signals:
     void MembersChanged();
@@ -82,6 +84,7 @@ private:
     void ShowWinner();
     void SendTeamStates();
 
+    CGameRoom& m_room;
     CBoardDlg& m_board;
     BuzzService m_service;
     BuzzControllers m_controllers;

@@ -6,7 +6,6 @@
 #include "Colors.h"
 #include "ScreenFonts.h"
 #include "ScreenLayout.h"
-#include "ScreenMetrics.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -29,7 +28,8 @@ QLabel* PlainLabel(QWidget* parent, const QString& name) {
 
 } // namespace
 
-CJoinDlg::CJoinDlg(BuzzRoom& room, QWidget* parent) : CScreenDlg(parent, Qt::Dialog), m_room(room) {
+CJoinDlg::CJoinDlg(BuzzRoom& room, QWidget* parent)
+    : CScreenDlg(room.GameRoom(), parent, Qt::Dialog), m_room(room) {
     setObjectName(QStringLiteral("JoinDlg"));
     m_labelAddress = PlainLabel(this, "JoinAddress");
     m_labelAddress->setText(
@@ -64,7 +64,7 @@ void CJoinDlg::OnFirstShow() {
 }
 
 void CJoinDlg::LayOut() {
-    const ScreenLayout::Frame frame = ScreenMetrics::RoomFrame();
+    const ScreenLayout::Frame frame = RoomFrame();
     const QSize size = frame.layout;
     const int codeSide = size.height() / 2;
     // The address and its code across the top half, the teams below.

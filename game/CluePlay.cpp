@@ -1,103 +1,94 @@
 #include "CluePlay.h"
 
-#include "VirtualKeys.h"
+#include "HostKeyTable.h"
 
-namespace {
-
-// Team index for an award key (1..4) or a penalty key (Q, W, E, R), else -1.
-int AwardTeam(std::uint32_t key) {
-    if (key >= VirtualKey::DIGIT_1 && key <= VirtualKey::DIGIT_4)
-        return static_cast<int>(key - VirtualKey::DIGIT_1);
-    return NO_TEAM;
-}
-
-int PenaltyTeam(std::uint32_t key) {
-    switch (key) {
-    case VirtualKey::Q:
-        return 0;
-    case VirtualKey::W:
-        return 1;
-    case VirtualKey::E:
-        return 2;
-    case VirtualKey::R:
-        return 3;
-    default:
-        return NO_TEAM;
-    }
-}
-
-} // namespace
-
-CluePlay::CluePlay(IClueScreen& screen, ICuePlayer& cues, TeamScores& scores)
-    : m_screen(screen), m_cues(cues), m_scores(scores) {}
+CluePlay::CluePlay(IClueScreen& screen, ICuePlayer& cues, CGameNight& night)
+    : m_screen(screen), m_cues(cues), m_night(night) {}
 
 void CluePlay::StartCountdown() {
-    m_screen.ShowCount(m_nSecondsLeft);
-    m_screen.StartCountdownTimer(COUNTDOWN_PERIOD_MS);
+    ShowCount(SecondsLeft());
+    StartTimer();
 }
 
 void CluePlay::CountdownTick() {
-    if (m_nSecondsLeft >= 0) {
+    if (SecondsLeft() >= 0) {
         // The count is shown before it is lowered, so 15 stands for two ticks.
-        m_screen.ShowCount(m_nSecondsLeft);
-        --m_nSecondsLeft;
+        ShowCount(SecondsLeft());
+        m_night.CountDown();
         return;
     }
     TimeOut();
 }
 
 CluePlay::KeyOutcome CluePlay::HostKeyUp(std::uint32_t virtualKey) {
-    if (virtualKey == VirtualKey::SPACE) {
-        Stop();
-        return KeyOutcome::Stopped;
-    }
-    if (virtualKey == VirtualKey::B) {
+    const HostKey* key = HostKeyTable::Released(virtualKey);
+    if (key == nullptr)
+        return {};
+    switch (key->action) {
+    case HostAction::Stop:
+        StopTimer();
+        return {KeyOutcome::Stopped};
+    case HostAction::Jeer:
         Jeer();
-        return KeyOutcome::Jeered;
+        return {KeyOutcome::Jeered};
+    default:
+        break;
     }
-    if (m_bAnswered)
-        return KeyOutcome::Nothing;
-    if (const int team = AwardTeam(virtualKey); team != NO_TEAM) {
-        Award(team);
-        return KeyOutcome::Awarded;
-    }
-    if (const int penalised = PenaltyTeam(virtualKey); penalised != NO_TEAM) {
-        Penalise(penalised);
-        return KeyOutcome::Penalised;
-    }
-    if (virtualKey == VirtualKey::DIGIT_5) {
+    if (Answered())
+        return {};
+    switch (key->action) {
+    case HostAction::Award:
+        Award(key->team);
+        return {KeyOutcome::Awarded, key->team, Value()};
+    case HostAction::Penalise:
+        Penalise(key->team);
+        return {KeyOutcome::Penalised, key->team, Value()};
+    case HostAction::Reveal:
         Reveal();
-        return KeyOutcome::Revealed;
+        return {KeyOutcome::Revealed};
+    default:
+        return {};
     }
-    return KeyOutcome::Nothing;
+}
+
+void CluePlay::ShowCount(int count) {
+    m_screen.ShowCount(count);
+    m_night.ShowCount(count);
+}
+
+void CluePlay::StartTimer() {
+    m_screen.StartCountdownTimer(COUNTDOWN_PERIOD_MS);
+    m_night.SetCounting(true);
+}
+
+void CluePlay::StopTimer() {
+    m_screen.StopCountdownTimer();
+    m_night.SetCounting(false);
 }
 
 void CluePlay::TimeOut() {
     m_cues.PlayCue(SoundCue::TimeOut);
-    m_screen.StopCountdownTimer();
-    m_screen.RevealResponse();
+    StopTimer();
+    Reveal();
 }
 
 void CluePlay::Award(int teamIndex) {
-    m_nTeam = teamIndex;
-    m_screen.RevealResponse();
-    m_screen.StopCountdownTimer();
+    m_night.Award(teamIndex);
+    Reveal();
+    StopTimer();
     m_cues.PlayCue(SoundCue::RightAnswer);
-    m_bAnswered = true;
+    m_night.MarkAnswered();
 }
 
 void CluePlay::Reveal() {
     m_screen.RevealResponse();
+    m_night.ShowResponse();
 }
 
 void CluePlay::Penalise(int teamIndex) {
     // The room hears the wrong answer before the score changes.
     m_cues.PlayCue(SoundCue::WrongAnswer);
-    TakeFromScore(m_scores, teamIndex, m_nValue);
-}
-
-void CluePlay::Stop() {
-    m_screen.StopCountdownTimer();
+    m_night.Penalise(teamIndex);
 }
 
 void CluePlay::Jeer() {

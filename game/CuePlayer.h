@@ -19,9 +19,12 @@ public:
     CCuePlayer(IWavePlayer& player, std::function<int()> draw, Locator locate = {});
 
     void PlayCue(SoundCue cue) override;
+    // From now on no cue starts: the program is on its way out.
+    void Mute() { m_bMuted = true; }
 
 private:
     IWavePlayer& m_player;
     std::function<int()> m_draw;
     Locator m_locate;
+    bool m_bMuted = false;
 };

@@ -3,8 +3,6 @@
 #include <limits>
 #include <vector>
 
-TeamScores g_teamScores = {};
-
 namespace {
 
 std::int32_t SaturateToInt32(std::int64_t value) {
@@ -28,20 +26,8 @@ std::vector<int> TeamsWithScore(const TeamScores& scores, std::int32_t wanted) {
 
 } // namespace
 
-void ResetGameState(PlayedFlags& played) {
-    g_teamScores.fill(0);
-    for (auto& column : played)
-        column.fill(0);
-}
-
 bool IsCellPlayed(const PlayedFlags& played, int cell) {
     return played[CellColumn(cell)][CellRow(cell)] != 0;
-}
-
-void CompleteCell(PlayedFlags& played, int cell, int awardedTeam) {
-    played[CellColumn(cell)][CellRow(cell)] = 1;
-    if (awardedTeam != NO_TEAM)
-        AddToScore(g_teamScores, awardedTeam, CellValue(cell));
 }
 
 bool AllCellsPlayed(const PlayedFlags& played) {

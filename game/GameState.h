@@ -9,22 +9,18 @@
 // Teams are 1..4 in texts and 0..3 as indexes.
 constexpr int TEAM_COUNT = 4;
 constexpr int NO_TEAM = -1;
+constexpr int NO_CELL = -1;
 
 using TeamScores = std::array<std::int32_t, TEAM_COUNT>;
 // Played flags indexed [column][row]; any value but 0 counts as played.
 using PlayedFlags = std::array<std::array<std::int32_t, ROW_COUNT>, COLUMN_COUNT>;
-
-// The four team scores of the one game a run plays.
-extern TeamScores g_teamScores;
 
 // Identifiers 1001..1011 belong to other controls, hence the gap after cell 0.
 constexpr int CellButtonId(int cell) {
     return cell == 0 ? 1000 : 1011 + cell;
 }
 
-void ResetGameState(PlayedFlags& played);
 bool IsCellPlayed(const PlayedFlags& played, int cell);
-void CompleteCell(PlayedFlags& played, int cell, int awardedTeam);
 bool AllCellsPlayed(const PlayedFlags& played);
 
 // Scores stop at the ends of the 32-bit range instead of wrapping round.

@@ -27,8 +27,6 @@ constexpr std::array<CueFile, 6> RIGHT_ANSWER_FILES = {{
     {"Sounds/ten_thousand_dollars.wav", false},
 }};
 
-ICuePlayer* g_pCuePlayer = nullptr;
-
 } // namespace
 
 int CueFileCount(SoundCue cue) {
@@ -65,27 +63,4 @@ CueFile ChooseCueFile(SoundCue cue, int draw) {
         return BUZZ_FILE;
     }
     return BOARD_OPENING_FILE;
-}
-
-void PlayCue(SoundCue cue) {
-    if (g_pCuePlayer != nullptr)
-        g_pCuePlayer->PlayCue(cue);
-}
-
-namespace {
-
-class CInstalledCuePlayer final : public ICuePlayer {
-public:
-    void PlayCue(SoundCue cue) override { ::PlayCue(cue); }
-};
-
-} // namespace
-
-ICuePlayer& ProcessCuePlayer() {
-    static CInstalledCuePlayer player;
-    return player;
-}
-
-void SetCuePlayer(ICuePlayer* player) {
-    g_pCuePlayer = player;
 }

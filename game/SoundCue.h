@@ -30,14 +30,3 @@ public:
     virtual ~ICuePlayer() = default;
     virtual void PlayCue(SoundCue cue) = 0;
 };
-
-// Plays a cue through the process's cue player; with none installed the cue
-// is silent, and so is a file that cannot be played.
-void PlayCue(SoundCue cue);
-// A cue player that plays through whichever player is installed when a cue
-// comes, for whatever is handed a player to use.
-ICuePlayer& ProcessCuePlayer();
-
-// Installs the process's cue player (nullptr: silence). The caller keeps it
-// alive while it is installed.
-void SetCuePlayer(ICuePlayer* player);

@@ -3,29 +3,34 @@
 #include "CellButton.h"
 #include "ClueDlg.h"
 #include "ColorEdit.h"
+#include "GameNight.h"
+#include "GameRoom.h"
 #include "HostKeys.h"
 #include "QuestionReader.h"
 #include "ResultDlg.h"
-#include "RoomEvents.h"
 #include "ScreenFonts.h"
 #include "ScreenLayout.h"
-#include "ScreenMetrics.h"
 #include "SoundCue.h"
 #include "TextFileStream.h"
-#include "VirtualKeys.h"
 
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QTimer>
 
-#include <cstdlib>
+#include <memory>
 
-bool g_bBitmapsLoaded = false;
-
-CBoardDlg::CBoardDlg(QWidget* parent) : CScreenDlg(parent, Qt::Window) {
+CBoardDlg::CBoardDlg(CGameRoom& room, QWidget* parent) : CScreenDlg(room, parent, Qt::Window) {
     setObjectName(QStringLiteral("BoardDlg"));
     setWindowTitle(QStringLiteral("Quizmora"));
     setFont(ScreenFonts::BoardFont());
     CreateControls();
+    CGameNightSignals& nightSignals = room.Signals();
+    connect(&nightSignals, &CGameNightSignals::ScoresChanged, this, &CBoardDlg::RefreshScores);
+    connect(&nightSignals, &CGameNightSignals::CellChanged, this,
+            [this](int cell) { m_btnCell[cell]->SetImage(ImageOfCell(cell)); });
+    connect(&nightSignals, &CGameNightSignals::CellChosen, this, &CBoardDlg::ChooseCell);
+    connect(&nightSignals, &CGameNightSignals::TeamNamesChanged, this, &CBoardDlg::ShowTeamNames);
+    ShowTeamNames();
 }
 
 void CBoardDlg::CreateControls() {
@@ -44,14 +49,18 @@ void CBoardDlg::CreateControls() {
 void CBoardDlg::OnInitDialog() {
     PrepareImages();
     setWindowIcon(m_hIcon);
-    ResetGameState(m_played);
-    PlayCue(SoundCue::BoardOpening);
+    Room().Cues().PlayCue(SoundCue::BoardOpening);
     m_btnCell[0]->setFocus();
 }
 
 void CBoardDlg::OnFirstShow() {
     LoadImages();
-    LoadQuestionFile();
+    if (!LoadQuestionFile()) {
+        // Told once the board's run is under way, which the message then ends.
+        QTimer::singleShot(0, this,
+                           [this] { CloseWithMessage(QStringLiteral("Unable to load file")); });
+        return;
+    }
     for (int column = 0; column < COLUMN_COUNT; ++column)
         LayoutColumn(column);
     LayoutScores();
@@ -70,35 +79,38 @@ void CBoardDlg::LoadIcon() {
 }
 
 void CBoardDlg::LoadImages() {
-    if (g_bBitmapsLoaded && !m_bmpPlayed.isNull())
+    if (!m_bmpPlayed.isNull())
         return;
     for (int row = 0; row < ROW_COUNT; ++row)
         m_bmpRow[row].load(ScreenLayout::CellImagePath(row));
     m_bmpPlayed.load(ScreenLayout::PlayedImagePath());
-    g_bBitmapsLoaded = true;
 }
 
-void CBoardDlg::LoadQuestionFile() {
+bool CBoardDlg::LoadQuestionFile() {
     CTextFileStream stream;
     if (!stream.Open(m_strQuestionPath.toStdString()))
-        ExitWithMessage(QStringLiteral("Unable to load file"));
-    QuestionReader::ReadBoardText(stream, m_boardText);
+        return false;
+    const auto board = std::make_unique<BoardText>();
+    QuestionReader::ReadBoardText(stream, *board);
+    Room().Night().SetBoard(*board);
+    return true;
 }
 
-void CBoardDlg::ExitWithMessage(const QString& text) {
+void CBoardDlg::CloseWithMessage(const QString& text) {
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Error"), text, QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
     box.exec();
-    std::exit(0);
+    // The game ends as when the host quits the board.
+    reject();
 }
 
 void CBoardDlg::LayoutColumn(int column) {
-    const ScreenLayout::Frame frame = ScreenMetrics::RoomFrame();
+    const ScreenLayout::Frame frame = RoomFrame();
     setFont(frame.Font(ScreenFonts::BoardFont()));
     CColorEdit* header = m_editCategory[column];
     header->setGeometry(frame.Place(ScreenLayout::HeaderRect(frame.layout, column)));
     header->show();
-    header->SetBoardBytes(m_boardText.categories[column]);
+    header->SetBoardBytes(Room().Night().Board().categories[column]);
     for (int row = 0; row < ROW_COUNT; ++row) {
         const int cell = CellOf(column, row);
         CCellButton* button = m_btnCell[cell];
@@ -110,7 +122,7 @@ void CBoardDlg::LayoutColumn(int column) {
 
 const QPixmap* CBoardDlg::ImageOfCell(int cell) const {
     // A played cell keeps its blank look whenever the board is laid out.
-    if (IsCellPlayed(m_played, cell))
+    if (Room().Night().IsCellPlayed(cell))
         return &m_bmpPlayed;
     return &m_bmpRow[CellRow(cell)];
 }
@@ -121,7 +133,7 @@ void CBoardDlg::LayoutScores() {
 }
 
 void CBoardDlg::PlaceScoreBoxes() {
-    const ScreenLayout::Frame frame = ScreenMetrics::RoomFrame();
+    const ScreenLayout::Frame frame = RoomFrame();
     for (int team = 0; team < TEAM_COUNT; ++team) {
         m_editScore[team]->setGeometry(frame.Place(ScreenLayout::ScoreRect(frame.layout, team)));
         m_editScore[team]->show();
@@ -136,45 +148,55 @@ void CBoardDlg::LayOut() {
 }
 
 void CBoardDlg::SetTeamNames(const TeamNames& names) {
-    m_teamNames = names;
+    Room().Night().SetTeamNames(names);
+}
+
+void CBoardDlg::ShowTeamNames() {
     // A name wider than its box is drawn smaller; without names the boxes
     // are as they always were.
     for (CColorEdit* box : m_editScore)
-        box->SetShrinkToFit(TeamNaming::AnyNamed(names));
+        box->SetShrinkToFit(TeamNaming::AnyNamed(Room().Night().Names()));
     RefreshScores();
 }
 
 void CBoardDlg::RefreshScores() {
+    const CGameNight& night = Room().Night();
     for (int team = 0; team < TEAM_COUNT; ++team) {
         m_editScore[team]->SetText(QString::fromStdString(
-            TeamNaming::FormatScoreCaption(m_teamNames, team + 1, g_teamScores[team])));
+            TeamNaming::FormatScoreCaption(night.Names(), team + 1, night.Score(team))));
     }
-    emit CRoomEvents::Instance().Changed();
 }
 
 void CBoardDlg::EndGameIfAllPlayed() {
-    if (!AllCellsPlayed(m_played))
+    if (!Room().Night().AllCellsPlayed())
         return;
     RunResultScreen();
     done(0);
 }
 
 void CBoardDlg::PlayCell(int cell) {
-    if (IsCellPlayed(m_played, cell))
+    CGameNight& night = Room().Night();
+    if (!night.OpenClue(cell))
         return;
-    CClueDlg clue(ProcessCuePlayer(), g_teamScores, this);
-    clue.SetResponse(m_boardText.responses[cell]);
-    clue.SetClue(m_boardText.clues[cell]);
-    clue.SetValue(CellValue(cell));
+    CClueDlg clue(Room(), this);
+    clue.SetResponse(night.Board().responses[cell]);
+    clue.SetClue(night.Board().clues[cell]);
     clue.exec();
-    m_btnCell[cell]->SetImage(&m_bmpPlayed);
-    CompleteCell(m_played, cell, clue.AwardedTeam());
+    // The night marks the cell played and adds the award.
+    night.CloseClue();
     RefreshScores();
     EndGameIfAllPlayed();
 }
 
+void CBoardDlg::ChooseCell(int cell) {
+    // As a click on the board does, it gives the cell the focus first.
+    m_btnCell[cell]->setFocus(Qt::MouseFocusReason);
+    m_btnCell[cell]->click();
+}
+
 bool CBoardDlg::OnKeyRelease(QKeyEvent& event) {
-    if (HostKeys::VirtualKeyOf(event) != VirtualKey::X)
+    const HostKey* key = HostKeys::KeyOf(event);
+    if (key == nullptr || key->action != HostAction::EndGame)
         return false;
     RunResultScreen();
     done(0);
@@ -182,7 +204,9 @@ bool CBoardDlg::OnKeyRelease(QKeyEvent& event) {
 }
 
 void CBoardDlg::RunResultScreen() {
-    CResultDlg result(this);
-    result.SetScores(g_teamScores, m_teamNames);
+    CGameNight& night = Room().Night();
+    night.EndGame();
+    CResultDlg result(Room(), this);
+    result.SetScores(night.Scores(), night.Names());
     result.exec();
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "BoardText.h"
 #include "GameState.h"
 #include "ScreenDlg.h"
 #include "TeamNames.h"
@@ -14,12 +13,10 @@
 class CCellButton;
 class CColorEdit;
 
-// Set once the five board images have been loaded in this process.
-extern bool g_bBitmapsLoaded;
-
 // The board the game is played on: four category headers, sixteen cells and
-// the four team scores. A click on an unplayed cell runs its clue; after the
-// sixteenth cell, or on the X key, the result screen ends the game.
+// the four team scores, as the night has them. A click on an unplayed cell
+// runs its clue; after the sixteenth cell, or on the X key, the result
+// screen ends the game.
 class CBoardDlg final : public CScreenDlg {
     Q_OBJECT
 
@@ -27,22 +24,23 @@ public:
     static constexpr std::array<int, TEAM_COUNT> SCORE_BOX_IDS = {1004, 1005, 1006, 1007};
     static constexpr std::array<int, COLUMN_COUNT> HEADER_IDS = {1027, 1028, 1030, 1031};
 
-    explicit CBoardDlg(QWidget* parent = nullptr);
+    explicit CBoardDlg(CGameRoom& room, QWidget* parent = nullptr);
 
     // Reads the window icon and the cell pictures, once. Done while the host
     // is still in the chooser, so the board need not wait for them.
     void PrepareImages();
-    void LoadQuestionFile();
+    // Reads the question file into the night; false when it cannot.
+    bool LoadQuestionFile();
     void LayoutColumn(int column);
     void LayoutScores();
-    // Writes the four score captions.
+    // Writes the four score captions from the night.
     void RefreshScores();
     // After the sixteenth cell: the result screen, then the board ends.
     void EndGameIfAllPlayed();
     void PlayCell(int cell);
-    // Shown in the score boxes and the result; an empty one is "Team n".
+    // Gives the night the names the score boxes and the result show; an
+    // empty one is "Team n".
     void SetTeamNames(const TeamNames& names);
-    const TeamNames& Names() const { return m_teamNames; }
 
     std::array<CColorEdit*, TEAM_COUNT> m_editScore{};
     std::array<CColorEdit*, COLUMN_COUNT> m_editCategory{};
@@ -51,9 +49,6 @@ public:
     std::array<QPixmap, ROW_COUNT> m_bmpRow;
     QPixmap m_bmpPlayed;
     QString m_strQuestionPath;
-    BoardText m_boardText;
-    PlayedFlags m_played{};
-    TeamNames m_teamNames;
 
 protected:
     void OnInitDialog() override;
@@ -67,6 +62,8 @@ private:
     void LoadImages();
     void LoadIcon();
     void RunResultScreen();
-    void ExitWithMessage(const QString& text);
+    void CloseWithMessage(const QString& text);
+    void ChooseCell(int cell);
+    void ShowTeamNames();
     const QPixmap* ImageOfCell(int cell) const;
 };

@@ -1,36 +1,17 @@
 #include "ClueDlg.h"
 
 #include "ColorEdit.h"
+#include "GameRoom.h"
 #include "HostKeys.h"
-#include "RoomEvents.h"
 #include "ScreenFonts.h"
 #include "ScreenLayout.h"
-#include "ScreenMetrics.h"
-#include "VirtualKeys.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QTimerEvent>
 
-#include <algorithm>
-#include <array>
-
-namespace {
-
-// The team a penalty key takes the value from: Q, W, E, R for teams 1 to 4.
-int PenalisedTeam(std::uint32_t key) {
-    constexpr std::array<std::uint32_t, TEAM_COUNT> PENALTY_KEYS = {VirtualKey::Q, VirtualKey::W,
-                                                                    VirtualKey::E, VirtualKey::R};
-    return static_cast<int>(std::find(PENALTY_KEYS.begin(), PENALTY_KEYS.end(), key) -
-                            PENALTY_KEYS.begin());
-}
-
-} // namespace
-
-CClueDlg::CClueDlg(QWidget* parent) : CClueDlg(ProcessCuePlayer(), g_teamScores, parent) {}
-
-CClueDlg::CClueDlg(ICuePlayer& cues, TeamScores& scores, QWidget* parent)
-    : CScreenDlg(parent, Qt::Dialog), m_play(*this, cues, scores) {
+CClueDlg::CClueDlg(CGameRoom& room, QWidget* parent)
+    : CScreenDlg(room, parent, Qt::Dialog), m_play(*this, room.Cues(), room.Night()) {
     setObjectName(QStringLiteral("ClueDlg"));
     setFont(ScreenFonts::ClueFont());
     m_btnOK = AddHiddenOkButton();
@@ -39,7 +20,7 @@ CClueDlg::CClueDlg(ICuePlayer& cues, TeamScores& scores, QWidget* parent)
     m_editCountdown = new CColorEdit(COUNTDOWN_BOX_ID, this);
     // Hidden before the screen is ever visible, so not one frame shows it.
     m_editResponse->hide();
-    ShowCount(m_play.m_nSecondsLeft);
+    ShowCount(CluePlay::START_COUNT);
 }
 
 void CClueDlg::SetResponse(const char* response) {
@@ -55,10 +36,7 @@ bool CClueDlg::OnKeyPress(QKeyEvent& event) {
 }
 
 bool CClueDlg::OnKeyRelease(QKeyEvent& event) {
-    const std::uint32_t key = HostKeys::VirtualKeyOf(event);
-    if (m_play.HostKeyUp(key) == CluePlay::KeyOutcome::Penalised && PenalisedTeam(key) < TEAM_COUNT)
-        ++m_penalties[PenalisedTeam(key)];
-    emit CRoomEvents::Instance().Changed();
+    m_play.HostKeyUp(HostKeys::VirtualKeyOf(event));
     // Whatever the key did has reached the screen already; the controls see
     // the release too, and none of them acts on it.
     return false;
@@ -71,13 +49,12 @@ bool CClueDlg::ResponseShown() const {
 void CClueDlg::OnFirstShow() {
     LayOut();
     m_play.StartCountdown();
-    emit CRoomEvents::Instance().Changed();
 }
 
 void CClueDlg::LayOut() {
-    const ScreenLayout::Frame frame = ScreenMetrics::RoomFrame();
+    const ScreenLayout::Frame frame = RoomFrame();
     setFont(frame.Font(ScreenFonts::ClueFont()));
-    const bool bWrap = ScreenMetrics::RoomViewNow().bWrap;
+    const bool bWrap = RoomViewNow().bWrap;
     m_editClue->SetWrap(bWrap);
     m_editResponse->SetWrap(bWrap);
     m_editClue->setGeometry(frame.Place(ScreenLayout::ClueRect(frame.layout)));
@@ -91,7 +68,6 @@ void CClueDlg::timerEvent(QTimerEvent* event) {
         return;
     }
     m_play.CountdownTick();
-    emit CRoomEvents::Instance().Changed();
 }
 
 void CClueDlg::done(int result) {

@@ -3,16 +3,15 @@
 #include "CluePlay.h"
 #include "ScreenDlg.h"
 
-#include <array>
 #include <cstdint>
 
 class CColorEdit;
 class QPushButton;
 
-// The full-screen play of one clue: the clue across the upper half, the
-// response hidden across the lower half until it is revealed, the countdown
-// along the bottom. Ticks and host key releases drive the play; Enter or
-// Escape closes the screen.
+// The full-screen play of the night's open clue: the clue across the upper
+// half, the response hidden across the lower half until it is revealed, the
+// countdown along the bottom. Ticks and host key releases drive the play;
+// Enter or Escape closes the screen.
 class CClueDlg final : public CScreenDlg, private IClueScreen {
     Q_OBJECT
 
@@ -21,23 +20,17 @@ public:
     static constexpr int CLUE_BOX_ID = 1033;
     static constexpr int COUNTDOWN_BOX_ID = 1034;
 
-    // Plays its cues on cues; penalties lower scores.
-    CClueDlg(ICuePlayer& cues, TeamScores& scores, QWidget* parent = nullptr);
-    // With the process's cue player and g_teamScores.
-    explicit CClueDlg(QWidget* parent = nullptr);
+    // Plays the room's night's open clue, with the room's cues.
+    explicit CClueDlg(CGameRoom& room, QWidget* parent = nullptr);
 
     void SetResponse(const char* response);
     void SetClue(const char* clue);
-    // The clue's value, which each penalty takes.
-    void SetValue(std::int32_t value) { m_play.SetValue(value); }
     // Whom the host awarded the clue to: a team index or NO_TEAM.
     std::int32_t AwardedTeam() const { return m_play.AwardedTeam(); }
 
     const CluePlay& Play() const { return m_play; }
     bool CountdownRunning() const { return m_nQtTimerId != 0; }
     bool ResponseShown() const;
-    // How many times each team has been penalised on this clue.
-    const std::array<int, TEAM_COUNT>& Penalties() const { return m_penalties; }
 
     QPushButton* m_btnOK = nullptr;
     CColorEdit* m_editCountdown = nullptr;
@@ -60,5 +53,4 @@ private:
 
     CluePlay m_play;
     int m_nQtTimerId = 0;
-    std::array<int, TEAM_COUNT> m_penalties{};
 };

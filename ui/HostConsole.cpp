@@ -1,12 +1,11 @@
 #include "HostConsole.h"
 
 #include "BoardDlg.h"
-#include "CellButton.h"
-#include "ClueDlg.h"
-#include "ColorEdit.h"
 #include "DisplayText.h"
+#include "GameNight.h"
+#include "GameRoom.h"
+#include "HostKeyTable.h"
 #include "ResultDlg.h"
-#include "RoomEvents.h"
 #include "RoomMiniature.h"
 
 #include <QCloseEvent>
@@ -45,33 +44,37 @@ QString FromBoardBytes(const char* bytes) {
     return QString::fromStdString(DisplayText::BoardBytesToUtf8(bytes));
 }
 
-QString ScoreText(int team) {
-    return QString::fromStdString(FormatScoreCaption(team + 1, g_teamScores[team]))
+QString ScoreText(const CGameNight& night, int team) {
+    return QString::fromStdString(
+               TeamNaming::FormatScoreCaption(night.Names(), team + 1, night.Score(team)))
         .replace(QStringLiteral("\r\n"), QStringLiteral("  "));
 }
 
-QString CountdownState(const CClueDlg& clue) {
-    const CluePlay& play = clue.Play();
-    if (play.m_bAnswered)
-        return QStringLiteral("Team %1 answered").arg(play.m_nTeam + 1);
-    if (clue.CountdownRunning())
+QString CountdownState(const ClueState& clue) {
+    if (clue.bAnswered)
+        return QStringLiteral("Team %1 answered").arg(clue.awardedTeam + 1);
+    if (clue.bCounting)
         return QStringLiteral("counting down");
-    return play.m_nSecondsLeft < 0 ? QStringLiteral("time is up") : QStringLiteral("stopped");
+    return clue.secondsLeft < 0 ? QStringLiteral("time is up") : QStringLiteral("stopped");
 }
 
-QString PenaltiesText(const CClueDlg& clue) {
+QString PenaltiesText(const ClueState& clue) {
     QStringList teams;
     for (int team = 0; team < TEAM_COUNT; ++team) {
-        const int times = clue.Penalties()[team];
+        const int times = clue.penalties[team];
         if (times > 0) {
             teams << QStringLiteral("Team %1 -$%2")
                          .arg(team + 1)
-                         .arg(static_cast<qint64>(times) * clue.Play().m_nValue);
+                         .arg(static_cast<qint64>(times) * clue.value);
         }
     }
     if (teams.isEmpty())
         return QStringLiteral("Penalised on this clue: nobody");
     return QStringLiteral("Penalised on this clue: ") + teams.join(QStringLiteral(", "));
+}
+
+QString HelpLine(HostAction action) {
+    return QString::fromStdString(HostKeyTable::HelpLine(action));
 }
 
 void PaintGround(QLabel& label, const QColor& colour) {
@@ -85,8 +88,8 @@ void PaintGround(QLabel& label, const QColor& colour) {
 const QColor CHostConsole::HIDDEN_MARK(255, 176, 0);
 const QColor CHostConsole::SHOWN_MARK(0, 170, 60);
 
-CHostConsole::CHostConsole(CBoardDlg& board, QWidget* parent)
-    : QWidget(parent, Qt::Window), m_board(board) {
+CHostConsole::CHostConsole(CGameRoom& room, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_room(room) {
     setObjectName(QStringLiteral("HostConsole"));
     setWindowTitle(QStringLiteral("Quizmora - host's view"));
     CreateControls();
@@ -97,15 +100,21 @@ CHostConsole::CHostConsole(CBoardDlg& board, QWidget* parent)
         if (!m_refreshTimer.isActive())
             m_refreshTimer.start();
     };
-    CRoomEvents& events = CRoomEvents::Instance();
-    connect(&events, &CRoomEvents::Changed, this, refreshSoon);
+    CRoomEvents& events = room.Events();
     connect(&events, &CRoomEvents::ScreenOpened, this, refreshSoon);
     connect(&events, &CRoomEvents::ScreenClosed, this, refreshSoon);
+    connect(&events, &CRoomEvents::Changed, this, refreshSoon);
+    CGameNightSignals& nightSignals = room.Signals();
+    for (auto change : {&CGameNightSignals::BoardChanged, &CGameNightSignals::ScoresChanged,
+                        &CGameNightSignals::ClueOpened, &CGameNightSignals::ClueChanged,
+                        &CGameNightSignals::ClueClosed, &CGameNightSignals::GameEnded})
+        connect(&nightSignals, change, this, refreshSoon);
+    connect(&nightSignals, &CGameNightSignals::CellChanged, this, refreshSoon);
 }
 
 void CHostConsole::CreateControls() {
     auto* layout = new QGridLayout(this);
-    m_miniature = new CRoomMiniature(this);
+    m_miniature = new CRoomMiniature(m_room, this);
     layout->addWidget(m_miniature, 0, 0);
     layout->addWidget(CreateBoardPanel(), 0, 1);
     m_labelKeys = PlainLabel(this, SCORE_POINTS);
@@ -176,22 +185,23 @@ void CHostConsole::ShowOn(QScreen* screen) {
 }
 
 bool CHostConsole::BoardIsShowing() const {
-    return CRoomEvents::Instance().Showing() == &m_board;
+    return qobject_cast<const CBoardDlg*>(m_room.Events().Showing()) != nullptr;
+}
+
+bool CHostConsole::ResultIsShowing() const {
+    return qobject_cast<const CResultDlg*>(m_room.Events().Showing()) != nullptr;
 }
 
 void CHostConsole::ClickCell(int cell) {
     // While a clue or the result is up the board takes no clicks.
     if (!BoardIsShowing())
         return;
-    CCellButton* button = m_board.m_btnCell[cell];
-    // A click on the board gives its cell the focus first.
-    button->setFocus(Qt::MouseFocusReason);
-    button->click();
+    m_room.Signals().ChooseCell(cell);
 }
 
 void CHostConsole::Refresh() {
     RefreshBoard();
-    RefreshClue(qobject_cast<const CClueDlg*>(CRoomEvents::Instance().Showing()));
+    RefreshClue();
     m_miniature->update();
 }
 
@@ -203,55 +213,58 @@ void CHostConsole::FlushRefresh() {
 }
 
 void CHostConsole::RefreshBoard() {
+    const CGameNight& night = m_room.Night();
     const bool bBoardShowing = BoardIsShowing();
     for (int column = 0; column < COLUMN_COUNT; ++column)
-        m_labelCategory[column]->setText(FromBoardBytes(m_board.m_boardText.categories[column]));
+        m_labelCategory[column]->setText(FromBoardBytes(night.Board().categories[column]));
     for (int cell = 0; cell < CELL_COUNT; ++cell) {
-        const bool bPlayed = IsCellPlayed(m_board.m_played, cell);
+        const bool bPlayed = night.IsCellPlayed(cell);
         m_btnCell[cell]->setText(bPlayed ? QStringLiteral("played")
                                          : QStringLiteral("$%1").arg(CellValue(cell)));
         m_btnCell[cell]->setEnabled(bBoardShowing && !bPlayed);
     }
     for (int team = 0; team < TEAM_COUNT; ++team)
-        m_labelScore[team]->setText(ScoreText(team));
+        m_labelScore[team]->setText(ScoreText(night, team));
 }
 
-void CHostConsole::RefreshClue(const CClueDlg* clue) {
-    m_cluePanel->setVisible(clue != nullptr);
-    m_labelKeys->setText(KeysNow(clue));
-    if (clue == nullptr)
+void CHostConsole::RefreshClue() {
+    const CGameNight& night = m_room.Night();
+    const bool bOpen = night.IsClueOpen() && !BoardIsShowing() && !ResultIsShowing();
+    m_cluePanel->setVisible(bOpen);
+    m_labelKeys->setText(KeysNow());
+    if (!bOpen)
         return;
-    m_labelClue->setText(clue->m_editClue->Text());
-    m_labelResponse->setText(clue->m_editResponse->Text());
-    const bool bShown = clue->ResponseShown();
+    const ClueState& clue = night.Clue();
+    m_labelClue->setText(FromBoardBytes(night.Board().clues[clue.cell]));
+    m_labelResponse->setText(FromBoardBytes(night.Board().responses[clue.cell]));
+    const bool bShown = clue.bResponseShown;
     m_labelResponseState->setText(QString::fromLatin1(bShown ? RESPONSE_SHOWN : RESPONSE_HIDDEN));
     PaintGround(*m_labelResponseState, bShown ? SHOWN_MARK : HIDDEN_MARK);
-    m_labelCountdown->setText(clue->m_editCountdown->Text() + QStringLiteral("  ") +
-                              CountdownState(*clue));
-    m_labelPenalties->setText(PenaltiesText(*clue));
+    m_labelCountdown->setText(QString::number(clue.countShown) + QStringLiteral("  ") +
+                              CountdownState(clue));
+    m_labelPenalties->setText(PenaltiesText(clue));
 }
 
-QString CHostConsole::KeysNow(const CClueDlg* clue) const {
-    const CScreenDlg* showing = CRoomEvents::Instance().Showing();
-    if (qobject_cast<const CResultDlg*>(showing) != nullptr)
-        return QStringLiteral("Enter or Escape: end the game");
-    if (clue == nullptr) {
-        return QStringLiteral("Click a cell to open its clue in the room\n"
-                              "X: end the game and show the result\n"
-                              "Escape: quit at once, without a result");
+QString CHostConsole::KeysNow() const {
+    if (ResultIsShowing())
+        return HelpLine(HostAction::CloseResult);
+    const CGameNight& night = m_room.Night();
+    if (!night.IsClueOpen() || BoardIsShowing()) {
+        return QStringList{QStringLiteral("Click a cell to open its clue in the room"),
+                           HelpLine(HostAction::EndGame), HelpLine(HostAction::Quit)}
+            .join(QLatin1Char('\n'));
     }
+    const ClueState& clue = night.Clue();
     QStringList keys;
-    if (!clue->Play().m_bAnswered) {
-        keys << QStringLiteral("1 2 3 4: the team answered right")
-             << QStringLiteral("Q W E R: team 1, 2, 3, 4 answered wrong (-$%1)")
-                    .arg(clue->Play().m_nValue);
-        if (!clue->ResponseShown())
-            keys << QStringLiteral("5: show the response to the room");
+    if (!clue.bAnswered) {
+        keys << HelpLine(HostAction::Award)
+             << HelpLine(HostAction::Penalise) + QStringLiteral(" (-$%1)").arg(clue.value);
+        if (!clue.bResponseShown)
+            keys << HelpLine(HostAction::Reveal);
     }
-    if (clue->CountdownRunning())
-        keys << QStringLiteral("Space: stop the countdown");
-    keys << QStringLiteral("B: wrong-answer sound")
-         << QStringLiteral("Enter or Escape: back to the board");
+    if (clue.bCounting)
+        keys << HelpLine(HostAction::Stop);
+    keys << HelpLine(HostAction::Jeer) << HelpLine(HostAction::CloseClue);
     return keys.join(QLatin1Char('\n'));
 }
 
@@ -268,7 +281,7 @@ bool CHostConsole::eventFilter(QObject* watched, QEvent* event) {
     if (watched != windowHandle() || !bKey)
         return QWidget::eventFilter(watched, event);
     // Typed here, a key acts in the room as if typed on the room's screen.
-    CScreenDlg* showing = CRoomEvents::Instance().Showing();
+    CScreenDlg* showing = m_room.Events().Showing();
     if (showing != nullptr && showing->windowHandle() != nullptr) {
         const auto& key = static_cast<const QKeyEvent&>(*event);
         QKeyEvent copy(key.type(), key.key(), key.modifiers(), key.nativeScanCode(),

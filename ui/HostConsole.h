@@ -8,8 +8,7 @@
 
 #include <array>
 
-class CBoardDlg;
-class CClueDlg;
+class CGameRoom;
 class CRoomMiniature;
 class QLabel;
 class QPushButton;
@@ -31,7 +30,7 @@ public:
     static const QColor HIDDEN_MARK;
     static const QColor SHOWN_MARK;
 
-    explicit CHostConsole(CBoardDlg& board, QWidget* parent = nullptr);
+    explicit CHostConsole(CGameRoom& room, QWidget* parent = nullptr);
 
     // A normal window, maximised on that screen.
     void ShowOn(QScreen* screen);
@@ -70,11 +69,12 @@ private:
     QWidget* CreateCluePanel();
     void ClickCell(int cell);
     void RefreshBoard();
-    void RefreshClue(const CClueDlg* clue);
-    QString KeysNow(const CClueDlg* clue) const;
+    void RefreshClue();
+    QString KeysNow() const;
     bool BoardIsShowing() const;
+    bool ResultIsShowing() const;
 
-    CBoardDlg& m_board;
+    CGameRoom& m_room;
     QTimer m_refreshTimer;
     bool m_bWatchingKeys = false;
 };

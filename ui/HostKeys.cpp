@@ -90,4 +90,8 @@ std::uint32_t VirtualKeyOf(const QKeyEvent& event) {
     return VirtualKeyOf(event, bXkbKeycodes);
 }
 
+const HostKey* KeyOf(const QKeyEvent& event) {
+    return HostKeyTable::Released(VirtualKeyOf(event));
+}
+
 } // namespace HostKeys

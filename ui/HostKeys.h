@@ -1,5 +1,7 @@
 #pragma once
 
+#include "HostKeyTable.h"
+
 #include <QKeyEvent>
 
 #include <cstdint>
@@ -16,5 +18,8 @@ std::uint32_t VirtualKeyOf(const QKeyEvent& event, bool bEvdevScanCodes);
 
 // The same, telling from the running platform whether scan codes are evdev's.
 std::uint32_t VirtualKeyOf(const QKeyEvent& event);
+
+// The host's key a release stands for, from the host's key table, or nullptr.
+const HostKey* KeyOf(const QKeyEvent& event);
 
 } // namespace HostKeys

@@ -1,19 +1,24 @@
 #include "ResultDlg.h"
 
 #include "ColorEdit.h"
+#include "GameNight.h"
+#include "GameRoom.h"
 #include "ScreenFonts.h"
 #include "ScreenLayout.h"
-#include "ScreenMetrics.h"
 #include "SoundCue.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
 
-CResultDlg::CResultDlg(QWidget* parent) : CScreenDlg(parent, Qt::Dialog) {
+CResultDlg::CResultDlg(CGameRoom& room, QWidget* parent) : CScreenDlg(room, parent, Qt::Dialog) {
     setObjectName(QStringLiteral("ResultDlg"));
     setFont(ScreenFonts::ResultFont());
     m_btnOK = AddHiddenOkButton();
     m_editResult = new CColorEdit(RESULT_BOX_ID, this);
+    connect(&room.Signals(), &CGameNightSignals::ScoresChanged, this, [this] {
+        SetScores(Room().Night().Scores(), Room().Night().Names());
+        m_editResult->SetText(m_strResult);
+    });
 }
 
 void CResultDlg::SetScores(const TeamScores& scores, const TeamNames& names) {
@@ -21,7 +26,7 @@ void CResultDlg::SetScores(const TeamScores& scores, const TeamNames& names) {
 }
 
 void CResultDlg::OnInitDialog() {
-    PlayCue(SoundCue::Result);
+    Room().Cues().PlayCue(SoundCue::Result);
     m_editResult->SetText(m_strResult);
 }
 
@@ -35,7 +40,7 @@ void CResultDlg::OnFirstShow() {
 }
 
 void CResultDlg::LayOut() {
-    const ScreenLayout::Frame frame = ScreenMetrics::RoomFrame();
+    const ScreenLayout::Frame frame = RoomFrame();
     setFont(frame.Font(ScreenFonts::ResultFont()));
     m_editResult->setGeometry(frame.Place(ScreenLayout::ResultRect(frame.layout)));
 }

@@ -10,14 +10,15 @@ class CColorEdit;
 class QPushButton;
 
 // The last screen of a game: the winner text across the middle of the
-// screen while the result fanfare plays. Enter or Escape closes it.
+// screen while the result fanfare plays. A score changed meanwhile changes
+// the text. Enter or Escape closes it.
 class CResultDlg final : public CScreenDlg {
     Q_OBJECT
 
 public:
     static constexpr int RESULT_BOX_ID = 1036;
 
-    explicit CResultDlg(QWidget* parent = nullptr);
+    explicit CResultDlg(CGameRoom& room, QWidget* parent = nullptr);
 
     // Makes the winner text. The fanfare starts when the screen runs and
     // plays on while it shows.

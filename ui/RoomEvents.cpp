@@ -1,15 +1,8 @@
 #include "RoomEvents.h"
 
-#include <QCoreApplication>
-
 #include <algorithm>
 
-CRoomEvents& CRoomEvents::Instance() {
-    static CRoomEvents* instance = new CRoomEvents;
-    return *instance;
-}
-
-CRoomEvents::CRoomEvents() : QObject(QCoreApplication::instance()) {}
+CRoomEvents::CRoomEvents(QObject* parent) : QObject(parent) {}
 
 CScreenDlg* CRoomEvents::Showing() const {
     return m_running.empty() ? nullptr : m_running.back();

@@ -13,8 +13,7 @@ class CRoomEvents final : public QObject {
     Q_OBJECT
 
 public:
-    // The one of the process; the application must exist.
-    static CRoomEvents& Instance();
+    explicit CRoomEvents(QObject* parent = nullptr);
 
     // The screen the room sees now: the last one to start running and not
     // yet closed, or nullptr before the board runs.
@@ -22,15 +21,15 @@ public:
 
     void NoteOpened(CScreenDlg* screen);
     void NoteClosed(CScreenDlg* screen);
+    // Something the room sees has changed outside the night (the buzzers'
+    // winner on the clue screen).
+    void NoteChanged() { emit Changed(); }
 
 signals:
     void ScreenOpened(CScreenDlg* screen);
     void ScreenClosed(CScreenDlg* screen);
-    // Something the room sees, or the play of the clue, has changed.
     void Changed();
 
 private:
-    CRoomEvents();
-
     std::vector<CScreenDlg*> m_running;
 };

@@ -1,6 +1,6 @@
 #include "RoomMiniature.h"
 
-#include "RoomEvents.h"
+#include "GameRoom.h"
 #include "RoomScreen.h"
 #include "ScreenDlg.h"
 
@@ -10,17 +10,17 @@ namespace {
 
 constexpr int HINT_WIDTH = 480;
 
-QSize RoomSize() {
-    const QSize size = CRoomScreen::Instance().Rect().size();
-    return size.isEmpty() ? QSize(1024, 768) : size;
-}
-
 } // namespace
 
-CRoomMiniature::CRoomMiniature(QWidget* parent) : QWidget(parent) {
+CRoomMiniature::CRoomMiniature(CGameRoom& room, QWidget* parent) : QWidget(parent), m_room(room) {
     setObjectName(QStringLiteral("RoomMiniature"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+}
+
+QSize CRoomMiniature::RoomSize() const {
+    const QSize size = m_room.Screen().Rect().size();
+    return size.isEmpty() ? QSize(1024, 768) : size;
 }
 
 QSize CRoomMiniature::sizeHint() const {
@@ -40,7 +40,7 @@ QRect CRoomMiniature::PictureRect() const {
 void CRoomMiniature::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::black);
-    CScreenDlg* screen = CRoomEvents::Instance().Showing();
+    CScreenDlg* screen = m_room.Events().Showing();
     if (screen == nullptr)
         return;
     if (screen->width() <= 0 || screen->height() <= 0)

@@ -2,13 +2,15 @@
 
 #include <QWidget>
 
+class CGameRoom;
+
 // A live picture of what the room sees, drawn by the room's own screens at a
 // smaller scale, so the layout, the fonts and the colours are theirs.
 class CRoomMiniature final : public QWidget {
     Q_OBJECT
 
 public:
-    explicit CRoomMiniature(QWidget* parent = nullptr);
+    explicit CRoomMiniature(CGameRoom& room, QWidget* parent = nullptr);
 
     QSize sizeHint() const override;
     bool hasHeightForWidth() const override { return true; }
@@ -19,4 +21,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    QSize RoomSize() const;
+
+    CGameRoom& m_room;
 };

@@ -3,12 +3,7 @@
 #include <QGuiApplication>
 #include <QTimer>
 
-CRoomScreen& CRoomScreen::Instance() {
-    static CRoomScreen* instance = new CRoomScreen;
-    return *instance;
-}
-
-CRoomScreen::CRoomScreen() : QObject(qApp) {
+CRoomScreen::CRoomScreen() {
     connect(qApp, &QGuiApplication::screenRemoved, this, [this](QScreen* screen) {
         if (screen != m_pChosen)
             return;

@@ -15,8 +15,8 @@ class CRoomScreen final : public QObject {
     Q_OBJECT
 
 public:
-    // The one of the process; the application must exist.
-    static CRoomScreen& Instance();
+    // The application must exist.
+    CRoomScreen();
 
     QScreen* Screen() const;
     QRect Rect() const;
@@ -38,8 +38,6 @@ signals:
     void Moved();
 
 private:
-    CRoomScreen();
-
     QPointer<QScreen> m_pChosen;
     RoomView m_view;
 };

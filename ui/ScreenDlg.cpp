@@ -1,6 +1,7 @@
 #include "ScreenDlg.h"
 
 #include "Colors.h"
+#include "GameRoom.h"
 #include "RoomEvents.h"
 #include "RoomScreen.h"
 
@@ -11,16 +12,16 @@
 #include <QShowEvent>
 #include <QWindow>
 
-CScreenDlg::CScreenDlg(QWidget* parent, Qt::WindowFlags flags)
-    : QDialog(parent, flags | Qt::FramelessWindowHint) {
+CScreenDlg::CScreenDlg(CGameRoom& room, QWidget* parent, Qt::WindowFlags flags)
+    : QDialog(parent, flags | Qt::FramelessWindowHint), m_room(room) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     // Modal to its owner alone: the clue and result screens block the board,
     // the board blocks nothing, and the host's console stays live.
     setWindowModality(Qt::WindowModal);
-    connect(&CRoomScreen::Instance(), &CRoomScreen::Moved, this, &CScreenDlg::MoveToRoomScreen);
+    connect(&room.Screen(), &CRoomScreen::Moved, this, &CScreenDlg::MoveToRoomScreen);
     // Back on top once the screen over it has closed, it takes full screen
     // back, whichever window has the keyboard.
-    connect(&CRoomEvents::Instance(), &CRoomEvents::ScreenClosed, this, [this] {
+    connect(&room.Events(), &CRoomEvents::ScreenClosed, this, [this] {
         if (IsTheRoomsScreen())
             RegainFullScreen();
     });
@@ -31,11 +32,19 @@ int CScreenDlg::exec() {
     // Placed before the window exists, it is made at its full size and in
     // its full-screen state, with nothing to change once it is up.
     PlaceFullScreen();
-    CRoomEvents& events = CRoomEvents::Instance();
+    CRoomEvents& events = m_room.Events();
     events.NoteOpened(this);
     const int result = QDialog::exec();
     events.NoteClosed(this);
     return result;
+}
+
+ScreenLayout::Frame CScreenDlg::RoomFrame() const {
+    return m_room.Screen().Frame();
+}
+
+const RoomView& CScreenDlg::RoomViewNow() const {
+    return m_room.Screen().View();
 }
 
 bool CScreenDlg::OnKeyPress(QKeyEvent&) {
@@ -52,7 +61,7 @@ void CScreenDlg::PlaceFullScreen() {
     // goes last: a geometry set on a full-screen window makes Qt ask the X
     // server for the window's frame when it is shown. On Wayland the screen
     // set beforehand names the output the window is full screen on.
-    CRoomScreen& room = CRoomScreen::Instance();
+    CRoomScreen& room = m_room.Screen();
     if (QScreen* screen = room.Screen(); screen != nullptr)
         setScreen(screen);
     setGeometry(room.Rect());
@@ -126,7 +135,7 @@ void CScreenDlg::changeEvent(QEvent* event) {
 bool CScreenDlg::IsTheRoomsScreen() const {
     // The screen on top of the room's: with the host's console holding the
     // keyboard, no room's screen has it, and this one is still the room's.
-    return CRoomEvents::Instance().Showing() == this;
+    return m_room.Events().Showing() == this;
 }
 
 void CScreenDlg::RegainFullScreen() {

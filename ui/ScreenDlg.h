@@ -1,7 +1,11 @@
 #pragma once
 
+#include "RoomView.h"
+#include "ScreenLayout.h"
+
 #include <QDialog>
 
+class CGameRoom;
 class QKeyEvent;
 class QPushButton;
 
@@ -12,7 +16,7 @@ class CScreenDlg : public QDialog {
     Q_OBJECT
 
 public:
-    explicit CScreenDlg(QWidget* parent, Qt::WindowFlags flags);
+    CScreenDlg(CGameRoom& room, QWidget* parent, Qt::WindowFlags flags);
 
     // Sets the screen up, then runs it modally until it is closed.
     int exec() override;
@@ -30,6 +34,11 @@ protected:
     // controls again for its size.
     virtual void LayOut() {}
 
+    CGameRoom& Room() const { return m_room; }
+    // Where the boxes of the screens' layout land on the room's screen,
+    // which every screen of the game covers whole.
+    ScreenLayout::Frame RoomFrame() const;
+    const RoomView& RoomViewNow() const;
     void PlaceFullScreen();
     // Enter closes with OK and Escape with cancel, both on the key press.
     bool CloseOnEnterOrEscape(QKeyEvent& event);
@@ -51,6 +60,7 @@ private:
     void MoveToRoomScreen();
     bool IsTheRoomsScreen() const;
 
+    CGameRoom& m_room;
     bool m_bShown = false;
     bool m_bPlaced = false;
     bool m_bWatchingKeys = false;

@@ -27,25 +27,25 @@ namespace {
 constexpr int PROXY_HOLD_MS = 40;
 constexpr int HEAD_START_MS = 10;
 
-class BuzzBrowserTest : public testing::Test {
+class BuzzBrowserTest : public testing::Test, protected ScreenTest::CTestRoom {
 protected:
     void SetUp() override {
         if (ChromiumPhone::Browser().isEmpty())
             GTEST_SKIP() << "Chromium is not installed (apt-get install chromium)";
         QString problem;
-        ASSERT_TRUE(m_room.Start(0, &problem)) << problem.toStdString();
-        m_console.AddPanel(m_room.MakeConsolePanel(&m_console));
+        ASSERT_TRUE(m_buzzers.Start(0, &problem)) << problem.toStdString();
+        m_console.AddPanel(m_buzzers.MakeConsolePanel(&m_console));
     }
 
     void TearDown() override {
         if (m_clue) {
             m_clue->close();
-            CRoomEvents::Instance().NoteClosed(m_clue.get());
+            m_room.Events().NoteClosed(m_clue.get());
         }
     }
 
     QUrl PageUrl(quint16 port) {
-        return QUrl(QString("http://127.0.0.1:%1/%2").arg(port).arg(m_room.Service().Token()));
+        return QUrl(QString("http://127.0.0.1:%1/%2").arg(port).arg(m_buzzers.Service().Token()));
     }
 
     // A phone on the page, joined to a team (0..3), its clock in step.
@@ -60,18 +60,18 @@ protected:
 
     int JoinedTo(int team) const {
         int count = 0;
-        for (const auto& [device, member] : m_room.Members())
+        for (const auto& [device, member] : m_buzzers.Members())
             count += member.team == team ? 1 : 0;
         return count;
     }
 
     // The clue screen, as the board opens it.
     void OpenClue() {
-        m_clue = std::make_unique<CClueDlg>(m_cues, m_scores);
+        m_night.OpenClue(0);
+        m_clue = std::make_unique<CClueDlg>(m_room);
         m_clue->SetClue("The capital of France");
         m_clue->SetResponse("What is Paris?");
-        m_clue->SetValue(100);
-        CRoomEvents::Instance().NoteOpened(m_clue.get());
+        m_room.Events().NoteOpened(m_clue.get());
         m_clue->show();
     }
 
@@ -90,16 +90,14 @@ protected:
         return CountColour(screen, QRect(0, 0, screen.width(), 100), color) > screen.width() * 50;
     }
 
-    ScreenTest::CCueRecorder m_cues;
-    TeamScores m_scores{};
-    CBoardDlg m_board;
-    BuzzRoom m_room{m_board};
-    CHostConsole m_console{m_board};
+    CBoardDlg m_board{m_room};
+    BuzzRoom m_buzzers{m_room, m_board};
+    CHostConsole m_console{m_room};
     std::unique_ptr<CClueDlg> m_clue;
 };
 
 TEST_F(BuzzBrowserTest, TheRoomAndTheConsoleSeeWhoBuzzedFirst) {
-    const quint16 port = m_room.Service().Port();
+    const quint16 port = m_buzzers.Service().Port();
     auto first = JoinedPhone(port, 0);
     auto second = JoinedPhone(port, 1);
     ASSERT_TRUE(WaitUntil([&] { return JoinedTo(0) == 1 && JoinedTo(1) == 1; }));
@@ -123,10 +121,10 @@ TEST_F(BuzzBrowserTest, TheRoomAndTheConsoleSeeWhoBuzzedFirst) {
 }
 
 TEST_F(BuzzBrowserTest, APressMadeFirstWinsThroughASlowerNetwork) {
-    DelayProxy proxy(m_room.Service().Port(), PROXY_HOLD_MS);
+    DelayProxy proxy(m_buzzers.Service().Port(), PROXY_HOLD_MS);
     ASSERT_TRUE(proxy.listen(QHostAddress::LocalHost, 0));
     auto slow = JoinedPhone(proxy.serverPort(), 2);
-    auto quick = JoinedPhone(m_room.Service().Port(), 3);
+    auto quick = JoinedPhone(m_buzzers.Service().Port(), 3);
     ASSERT_TRUE(WaitUntil([&] { return JoinedTo(2) == 1 && JoinedTo(3) == 1; }));
     // Its clock sees the round trip the proxy makes.
     EXPECT_GE(slow->Evaluate("bestRoundTrip").toDouble(), 2 * PROXY_HOLD_MS);

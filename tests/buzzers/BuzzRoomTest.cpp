@@ -54,24 +54,24 @@ struct Phone {
     }
 };
 
-class BuzzRoomTest : public testing::Test {
+class BuzzRoomTest : public testing::Test, protected ScreenTest::CTestRoom {
 protected:
     void SetUp() override {
         QString problem;
-        ASSERT_TRUE(m_room.Start(0, &problem)) << problem.toStdString();
-        ASSERT_TRUE(m_phones[0].Join(m_room.Service(), 0));
-        ASSERT_TRUE(m_phones[1].Join(m_room.Service(), 1));
-        ASSERT_TRUE(WaitUntil([&] { return m_room.Members().size() == 2; }));
+        ASSERT_TRUE(m_buzzers.Start(0, &problem)) << problem.toStdString();
+        ASSERT_TRUE(m_phones[0].Join(m_buzzers.Service(), 0));
+        ASSERT_TRUE(m_phones[1].Join(m_buzzers.Service(), 1));
+        ASSERT_TRUE(WaitUntil([&] { return m_buzzers.Members().size() == 2; }));
     }
 
     void TearDown() override { CloseClue(); }
 
     void OpenClue() {
-        m_clue = std::make_unique<CClueDlg>(m_cues, m_scores);
+        m_night.OpenClue(0);
+        m_clue = std::make_unique<CClueDlg>(m_room);
         m_clue->SetClue("The capital of France");
         m_clue->SetResponse("What is Paris?");
-        m_clue->SetValue(100);
-        CRoomEvents::Instance().NoteOpened(m_clue.get());
+        m_room.Events().NoteOpened(m_clue.get());
         m_clue->show();
         ASSERT_TRUE(WaitUntil([&] { return m_phones[0].State() == "open"; }));
     }
@@ -80,7 +80,7 @@ protected:
         if (!m_clue)
             return;
         m_clue->close();
-        CRoomEvents::Instance().NoteClosed(m_clue.get());
+        m_room.Events().NoteClosed(m_clue.get());
         m_clue.reset();
     }
 
@@ -92,10 +92,8 @@ protected:
         return m_phones[0].State() == first && m_phones[1].State() == second;
     }
 
-    ScreenTest::CCueRecorder m_cues;
-    TeamScores m_scores{};
-    CBoardDlg m_board;
-    BuzzRoom m_room{m_board};
+    CBoardDlg m_board{m_room};
+    BuzzRoom m_buzzers{m_room, m_board};
     std::array<Phone, 2> m_phones;
     std::unique_ptr<CClueDlg> m_clue;
 };
@@ -105,7 +103,7 @@ TEST_F(BuzzRoomTest, APressWithNoClueOpenDoesNothing) {
     m_phones[0].socket->sendTextMessage("ping 1");
     ASSERT_TRUE(WaitUntil([&] { return !m_phones[0].heard.filter("pong 1 ").isEmpty(); }));
     QApplication::processEvents();
-    EXPECT_TRUE(m_room.PressOrder().isEmpty());
+    EXPECT_TRUE(m_buzzers.PressOrder().isEmpty());
     EXPECT_EQ(m_cues.Count(SoundCue::Buzz), 0);
 }
 
@@ -126,7 +124,7 @@ TEST_F(BuzzRoomTest, APenaltyOpensBuzzingForTheOthersAndAnAwardClosesIt) {
     m_phones[1].Buzz();
     ASSERT_TRUE(WaitUntil([&] { return WinnerShows("Team 2"); }));
     ASSERT_TRUE(WaitUntil([&] { return States("out", "won"); }));
-    EXPECT_EQ(m_room.PressOrder(), "Team 2 first");
+    EXPECT_EQ(m_buzzers.PressOrder(), "Team 2 first");
 
     ReleaseKey(m_clue.get(), Qt::Key_2);
     ASSERT_TRUE(WaitUntil([&] { return States("closed", "closed"); }));
@@ -142,7 +140,7 @@ TEST_F(BuzzRoomTest, FiveDuringTheWaitClosesBuzzingWithNoWinner) {
     m_phones[1].socket->sendTextMessage("join 2");
     OpenClue();
     m_phones[0].Buzz();
-    ASSERT_TRUE(WaitUntil([&] { return !m_room.PressOrder().isEmpty(); }));
+    ASSERT_TRUE(WaitUntil([&] { return !m_buzzers.PressOrder().isEmpty(); }));
     ReleaseKey(m_clue.get(), Qt::Key_5);
     ASSERT_TRUE(WaitUntil([&] { return States("closed", "closed"); }));
     // Past the longest wait, still nobody.
@@ -152,19 +150,19 @@ TEST_F(BuzzRoomTest, FiveDuringTheWaitClosesBuzzingWithNoWinner) {
 }
 
 TEST_F(BuzzRoomTest, JBringsTheJoinScreenWhereControllersChooseTheirTeam) {
-    CHostConsole console(m_board);
-    console.AddPanel(m_room.MakeConsolePanel(&console));
+    CHostConsole console(m_room);
+    console.AddPanel(m_buzzers.MakeConsolePanel(&console));
     console.show();
-    EXPECT_TRUE(console.findChild<QLabel*>("BuzzAddress")->text().contains(m_room.Url()));
+    EXPECT_TRUE(console.findChild<QLabel*>("BuzzAddress")->text().contains(m_buzzers.Url()));
     EXPECT_FALSE(console.findChild<QLabel*>("BuzzCode")->pixmap().isNull());
-    CRoomEvents::Instance().NoteOpened(&m_board);
+    m_room.Events().NoteOpened(&m_board);
     // Plugged in before the join screen, pressed twice on it: team 2.
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_JOYSTICK), 0) << SDL_GetError();
     const int index = SDL_JoystickAttachVirtual(
         SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
     ASSERT_GE(index, 0) << SDL_GetError();
     SDL_Joystick* joystick = SDL_JoystickOpen(index);
-    ASSERT_TRUE(WaitUntil([&] { return m_room.Members().size() == 3; }));
+    ASSERT_TRUE(WaitUntil([&] { return m_buzzers.Members().size() == 3; }));
     bool bJoinSeen = false;
     QString secondTeam;
     QTimer::singleShot(0, [&] {
@@ -175,7 +173,7 @@ TEST_F(BuzzRoomTest, JBringsTheJoinScreenWhereControllersChooseTheirTeam) {
         });
         if (!bJoinSeen)
             return;
-        EXPECT_TRUE(join->m_labelAddress->text().startsWith(m_room.Url()));
+        EXPECT_TRUE(join->m_labelAddress->text().startsWith(m_buzzers.Url()));
         EXPECT_FALSE(join->m_labelCode->pixmap().isNull());
         EXPECT_TRUE(join->m_labelMembers[0]->text().contains("Phone"));
         SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_A, 1);
@@ -188,7 +186,7 @@ TEST_F(BuzzRoomTest, JBringsTheJoinScreenWhereControllersChooseTheirTeam) {
     ScreenTest::TypeKey(&console, Qt::Key_J);
     EXPECT_TRUE(bJoinSeen);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    CRoomEvents::Instance().NoteClosed(&m_board);
+    m_room.Events().NoteClosed(&m_board);
     // On the board the controller buzzes for its team.
     OpenClue();
     SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_X, 1);

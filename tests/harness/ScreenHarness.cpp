@@ -1,12 +1,14 @@
 // Runs one screen on its own, for looking at it and trying its keys:
-//   screen_harness clue "CLUE" "RESPONSE" VALUE
+//   screen_harness clue "CLUE" "RESPONSE" VALUE   (100, 200, 300 or 400)
 //   screen_harness result SCORE1 SCORE2 SCORE3 SCORE4
 // Sounds come from Sounds/ of the current folder, as in the game.
 #include "ClueDlg.h"
 #include "CuePlayer.h"
-#include "GameState.h"
+#include "GameNight.h"
+#include "GameRoom.h"
 #include "RandomGenerator.h"
 #include "ResultDlg.h"
+#include "RoomScreen.h"
 #include "SdlWavePlayer.h"
 
 #include <QApplication>
@@ -23,22 +25,25 @@ int Usage() {
     return 2;
 }
 
-int RunClue(char** argv) {
-    CClueDlg clue;
+int RunClue(CGameRoom& room, char** argv) {
+    const int row = std::atoi(argv[4]) / 100 - 1;
+    if (row < 0 || row >= ROW_COUNT || !room.Night().OpenClue(CellOf(0, row)))
+        return Usage();
+    CClueDlg clue(room);
     clue.SetClue(argv[2]);
     clue.SetResponse(argv[3]);
-    clue.SetValue(std::atoi(argv[4]));
     clue.exec();
-    std::printf("team %d, scores %d %d %d %d\n", clue.AwardedTeam(), g_teamScores[0],
-                g_teamScores[1], g_teamScores[2], g_teamScores[3]);
+    const TeamScores& scores = room.Night().Scores();
+    std::printf("team %d, scores %d %d %d %d\n", clue.AwardedTeam(), scores[0], scores[1],
+                scores[2], scores[3]);
     return 0;
 }
 
-int RunResult(char** argv) {
+int RunResult(CGameRoom& room, char** argv) {
     TeamScores scores{};
     for (int team = 0; team < TEAM_COUNT; ++team)
         scores[team] = std::atoi(argv[2 + team]);
-    CResultDlg result;
+    CResultDlg result(room);
     result.SetScores(scores);
     result.exec();
     return 0;
@@ -50,14 +55,12 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     CSdlWavePlayer wavePlayer;
     CCuePlayer cuePlayer(wavePlayer, [] { return CRandomGenerator::Process().Next(); });
-    SetCuePlayer(&cuePlayer);
-    int status = 2;
+    CGameNight night;
+    CRoomScreen roomScreen;
+    CGameRoom room(night, cuePlayer, roomScreen);
     if (argc == 5 && std::string(argv[1]) == "clue")
-        status = RunClue(argv);
-    else if (argc == 6 && std::string(argv[1]) == "result")
-        status = RunResult(argv);
-    else
-        status = Usage();
-    SetCuePlayer(nullptr);
-    return status;
+        return RunClue(room, argv);
+    if (argc == 6 && std::string(argv[1]) == "result")
+        return RunResult(room, argv);
+    return Usage();
 }

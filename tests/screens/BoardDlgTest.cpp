@@ -18,7 +18,7 @@ using namespace ScreenTest;
 
 const QString SAMPLE_BOARD = QStringLiteral(QUIZMORA_SOURCE_DIR "/questions/capitals.qzm");
 
-class BoardDlgTest : public testing::Test {
+class BoardDlgTest : public testing::Test, protected CTestRoom {
 protected:
     BoardDlgTest() { m_board.m_strQuestionPath = SAMPLE_BOARD; }
 
@@ -42,8 +42,7 @@ protected:
         });
     }
 
-    CCueRecorder m_cues;
-    CBoardDlg m_board;
+    CBoardDlg m_board{m_room};
     QStringList m_seenClues;
     QString m_strResult;
 };
@@ -119,8 +118,8 @@ TEST_F(BoardDlgTest, PlayingACellBlanksItAndAddsTheAward) {
         ClickCell(6); // Instruments, $300
         EXPECT_EQ(m_seenClues, QStringList{QStringLiteral("It records earthquakes")});
         EXPECT_EQ(m_board.m_btnCell[6]->Image(), &m_board.m_bmpPlayed);
-        EXPECT_EQ(m_board.m_played[1][2], 1);
-        EXPECT_EQ(g_teamScores, (TeamScores{-300, 300, 0, 0}));
+        EXPECT_EQ(m_night.Played()[1][2], 1);
+        EXPECT_EQ(m_night.Scores(), (TeamScores{-300, 300, 0, 0}));
         EXPECT_EQ(m_board.m_editScore[0]->Text(), QStringLiteral("Team 1\r\n-$300"));
         EXPECT_EQ(m_board.m_editScore[1]->Text(), QStringLiteral("Team 2\r\n$300"));
         const QImage image = m_board.grab().toImage();
@@ -133,7 +132,7 @@ TEST_F(BoardDlgTest, PlayingACellBlanksItAndAddsTheAward) {
         ClickCell(6);
         EXPECT_EQ(m_seenClues.size(), 1);
         EXPECT_EQ(m_cues.m_cues.size(), cuesBefore);
-        EXPECT_EQ(g_teamScores, (TeamScores{-300, 300, 0, 0}));
+        EXPECT_EQ(m_night.Scores(), (TeamScores{-300, 300, 0, 0}));
         PressKey(&m_board, Qt::Key_Escape);
     });
     m_board.exec();
@@ -144,7 +143,7 @@ TEST_F(BoardDlgTest, ClueWithoutAwardStillBlanksTheCell) {
         AnswerNextClue({});
         ClickCell(0);
         EXPECT_EQ(m_board.m_btnCell[0]->Image(), &m_board.m_bmpPlayed);
-        EXPECT_EQ(g_teamScores, (TeamScores{0, 0, 0, 0}));
+        EXPECT_EQ(m_night.Scores(), (TeamScores{0, 0, 0, 0}));
         PressKey(&m_board, Qt::Key_Escape);
     });
     m_board.exec();
@@ -157,7 +156,7 @@ TEST_F(BoardDlgTest, SixteenthCellEndsTheGameThroughTheResultScreen) {
             AnswerNextClue({Qt::Key_3});
             ClickCell(cell);
         }
-        EXPECT_EQ(g_teamScores[2], 4000 - 400);
+        EXPECT_EQ(m_night.Scores()[2], 4000 - 400);
         CloseNextResult();
         AnswerNextClue({Qt::Key_1});
         ClickCell(15);
@@ -175,7 +174,8 @@ TEST_F(BoardDlgTest, SixteenthCellEndsTheGameThroughTheResultScreen) {
 TEST_F(BoardDlgTest, XKeyEndsTheGameAtAnyTimeWithOrWithoutShift) {
     for (Qt::KeyboardModifiers modifiers :
          {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::ShiftModifier)}) {
-        CBoardDlg board;
+        CTestRoom room;
+        CBoardDlg board(room.m_room);
         board.m_strQuestionPath = SAMPLE_BOARD;
         WhenRunning([&] {
             CloseNextResult();
@@ -235,33 +235,79 @@ TEST_F(BoardDlgTest, ShowingAgainKeepsPlayedCellsAndReadsNothing) {
         m_board.show();
         QCoreApplication::processEvents();
         EXPECT_EQ(m_board.m_btnCell[9]->Image(), &m_board.m_bmpPlayed);
-        EXPECT_EQ(m_board.m_played[2][1], 1);
+        EXPECT_EQ(m_night.Played()[2][1], 1);
         PressKey(&m_board, Qt::Key_Escape);
     });
     m_board.exec();
 }
 
-TEST(BoardDlgDeath, MissingQuestionFileEndsTheProgram) {
-    EXPECT_EXIT(
-        {
-            CMessageBoxAnswerer answerer;
-            CBoardDlg board;
-            board.m_strQuestionPath = QStringLiteral("/nonexistent/board.qzm");
-            board.exec();
-            std::fprintf(stderr, "board returned\n");
-        },
-        testing::ExitedWithCode(0), "box:Error\\|Unable to load file\\|none\\|buttons=1");
+// Counts the paints a widget gets.
+class CPaintCounter final : public QObject {
+public:
+    explicit CPaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    int m_nPaints = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            ++m_nPaints;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// The award's jingle holds the clue screen: the response it reveals reaches
+// the room when the jingle has ended, and the award reaches the score when
+// the host closes the clue.
+TEST_F(BoardDlgTest, AnAwardShowsTheResponseAfterItsJingleAndTheScoreAfterEnter) {
+    WhenRunning([&] {
+        WhenModal<CClueDlg>([&](CClueDlg* clue) {
+            CPaintCounter responsePaints(clue->m_editResponse);
+            bool bRevealedDuringJingle = false;
+            int paintsDuringJingle = -1;
+            m_cues.m_whilePlaying = [&](SoundCue cue) {
+                if (cue != SoundCue::RightAnswer)
+                    return;
+                // Shown, but the thread is the jingle's: nothing is painted yet.
+                bRevealedDuringJingle = clue->m_editResponse->isVisible();
+                paintsDuringJingle = responsePaints.m_nPaints;
+            };
+            ReleaseKey(clue, Qt::Key_1);
+            m_cues.m_whilePlaying = nullptr;
+            EXPECT_EQ(m_cues.Count(SoundCue::RightAnswer), 1);
+            EXPECT_TRUE(bRevealedDuringJingle);
+            EXPECT_EQ(paintsDuringJingle, 0);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return responsePaints.m_nPaints > 0; }, 5000));
+            const QImage room = clue->grab().toImage();
+            EXPECT_GT(CountColour(room, clue->m_editResponse->geometry(), TEXT_YELLOW), 100);
+            // Not before Enter: the award is added when the clue closes.
+            EXPECT_EQ(m_board.m_editScore[0]->Text(), QStringLiteral("Team 1\r\n$0"));
+            PressKey(clue, Qt::Key_Return);
+        });
+        ClickCell(4); // Instruments, $100
+        EXPECT_EQ(m_board.m_editScore[0]->Text(), QStringLiteral("Team 1\r\n$100"));
+        const QImage board = m_board.grab().toImage();
+        EXPECT_GT(CountColour(board, m_board.m_editScore[0]->geometry(), TEXT_YELLOW), 100);
+        PressKey(&m_board, Qt::Key_Escape);
+    });
+    m_board.exec();
 }
 
-TEST(BoardDlgDeath, FolderAsQuestionFileEndsTheProgram) {
-    EXPECT_EXIT(
-        {
-            CMessageBoxAnswerer answerer;
-            CBoardDlg board;
-            board.m_strQuestionPath = QStringLiteral(QUIZMORA_SOURCE_DIR "/questions");
-            board.exec();
-        },
-        testing::ExitedWithCode(0), "box:Error\\|Unable to load file\\|none");
+// The board says so and ends, and the game with it, as when the host quits.
+TEST(BoardDlgLoad, AQuestionFileThatCannotBeReadEndsTheBoard) {
+    const QString unreadable[] = {QStringLiteral("/nonexistent/board.qzm"),
+                                  QStringLiteral(QUIZMORA_SOURCE_DIR "/questions")};
+    for (const QString& path : unreadable) {
+        SCOPED_TRACE(path.toStdString());
+        CTestRoom room;
+        CMessageBoxAnswerer answerer;
+        CBoardDlg board(room.m_room);
+        board.m_strQuestionPath = path;
+        EXPECT_EQ(board.exec(), QDialog::Rejected);
+        EXPECT_EQ(answerer.m_answered,
+                  QStringList{QStringLiteral("Error|Unable to load file|none|buttons=1")});
+        EXPECT_FALSE(board.isVisible());
+        EXPECT_EQ(room.m_cues.Count(SoundCue::Result), 0);
+    }
 }
 
 } // namespace

@@ -15,9 +15,15 @@ namespace {
 
 using namespace ScreenTest;
 
+// A room whose night has its first clue open.
+struct CClueRoom : CTestRoom {
+    CClueRoom() { m_night.OpenClue(0); }
+};
+
 TEST(ClueCountdown, RunsDownToTheBuzzerThenRevealsTheResponse) {
-    CCueRecorder cues;
-    CClueDlg clue;
+    CClueRoom room;
+    const CCueRecorder& cues = room.m_cues;
+    CClueDlg clue(room.m_room);
     clue.SetResponse("Rome");
     QStringList shown;
     bool bRevealedEarly = false;
@@ -51,8 +57,9 @@ TEST(ClueCountdown, RunsDownToTheBuzzerThenRevealsTheResponse) {
 }
 
 TEST(ClueCountdown, ClosingStopsItWithoutBuzzer) {
-    CCueRecorder cues;
-    CClueDlg clue;
+    CClueRoom room;
+    const CCueRecorder& cues = room.m_cues;
+    CClueDlg clue(room.m_room);
     WhenRunning([&] {
         EXPECT_TRUE(Eventually([&] {
             return clue.m_editCountdown->Text() == QStringLiteral("14");
@@ -71,13 +78,14 @@ TEST(ClueCountdown, ClosingStopsItWithoutBuzzer) {
 }
 
 TEST(ClueCountdown, WaitingCueHoldsTheScreenAndTicksAreNotMadeUp) {
-    CCueRecorder cues;
+    CClueRoom room;
+    CCueRecorder& cues = room.m_cues;
     // Holds the thread through the wrong-answer cue, as a waiting sound does.
     cues.m_whilePlaying = [](SoundCue cue) {
         if (cue == SoundCue::WrongAnswer)
             QThread::msleep(2500);
     };
-    CClueDlg clue;
+    CClueDlg clue(room.m_room);
     int secondsLeftAfterCue = 0;
     WhenRunning([&] {
         // Both releases are queued at once: the award must wait for the jeer.
@@ -85,7 +93,7 @@ TEST(ClueCountdown, WaitingCueHoldsTheScreenAndTicksAreNotMadeUp) {
         QKeyEvent award(QEvent::KeyRelease, Qt::Key_1, Qt::NoModifier);
         QCoreApplication::sendEvent(WindowOf(&clue), &jeer);
         QTest::qWait(300);
-        secondsLeftAfterCue = clue.Play().m_nSecondsLeft;
+        secondsLeftAfterCue = clue.Play().SecondsLeft();
         QCoreApplication::sendEvent(WindowOf(&clue), &award);
         PressKey(&clue, Qt::Key_Escape);
     });

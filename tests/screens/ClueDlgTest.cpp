@@ -33,13 +33,15 @@ std::optional<ClueLayout> ExpectedLayout() {
     return std::nullopt;
 }
 
-class ClueDlgTest : public testing::Test {
+// The first cell of the $300 row.
+constexpr int CELL_OF_300 = 2;
+
+class ClueDlgTest : public testing::Test, protected CTestRoom {
 protected:
+    ClueDlgTest() { m_night.OpenClue(CELL_OF_300); }
     void SetUp() override {
-        g_teamScores = {0, 0, 0, 0};
         m_clue.SetResponse("Paris");
         m_clue.SetClue("It stands on the Seine");
-        m_clue.SetValue(300);
     }
 
     // Runs the screen; check runs while it is up, then Escape closes it.
@@ -53,8 +55,7 @@ protected:
 
     QImage Screenshot() { return m_clue.grab().toImage(); }
 
-    CCueRecorder m_cues;
-    CClueDlg m_clue;
+    CClueDlg m_clue{m_room};
 };
 
 TEST_F(ClueDlgTest, ShowsFifteenBeforeItIsShown) {
@@ -141,7 +142,9 @@ TEST_F(ClueDlgTest, EnterAndEscapeCloseOnThePress) {
                                                {Qt::Key_Enter, QDialog::Accepted},
                                                {Qt::Key_Escape, QDialog::Rejected}};
     for (const auto& [key, result] : closers) {
-        CClueDlg clue;
+        CTestRoom room;
+        room.m_night.OpenClue(0);
+        CClueDlg clue(room.m_room);
         WhenRunning([&clue, key = key] { PressKey(&clue, key); });
         EXPECT_EQ(clue.exec(), result);
         EXPECT_EQ(clue.AwardedTeam(), NO_TEAM);
@@ -159,7 +162,7 @@ TEST_F(ClueDlgTest, KeyReleasesReachThePlayWhereverTheFocusIs) {
         ReleaseKey(&m_clue, Qt::Key_Q, Qt::ShiftModifier);
         PressKey(&m_clue, Qt::Key_W);
     });
-    EXPECT_EQ(g_teamScores, (TeamScores{-1200, 0, 0, 0}));
+    EXPECT_EQ(m_night.Scores(), (TeamScores{-1200, 0, 0, 0}));
     EXPECT_EQ(m_cues.Count(SoundCue::WrongAnswer), 4);
 }
 
@@ -170,18 +173,19 @@ TEST_F(ClueDlgTest, AutoRepeatAndAltReleasesDoNothing) {
         ReleaseKey(&m_clue, Qt::Key_1, Qt::AltModifier);
         ReleaseKey(&m_clue, Qt::Key_1, Qt::KeypadModifier);
     });
-    EXPECT_EQ(g_teamScores, (TeamScores{0, 0, 0, 0}));
+    EXPECT_EQ(m_night.Scores(), (TeamScores{0, 0, 0, 0}));
     EXPECT_EQ(m_clue.AwardedTeam(), NO_TEAM);
     EXPECT_TRUE(m_cues.m_cues.empty());
 }
 
 TEST(ClueDlgObjects, ManyScreensLeaveNothingBehind) {
-    CCueRecorder cues;
-    auto runOne = [] {
-        CClueDlg clue;
+    CTestRoom room;
+    // Every screen plays the one clue, which stays open.
+    room.m_night.OpenClue(0);
+    auto runOne = [&room] {
+        CClueDlg clue(room.m_room);
         clue.SetClue("A clue");
         clue.SetResponse("A response");
-        clue.SetValue(100);
         WhenRunning([&clue] {
             ReleaseKey(&clue, Qt::Key_5);
             PressKey(&clue, Qt::Key_Escape);

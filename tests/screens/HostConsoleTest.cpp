@@ -8,9 +8,7 @@
 #include "ColorEdit.h"
 #include "Colors.h"
 #include "ResultDlg.h"
-#include "RoomEvents.h"
 #include "RoomMiniature.h"
-#include "RoomScreen.h"
 #include "ScreenTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -33,14 +31,14 @@ QScreen* Projector() {
     return QGuiApplication::screens().at(1);
 }
 
-class HostConsoleTest : public testing::Test {
+// A night with the room on the projector.
+struct CProjectorRoom : CTestRoom {
+    CProjectorRoom() { m_screen.Choose(Projector()); }
+};
+
+class HostConsoleTest : public testing::Test, protected CProjectorRoom {
 protected:
-    HostConsoleTest() {
-        g_teamScores = {0, 0, 0, 0};
-        CRoomScreen::Instance().Choose(Projector());
-        m_board.m_strQuestionPath = SAMPLE_BOARD;
-    }
-    ~HostConsoleTest() override { CRoomScreen::Instance().Choose(nullptr); }
+    HostConsoleTest() { m_board.m_strQuestionPath = SAMPLE_BOARD; }
 
     // Runs the board with the console up beside it; step runs once both are.
     void Play(const std::function<void()>& step) {
@@ -89,9 +87,8 @@ protected:
         return CountColour(Miniature(), InMiniature({0, 384, 1024, 284}), TEXT_YELLOW);
     }
 
-    CCueRecorder m_cues;
-    CBoardDlg m_board;
-    CHostConsole m_console{m_board};
+    CBoardDlg m_board{m_room};
+    CHostConsole m_console{m_room};
 };
 
 TEST_F(HostConsoleTest, ConsoleIsOnTheLaptopAndTheRoomOnTheProjector) {
@@ -137,7 +134,7 @@ TEST_F(HostConsoleTest, AClickOnAConsoleCellOpensThatClueInTheRoom) {
         });
         ClickConsoleCell(1);
         m_console.FlushRefresh();
-        EXPECT_TRUE(IsCellPlayed(m_board.m_played, 1));
+        EXPECT_TRUE(m_night.IsCellPlayed(1));
         EXPECT_EQ(m_board.m_btnCell[1]->Image(), &m_board.m_bmpPlayed);
         EXPECT_EQ(m_board.focusWidget(), m_board.m_btnCell[1]);
         EXPECT_EQ(m_console.m_btnCell[1]->text(), QStringLiteral("played"));
@@ -227,10 +224,10 @@ TEST_F(HostConsoleTest, EachMomentOfAClueShowsItsCountdownPenaltiesAndKeys) {
          {"Q W E R"}},
     };
     for (const ClueMoment& moment : moments) {
-        g_teamScores = {0, 0, 0, 0};
-        CBoardDlg board;
+        CProjectorRoom room;
+        CBoardDlg board(room.m_room);
         board.m_strQuestionPath = SAMPLE_BOARD;
-        CHostConsole console(board);
+        CHostConsole console(room.m_room);
         WhenRunning([&] {
             console.ShowOn(Laptop());
             console.FlushRefresh();
@@ -264,10 +261,10 @@ TEST_F(HostConsoleTest, KeysActTheSameFromEitherWindow) {
     // console's: the same scores and award come out.
     std::array<TeamScores, 2> scores{};
     for (const bool bFromConsole : {false, true}) {
-        g_teamScores = {0, 0, 0, 0};
-        CBoardDlg board;
+        CProjectorRoom room;
+        CBoardDlg board(room.m_room);
         board.m_strQuestionPath = SAMPLE_BOARD;
-        CHostConsole console(board);
+        CHostConsole console(room.m_room);
         QWidget* keyboard = bFromConsole ? static_cast<QWidget*>(&console) : nullptr;
         WhenRunning([&] {
             console.ShowOn(Laptop());
@@ -287,7 +284,7 @@ TEST_F(HostConsoleTest, KeysActTheSameFromEitherWindow) {
             ReleaseKey(keyboard != nullptr ? keyboard : &board, Qt::Key_X);
         });
         board.exec();
-        scores[bFromConsole ? 1 : 0] = g_teamScores;
+        scores[bFromConsole ? 1 : 0] = room.m_night.Scores();
     }
     EXPECT_EQ(scores[0], (TeamScores{0, -600 + 300, 0, 0}));
     EXPECT_EQ(scores[1], scores[0]);

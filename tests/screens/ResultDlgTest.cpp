@@ -12,8 +12,9 @@ namespace {
 using namespace ScreenTest;
 
 TEST(ResultDlg, SetScoresMakesTheTextAndRunningStartsTheFanfare) {
-    CCueRecorder cues;
-    CResultDlg result;
+    CTestRoom room;
+    CCueRecorder& cues = room.m_cues;
+    CResultDlg result(room.m_room);
     EXPECT_TRUE(result.m_strResult.isEmpty());
     result.SetScores({300, -100, 300, 200});
     EXPECT_EQ(result.m_strResult, QStringLiteral("Teams 1 and 3 Tie!"));
@@ -60,8 +61,8 @@ TEST(ResultDlg, CoversTheScreenWithTheTextAQuarterDown) {
     const int height = screen.height();
     for (const ResultCase& testCase : RESULT_CASES) {
         SCOPED_TRACE(testCase.text);
-        CCueRecorder cues;
-        CResultDlg result;
+        CTestRoom room;
+        CResultDlg result(room.m_room);
         result.SetScores(testCase.scores);
         WhenRunning([&] {
             EXPECT_EQ(result.geometry(), QRect(0, 0, width, height));
@@ -100,8 +101,8 @@ TEST(ResultDlg, CoversTheScreenWithTheTextAQuarterDown) {
 }
 
 TEST(ResultDlg, EnterClosesIt) {
-    CCueRecorder cues;
-    CResultDlg result;
+    CTestRoom room;
+    CResultDlg result(room.m_room);
     result.SetScores({100, 0, 0, 0});
     WhenRunning([&] { PressKey(&result, Qt::Key_Return); });
     EXPECT_EQ(result.exec(), QDialog::Accepted);

@@ -22,10 +22,10 @@ using namespace ScreenTest;
 const QString SAMPLE_BOARD = QStringLiteral(QUIZMORA_SOURCE_DIR "/questions/capitals.qzm");
 const QSize LAYOUT = ScreenLayout::FIT_LAYOUT_SIZE;
 
-class RoomViewTest : public testing::Test {
+class RoomViewTest : public testing::Test, protected CTestRoom {
 protected:
-    void SetView(RoomView view) { CRoomScreen::Instance().SetView(view); }
-    void TearDown() override { SetView({}); }
+    RoomViewTest() { m_night.OpenClue(0); }
+    void SetView(RoomView view) { m_screen.SetView(view); }
 
     // The screen's pixels per pixel of the 1024x768 layout.
     static double Scale() {
@@ -73,8 +73,6 @@ protected:
             EXPECT_TRUE(AllColour(image, bar, BACKGROUND_BLUE))
                 << bar.x() << "," << bar.y() << " " << bar.width() << "x" << bar.height();
     }
-
-    CCueRecorder m_cues;
 };
 
 TEST_F(RoomViewTest, TheFrameCoversTheScreenInTheLayoutsShape) {
@@ -95,7 +93,7 @@ TEST_F(RoomViewTest, TheFrameCoversTheScreenInTheLayoutsShape) {
 
 TEST_F(RoomViewTest, FittedBoardKeepsEveryBoxInProportion) {
     SetView({true, false});
-    CBoardDlg board;
+    CBoardDlg board(m_room);
     board.m_strQuestionPath = SAMPLE_BOARD;
     WhenRunning([&] {
         for (int column = 0; column < COLUMN_COUNT; ++column)
@@ -124,7 +122,7 @@ TEST_F(RoomViewTest, FittedBoardKeepsEveryBoxInProportion) {
 TEST_F(RoomViewTest, FittedClueAndResultKeepTheirBoxesInProportion) {
     SetView({true, false});
     {
-        CClueDlg clue;
+        CClueDlg clue(m_room);
         clue.SetClue("It stands on the Seine");
         clue.SetResponse("Paris");
         WhenRunning([&] {
@@ -139,7 +137,7 @@ TEST_F(RoomViewTest, FittedClueAndResultKeepTheirBoxesInProportion) {
         });
         clue.exec();
     }
-    CResultDlg result;
+    CResultDlg result(m_room);
     result.SetScores({0, 100, 0, 0});
     WhenRunning([&] {
         ExpectInProportion(result.m_editResult->geometry(), ScreenLayout::ResultRect(LAYOUT));
@@ -152,7 +150,7 @@ TEST_F(RoomViewTest, FittedClueAndResultKeepTheirBoxesInProportion) {
 }
 
 TEST_F(RoomViewTest, WithoutTheFitTheBoxesAreTheScreensOwnPixels) {
-    CClueDlg clue;
+    CClueDlg clue(m_room);
     WhenRunning([&] {
         EXPECT_EQ(clue.m_editClue->geometry(), ScreenLayout::ClueRect(ScreenSize()));
         EXPECT_EQ(clue.m_editClue->font(), ScreenFonts::ClueFont());
@@ -186,7 +184,7 @@ TEST_F(RoomViewTest, WrappedCluesShowTheirBeginningAndNoLineWiderThanTheScreen) 
     SetView({false, true});
     for (const WrapCase& c : cases) {
         SCOPED_TRACE(c.name);
-        CClueDlg clue;
+        CClueDlg clue(m_room);
         clue.SetClue(c.clue);
         clue.SetResponse(c.clue);
         WhenRunning([&] {
@@ -217,7 +215,7 @@ TEST_F(RoomViewTest, WrappedCluesShowTheirBeginningAndNoLineWiderThanTheScreen) 
 
 TEST_F(RoomViewTest, WrappedLinesStandInTheMiddleOfTheirHalf) {
     SetView({false, true});
-    CClueDlg clue;
+    CClueDlg clue(m_room);
     clue.SetClue("Paris");
     WhenRunning([&] {
         const QImage image = clue.grab().toImage();
@@ -238,7 +236,7 @@ TEST_F(RoomViewTest, WrappedLinesStandInTheMiddleOfTheirHalf) {
 }
 
 TEST_F(RoomViewTest, WithoutWrapALongClueIsOneLine) {
-    CClueDlg clue;
+    CClueDlg clue(m_room);
     clue.SetClue("This city on the Seine has a tall iron tower, a cathedral on an island and more");
     WhenRunning([&] {
         EXPECT_EQ(clue.m_editClue->ShownLines().size(), 1);

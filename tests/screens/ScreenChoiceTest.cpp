@@ -54,13 +54,9 @@ TEST(ScreenChoice, LargestOtherScreenGoesByArea) {
     EXPECT_EQ(ScreenChoice::LargestOther(ScreenNamed("HDMI-2")), ScreenNamed("HDMI-1"));
 }
 
-class RoomScreenTest : public testing::Test {
+class RoomScreenTest : public testing::Test, protected CTestRoom {
 protected:
-    RoomScreenTest() {
-        g_teamScores = {0, 0, 0, 0};
-        m_board.m_strQuestionPath = SAMPLE_BOARD;
-    }
-    ~RoomScreenTest() override { CRoomScreen::Instance().Choose(nullptr); }
+    RoomScreenTest() { m_board.m_strQuestionPath = SAMPLE_BOARD; }
 
     // Every control of the board where a screen of that width puts it, in
     // the board's own coordinates.
@@ -75,12 +71,11 @@ protected:
                       QRect(4 * a, 100 + 150 * team, a, 150));
     }
 
-    CCueRecorder m_cues;
-    CBoardDlg m_board;
+    CBoardDlg m_board{m_room};
 };
 
 TEST_F(RoomScreenTest, WithoutAChoiceTheRoomIsThePrimaryScreen) {
-    EXPECT_EQ(CRoomScreen::Instance().Screen(), QGuiApplication::primaryScreen());
+    EXPECT_EQ(m_screen.Screen(), QGuiApplication::primaryScreen());
     WhenRunning([&] {
         EXPECT_EQ(m_board.geometry(), QRect(0, 0, 1366, 768));
         EXPECT_EQ(m_board.screen(), ScreenNamed("DP-1"));
@@ -91,7 +86,7 @@ TEST_F(RoomScreenTest, WithoutAChoiceTheRoomIsThePrimaryScreen) {
 }
 
 TEST_F(RoomScreenTest, EveryScreenOfTheGameCoversTheChosenScreen) {
-    CRoomScreen::Instance().Choose(ScreenNamed("HDMI-1"));
+    m_screen.Choose(ScreenNamed("HDMI-1"));
     const QRect projector(1366, 0, 1920, 1080);
     WhenRunning([&] {
         EXPECT_EQ(m_board.geometry(), projector);
@@ -117,13 +112,13 @@ TEST_F(RoomScreenTest, EveryScreenOfTheGameCoversTheChosenScreen) {
 }
 
 TEST_F(RoomScreenTest, ALostScreenMovesTheRoomToThePrimaryScreenAndPlayGoesOn) {
-    CRoomScreen::Instance().Choose(ScreenNamed("HDMI-1"));
+    m_screen.Choose(ScreenNamed("HDMI-1"));
     WhenRunning([&] {
         WhenModal<CClueDlg>([&](CClueDlg* clue) {
             ReleaseKey(clue, Qt::Key_W);
-            CRoomScreen::Instance().ForgetScreen(ScreenNamed("HDMI-1"));
+            m_screen.ForgetScreen(ScreenNamed("HDMI-1"));
             // Both the open clue and the board under it are on the laptop now.
-            EXPECT_EQ(CRoomScreen::Instance().Screen(), QGuiApplication::primaryScreen());
+            EXPECT_EQ(m_screen.Screen(), QGuiApplication::primaryScreen());
             EXPECT_EQ(clue->geometry(), QRect(0, 0, 1366, 768));
             EXPECT_TRUE(clue->isFullScreen());
             EXPECT_EQ(clue->m_editResponse->geometry(), QRect(0, 384, 1366, 284));
@@ -135,8 +130,8 @@ TEST_F(RoomScreenTest, ALostScreenMovesTheRoomToThePrimaryScreenAndPlayGoesOn) {
             PressKey(clue, Qt::Key_Return);
         });
         QTest::mouseClick(m_board.m_btnCell[1], Qt::LeftButton);
-        EXPECT_EQ(g_teamScores, (TeamScores{0, 0, 0, 0}));
-        EXPECT_TRUE(IsCellPlayed(m_board.m_played, 1));
+        EXPECT_EQ(m_night.Scores(), (TeamScores{0, 0, 0, 0}));
+        EXPECT_TRUE(m_night.IsCellPlayed(1));
         EXPECT_EQ(m_board.m_editScore[1]->Text(), QStringLiteral("Team 2\r\n$0"));
         PressKey(&m_board, Qt::Key_Escape);
     });
@@ -144,9 +139,9 @@ TEST_F(RoomScreenTest, ALostScreenMovesTheRoomToThePrimaryScreenAndPlayGoesOn) {
 }
 
 TEST_F(RoomScreenTest, ForgettingAnotherScreenMovesNothing) {
-    CRoomScreen::Instance().Choose(ScreenNamed("HDMI-1"));
-    CRoomScreen::Instance().ForgetScreen(ScreenNamed("HDMI-2"));
-    EXPECT_EQ(CRoomScreen::Instance().Screen(), ScreenNamed("HDMI-1"));
+    m_screen.Choose(ScreenNamed("HDMI-1"));
+    m_screen.ForgetScreen(ScreenNamed("HDMI-2"));
+    EXPECT_EQ(m_screen.Screen(), ScreenNamed("HDMI-1"));
 }
 
 // The program itself, asked for a screen that is not there.

@@ -175,36 +175,36 @@ TEST(ScreenLayout, MapsBoxesOntoATargetOfAnySize) {
 
 // The widget checks run on the one size the platform gives this run; each
 // size of the table is registered once.
-class ScreensPlaceTheirBoxes : public testing::Test {
+class ScreensPlaceTheirBoxes : public testing::Test, protected CTestRoom {
 protected:
     void SetUp() override {
         const auto pinned = PinnedForThisScreen();
         ASSERT_TRUE(pinned) << "no pinned layout for " << ScreenSize().width() << "x"
                             << ScreenSize().height();
-        m_screen = pinned->screen;
+        m_screenSize = pinned->screen;
     }
 
-    CCueRecorder m_cues;
-    QSize m_screen;
+    QSize m_screenSize;
 };
 
 TEST_F(ScreensPlaceTheirBoxes, Board) {
-    CBoardDlg board;
+    CBoardDlg board(m_room);
     board.m_strQuestionPath = SAMPLE_BOARD;
     WhenRunning([&] {
         for (int column = 0; column < COLUMN_COUNT; ++column) {
             EXPECT_EQ(board.m_editCategory[column]->geometry(),
-                      ScreenLayout::HeaderRect(m_screen, column))
+                      ScreenLayout::HeaderRect(m_screenSize, column))
                 << column;
         }
         for (int cell = 0; cell < CELL_COUNT; ++cell) {
-            EXPECT_EQ(board.m_btnCell[cell]->geometry(), ScreenLayout::CellRect(m_screen, cell))
+            EXPECT_EQ(board.m_btnCell[cell]->geometry(), ScreenLayout::CellRect(m_screenSize, cell))
                 << cell;
             const QImage shown = board.m_btnCell[cell]->Image()->toImage();
             EXPECT_EQ(shown, QPixmap(ScreenLayout::CellImagePath(CellRow(cell))).toImage()) << cell;
         }
         for (int team = 0; team < TEAM_COUNT; ++team) {
-            EXPECT_EQ(board.m_editScore[team]->geometry(), ScreenLayout::ScoreRect(m_screen, team))
+            EXPECT_EQ(board.m_editScore[team]->geometry(),
+                      ScreenLayout::ScoreRect(m_screenSize, team))
                 << team;
         }
         EXPECT_EQ(board.m_bmpPlayed.toImage(), QPixmap(ScreenLayout::PlayedImagePath()).toImage());
@@ -215,23 +215,24 @@ TEST_F(ScreensPlaceTheirBoxes, Board) {
 }
 
 TEST_F(ScreensPlaceTheirBoxes, Clue) {
-    CClueDlg clue;
+    m_night.OpenClue(0);
+    CClueDlg clue(m_room);
     clue.SetClue("It stands on the Seine");
     clue.SetResponse("Paris");
     WhenRunning([&] {
-        EXPECT_EQ(clue.m_editClue->geometry(), ScreenLayout::ClueRect(m_screen));
-        EXPECT_EQ(clue.m_editResponse->geometry(), ScreenLayout::ResponseRect(m_screen));
-        EXPECT_EQ(clue.m_editCountdown->geometry(), ScreenLayout::CountdownRect(m_screen));
+        EXPECT_EQ(clue.m_editClue->geometry(), ScreenLayout::ClueRect(m_screenSize));
+        EXPECT_EQ(clue.m_editResponse->geometry(), ScreenLayout::ResponseRect(m_screenSize));
+        EXPECT_EQ(clue.m_editCountdown->geometry(), ScreenLayout::CountdownRect(m_screenSize));
         PressKey(&clue, Qt::Key_Escape);
     });
     clue.exec();
 }
 
 TEST_F(ScreensPlaceTheirBoxes, Result) {
-    CResultDlg result;
+    CResultDlg result(m_room);
     result.SetScores({0, 0, 0, 0});
     WhenRunning([&] {
-        EXPECT_EQ(result.m_editResult->geometry(), ScreenLayout::ResultRect(m_screen));
+        EXPECT_EQ(result.m_editResult->geometry(), ScreenLayout::ResultRect(m_screenSize));
         PressKey(&result, Qt::Key_Escape);
     });
     result.exec();

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "GameNight.h"
+#include "GameRoom.h"
 #include "PixelCount.h"
+#include "RoomScreen.h"
 #include "SoundCue.h"
 
 #include <QApplication>
@@ -27,8 +30,7 @@ namespace ScreenTest {
 // Records the cues a screen starts instead of playing them.
 class CCueRecorder final : public ICuePlayer {
 public:
-    CCueRecorder() { SetCuePlayer(this); }
-    ~CCueRecorder() override { SetCuePlayer(nullptr); }
+    CCueRecorder() = default;
     CCueRecorder(const CCueRecorder&) = delete;
     CCueRecorder& operator=(const CCueRecorder&) = delete;
 
@@ -47,6 +49,15 @@ public:
     std::vector<SoundCue> m_cues;
     // Runs as each cue is heard; a test can hold the thread here.
     std::function<void(SoundCue)> m_whilePlaying;
+};
+
+// One game night for the screens under test, with its cues recorded and the
+// room on the primary screen unless a test chooses another.
+struct CTestRoom {
+    CCueRecorder m_cues;
+    CGameNight m_night;
+    CRoomScreen m_screen;
+    CGameRoom m_room{m_night, m_cues, m_screen};
 };
 
 inline QSize ScreenSize() {
@@ -138,14 +149,18 @@ inline std::pair<int, int> ColumnsWithColour(const QImage& image, const QRect& a
     return {first, last};
 }
 
-// While installed, answers every message box: prints "box:TITLE|TEXT|ICON"
-// and the current directory on stderr (death tests read it), then OK.
+// While installed, answers every message box: notes
+// "TITLE|TEXT|ICON|buttons=N" and the current directory, prints both on
+// stderr, then presses OK.
 class CMessageBoxAnswerer final : public QObject {
 public:
     CMessageBoxAnswerer() {
         connect(&m_timer, &QTimer::timeout, this, &CMessageBoxAnswerer::Answer);
         m_timer.start(20);
     }
+
+    QStringList m_answered;
+    QStringList m_directories;
 
 private:
     static const char* IconName(QMessageBox::Icon icon) {
@@ -163,11 +178,13 @@ private:
         auto* box = qobject_cast<QMessageBox*>(ActiveModal());
         if (box == nullptr)
             return;
-        const QByteArray cwd = QDir::currentPath().toLocal8Bit();
-        std::fprintf(stderr, "box:%s|%s|%s|buttons=%d|cwd=%s\n", qPrintable(box->windowTitle()),
-                     qPrintable(box->text()), IconName(box->icon()),
-                     static_cast<int>(box->buttons().size()), cwd.constData());
-        std::fflush(stderr);
+        const QString seen =
+            QStringLiteral("%1|%2|%3|buttons=%4")
+                .arg(box->windowTitle(), box->text(), QLatin1String(IconName(box->icon())))
+                .arg(box->buttons().size());
+        m_answered << seen;
+        m_directories << QDir::currentPath();
+        std::fprintf(stderr, "box:%s|cwd=%s\n", qPrintable(seen), qPrintable(QDir::currentPath()));
         box->button(QMessageBox::Ok)->click();
     }
 

@@ -36,55 +36,54 @@ void EscapeTheBoard(QString* directoryDuringGame) {
     });
 }
 
-TEST(StartupDeath, NoFileChosenSaysSoAndExitsWithZero) {
-    const std::string start = WorkingDirectory::Current();
-    EXPECT_EXIT(
-        {
-            CCueRecorder cues;
-            CMessageBoxAnswerer answerer;
-            theApp.SetFileChooser(BrowsingChooser(std::nullopt, 0));
-            theApp.InitInstance();
-            std::fprintf(stderr, "InitInstance returned\n");
-        },
-        testing::ExitedWithCode(0),
-        "box:Error\\|Can't start game without a file!\\|critical\\|buttons=1\\|cwd=" + start +
-            "\n$");
+// Both end the game as the host's Escape would; main then returns 0.
+TEST(Startup, NoFileChosenSaysSoAndEnds) {
+    CTestRoom room;
+    CGameApp app(room.m_room);
+    CMessageBoxAnswerer answerer;
+    app.SetFileChooser(BrowsingChooser(std::nullopt, 0));
+    EXPECT_FALSE(app.InitInstance());
+    EXPECT_EQ(
+        answerer.m_answered,
+        QStringList{QStringLiteral("Error|Can't start game without a file!|critical|buttons=1")});
+    EXPECT_EQ(answerer.m_directories, QStringList{QDir::currentPath()});
 }
 
-TEST(StartupDeath, MissingFileSaysSoAndExitsWithZero) {
-    EXPECT_EXIT(
-        {
-            CCueRecorder cues;
-            CMessageBoxAnswerer answerer;
-            theApp.SetFileChooser(
-                BrowsingChooser(QStringLiteral("/nonexistent/typed name.qzm"), 0));
-            theApp.InitInstance();
-        },
-        testing::ExitedWithCode(0), "box:Error\\|Unable to load file\\|none\\|buttons=1");
+TEST(Startup, MissingFileSaysSoAndEnds) {
+    CTestRoom room;
+    CGameApp app(room.m_room);
+    CMessageBoxAnswerer answerer;
+    app.SetFileChooser(BrowsingChooser(QStringLiteral("/nonexistent/typed name.qzm"), 0));
+    EXPECT_FALSE(app.InitInstance());
+    EXPECT_EQ(answerer.m_answered,
+              QStringList{QStringLiteral("Error|Unable to load file|none|buttons=1")});
 }
 
 TEST(Startup, RestoresTheStartDirectoryAndRunsTheBoard) {
-    CCueRecorder cues;
+    CTestRoom room;
+    CGameApp app(room.m_room);
+    const CCueRecorder& cues = room.m_cues;
     const QString start = QDir::currentPath();
     QTemporaryDir elsewhere;
     QString directoryDuringGame;
-    theApp.SetFileChooser(BrowsingChooser(SAMPLE_BOARD, 0, elsewhere.path()));
+    app.SetFileChooser(BrowsingChooser(SAMPLE_BOARD, 0, elsewhere.path()));
     EscapeTheBoard(&directoryDuringGame);
-    EXPECT_FALSE(theApp.InitInstance());
+    EXPECT_FALSE(app.InitInstance());
     EXPECT_EQ(directoryDuringGame, start);
     EXPECT_EQ(QDir::currentPath(), start);
     EXPECT_EQ(cues.Count(SoundCue::BoardOpening), 1);
 }
 
 TEST(Startup, SeedGrowsWithTheTimeSpentInTheChooser) {
-    CCueRecorder cues;
     QString ignored;
     std::uint32_t seeds[2] = {};
     const int waits[2] = {50, 400};
     for (int run = 0; run < 2; ++run) {
-        theApp.SetFileChooser(BrowsingChooser(SAMPLE_BOARD, waits[run]));
+        CTestRoom room;
+        CGameApp app(room.m_room);
+        app.SetFileChooser(BrowsingChooser(SAMPLE_BOARD, waits[run]));
         EscapeTheBoard(&ignored);
-        theApp.InitInstance();
+        app.InitInstance();
         seeds[run] = CRandomGenerator::Process().SeedUsed();
     }
     // The seed is wall-clock milliseconds since start, read after the chooser.

@@ -12,7 +12,7 @@ using namespace ScreenTest;
 
 const QString SAMPLE_BOARD = QStringLiteral(QUIZMORA_SOURCE_DIR "/questions/capitals.qzm");
 
-class TeamNamesScreenTest : public testing::Test {
+class TeamNamesScreenTest : public testing::Test, protected CTestRoom {
 protected:
     // The yellow columns of the first line of a score box.
     static std::pair<int, int> FirstLineColumns(const QImage& image, const QRect& box) {
@@ -20,12 +20,10 @@ protected:
         return ColumnsWithColour(image, QRect(box.left(), box.top(), box.width(), lineHeight),
                                  TEXT_YELLOW);
     }
-
-    CCueRecorder m_cues;
 };
 
 TEST_F(TeamNamesScreenTest, TheScoreBoxesShowTheNamesAndShrinkALongOne) {
-    CBoardDlg board;
+    CBoardDlg board(m_room);
     board.m_strQuestionPath = SAMPLE_BOARD;
     board.SetTeamNames({"Owls", "Wolves of the North", "", std::string(40, 'W')});
     WhenRunning([&] {
@@ -51,7 +49,7 @@ TEST_F(TeamNamesScreenTest, TheScoreBoxesShowTheNamesAndShrinkALongOne) {
 }
 
 TEST_F(TeamNamesScreenTest, WithoutNamesTheBoxesAreAsBefore) {
-    CBoardDlg board;
+    CBoardDlg board(m_room);
     board.m_strQuestionPath = SAMPLE_BOARD;
     WhenRunning([&] {
         for (int team = 0; team < TEAM_COUNT; ++team)
@@ -63,7 +61,7 @@ TEST_F(TeamNamesScreenTest, WithoutNamesTheBoxesAreAsBefore) {
 }
 
 TEST_F(TeamNamesScreenTest, TheResultNamesTheWinners) {
-    CResultDlg result;
+    CResultDlg result(m_room);
     result.SetScores({300, 300, 0, 0}, {"Owls", "Foxes", "", ""});
     WhenRunning([&] {
         EXPECT_EQ(result.m_editResult->Text(), QStringLiteral("Owls and Foxes Tie!"));

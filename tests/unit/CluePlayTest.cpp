@@ -149,15 +149,27 @@ std::vector<PlayCase> PlayCases() {
     };
 }
 
+// The first cell worth that many dollars.
+int CellWorth(std::int32_t value) {
+    return CellOf(0, value / 100 - 1);
+}
+
+// A night with one clue of the given value open, and the play of it.
+struct CPlayedClue {
+    explicit CPlayedClue(std::int32_t value = 100) { night.OpenClue(CellWorth(value)); }
+
+    CGameNight night;
+    CClueScreenRecorder screen{night.Scores()};
+    CluePlay play{screen, screen, night};
+};
+
 class CluePlayCase : public testing::TestWithParam<PlayCase> {};
 
 TEST_P(CluePlayCase, GivesTheEffectsCuesAndScoresOfItsRules) {
     const PlayCase& testCase = GetParam();
-    TeamScores scores = {0, 0, 0, 0};
-    CClueScreenRecorder screen(scores);
-    CluePlay play(screen, screen, scores);
-    play.SetValue(testCase.value);
-    std::int32_t previousCount = play.m_nSecondsLeft;
+    CPlayedClue clue(testCase.value);
+    CluePlay& play = clue.play;
+    std::int32_t previousCount = play.SecondsLeft();
 
     for (const Event& event : testCase.events) {
         if (event.kind == Event::Start)
@@ -167,62 +179,62 @@ TEST_P(CluePlayCase, GivesTheEffectsCuesAndScoresOfItsRules) {
         else
             play.HostKeyUp(event.arg);
         // The invariants hold between any two events.
-        ASSERT_EQ(play.m_bAnswered, play.m_nTeam != NO_TEAM);
-        ASSERT_LE(play.m_nSecondsLeft, previousCount);
-        ASSERT_GE(play.m_nSecondsLeft, -1);
-        previousCount = play.m_nSecondsLeft;
+        ASSERT_EQ(play.Answered(), play.AwardedTeam() != NO_TEAM);
+        ASSERT_LE(play.SecondsLeft(), previousCount);
+        ASSERT_GE(play.SecondsLeft(), -1);
+        previousCount = play.SecondsLeft();
     }
 
-    EXPECT_EQ(screen.m_log, testCase.expectedLog);
+    EXPECT_EQ(clue.screen.m_log, testCase.expectedLog);
     EXPECT_EQ(play.AwardedTeam(), testCase.expectedTeam);
-    EXPECT_EQ(scores, testCase.expectedScores);
+    EXPECT_EQ(clue.night.Scores(), testCase.expectedScores);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sequences, CluePlayCase, testing::ValuesIn(PlayCases()),
                          [](const auto& info) { return info.param.name; });
 
 TEST(CluePlay, StartsWithTheFieldsOfANewClue) {
-    TeamScores scores = {5, 6, 7, 8};
-    CClueScreenRecorder screen(scores);
-    CluePlay play(screen, screen, scores);
+    CGameNight night;
+    // An earlier clue left a score behind.
+    night.OpenClue(0);
+    night.Penalise(1);
+    night.CloseClue();
+    night.OpenClue(1);
+    CClueScreenRecorder screen(night.Scores());
+    CluePlay play(screen, screen, night);
     EXPECT_EQ(play.AwardedTeam(), NO_TEAM);
-    EXPECT_EQ(play.m_nSecondsLeft, 15);
-    EXPECT_FALSE(play.m_bAnswered);
+    EXPECT_EQ(play.SecondsLeft(), 15);
+    EXPECT_FALSE(play.Answered());
+    EXPECT_EQ(play.Value(), 200);
     EXPECT_TRUE(screen.m_log.empty());
-    EXPECT_EQ(scores, (TeamScores{5, 6, 7, 8}));
+    EXPECT_EQ(night.Scores(), (TeamScores{0, -100, 0, 0}));
 }
 
 TEST(CluePlay, WrongAnswerIsHeardBeforeTheScoreDrops) {
-    TeamScores scores = {0, 0, 0, 0};
-    CClueScreenRecorder screen(scores);
-    CluePlay play(screen, screen, scores);
-    play.SetValue(300);
-    play.HostKeyUp(VirtualKey::Q);
-    ASSERT_EQ(screen.m_scoresAtCue.size(), 1u);
-    EXPECT_EQ(screen.m_scoresAtCue[0][0], 0);
-    EXPECT_EQ(scores[0], -300);
+    CPlayedClue clue(300);
+    clue.play.HostKeyUp(VirtualKey::Q);
+    ASSERT_EQ(clue.screen.m_scoresAtCue.size(), 1u);
+    EXPECT_EQ(clue.screen.m_scoresAtCue[0][0], 0);
+    EXPECT_EQ(clue.night.Score(0), -300);
 }
 
-TEST(CluePlay, PenaltiesLowerTheScoresItIsGivenAndNoOthers) {
-    g_teamScores = {0, 0, 0, 0};
-    TeamScores scores = {100, 100, 100, 100};
-    CClueScreenRecorder screen(scores);
-    CluePlay play(screen, screen, scores);
-    play.SetValue(200);
-    play.HostKeyUp(VirtualKey::E);
-    EXPECT_EQ(scores, (TeamScores{100, 100, -100, 100}));
-    EXPECT_EQ(g_teamScores, (TeamScores{0, 0, 0, 0}));
+TEST(CluePlay, PenaltiesAreCountedOnTheNightsClue) {
+    CPlayedClue clue(200);
+    clue.play.HostKeyUp(VirtualKey::E);
+    clue.play.HostKeyUp(VirtualKey::E);
+    EXPECT_EQ(clue.night.Scores(), (TeamScores{0, 0, -400, 0}));
+    EXPECT_EQ(clue.night.Clue().penalties, (std::array<int, TEAM_COUNT>{0, 0, 2, 0}));
 }
 
 struct KeyCase {
     std::uint32_t key;
-    CluePlay::KeyOutcome before;
-    CluePlay::KeyOutcome after;
+    CluePlay::KeyOutcome::Kind before;
+    CluePlay::KeyOutcome::Kind after;
 };
 
 TEST(CluePlay, EachKeySaysWhatItDidBeforeAndAfterAnAward) {
     using namespace VirtualKey;
-    using Outcome = CluePlay::KeyOutcome;
+    using Outcome = CluePlay::KeyOutcome::Kind;
     const KeyCase cases[] = {
         {DIGIT_1, Outcome::Awarded, Outcome::Nothing},
         {DIGIT_4, Outcome::Awarded, Outcome::Nothing},
@@ -236,35 +248,54 @@ TEST(CluePlay, EachKeySaysWhatItDidBeforeAndAfterAnAward) {
         {NONE, Outcome::Nothing, Outcome::Nothing},
     };
     for (const auto& testCase : cases) {
-        TeamScores scores{};
-        CClueScreenRecorder screen(scores);
-        CluePlay fresh(screen, screen, scores);
-        EXPECT_EQ(fresh.HostKeyUp(testCase.key), testCase.before) << testCase.key;
-        CluePlay answered(screen, screen, scores);
-        ASSERT_EQ(answered.HostKeyUp(DIGIT_2), Outcome::Awarded);
-        EXPECT_EQ(answered.HostKeyUp(testCase.key), testCase.after) << testCase.key;
-        EXPECT_EQ(answered.AwardedTeam(), 1) << testCase.key;
+        CPlayedClue fresh;
+        EXPECT_EQ(fresh.play.HostKeyUp(testCase.key).kind, testCase.before) << testCase.key;
+        CPlayedClue answered;
+        ASSERT_EQ(answered.play.HostKeyUp(DIGIT_2).kind, Outcome::Awarded);
+        EXPECT_EQ(answered.play.HostKeyUp(testCase.key).kind, testCase.after) << testCase.key;
+        EXPECT_EQ(answered.play.AwardedTeam(), 1) << testCase.key;
+    }
+}
+
+struct WhoCase {
+    std::uint32_t key;
+    int team;
+    std::int32_t amount;
+};
+
+TEST(CluePlay, AKeySaysWhichTeamItActedOnAndByHowMuch) {
+    using namespace VirtualKey;
+    const WhoCase cases[] = {
+        {DIGIT_1, 0, 300},     {DIGIT_3, 2, 300},   {Q, 0, 300},     {W, 1, 300},     {R, 3, 300},
+        {DIGIT_5, NO_TEAM, 0}, {SPACE, NO_TEAM, 0}, {B, NO_TEAM, 0}, {X, NO_TEAM, 0},
+    };
+    for (const auto& testCase : cases) {
+        CPlayedClue clue(300);
+        const CluePlay::KeyOutcome outcome = clue.play.HostKeyUp(testCase.key);
+        EXPECT_EQ(outcome.team, testCase.team) << testCase.key;
+        EXPECT_EQ(outcome.amount, testCase.amount) << testCase.key;
     }
 }
 
 // Records whether the clue already counted as answered while its cue played.
 class CAnsweredProbe final : public ICuePlayer {
 public:
-    void PlayCue(SoundCue) override { m_bAnsweredDuringCue = m_pPlay->m_bAnswered; }
+    void PlayCue(SoundCue) override { m_bAnsweredDuringCue = m_pPlay->Answered(); }
 
     const CluePlay* m_pPlay = nullptr;
     bool m_bAnsweredDuringCue = true;
 };
 
 TEST(CluePlay, AwardCountsAsAnsweredOnlyAfterItsCue) {
-    TeamScores scores{};
-    CClueScreenRecorder screen(scores);
+    CGameNight night;
+    night.OpenClue(0);
+    CClueScreenRecorder screen(night.Scores());
     CAnsweredProbe cues;
-    CluePlay play(screen, cues, scores);
+    CluePlay play(screen, cues, night);
     cues.m_pPlay = &play;
     play.HostKeyUp(VirtualKey::DIGIT_3);
     EXPECT_FALSE(cues.m_bAnsweredDuringCue);
-    EXPECT_TRUE(play.m_bAnswered);
+    EXPECT_TRUE(play.Answered());
     EXPECT_EQ(play.AwardedTeam(), 2);
 }
 

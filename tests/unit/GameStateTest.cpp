@@ -64,69 +64,34 @@ TEST(MakeResultText, NamesTheBestTeamsCountingFromZero) {
         EXPECT_EQ(MakeResultText(testCase.scores), testCase.text);
 }
 
-class GameStateTest : public testing::Test {
-protected:
-    void SetUp() override {
-        for (auto& column : m_played)
-            column.fill(7);
-        g_teamScores = {5, 6, 7, 8};
-        ResetGameState(m_played);
-    }
-
-    PlayedFlags m_played{};
-};
-
-TEST_F(GameStateTest, ResetClearsScoresAndFlags) {
-    EXPECT_EQ(g_teamScores, (TeamScores{0, 0, 0, 0}));
-    for (const auto& column : m_played)
-        for (std::int32_t flag : column)
-            EXPECT_EQ(flag, 0);
-}
-
-TEST_F(GameStateTest, CompleteCellMarksTheCellAndAddsTheAward) {
-    CompleteCell(m_played, 6, 2); // column 1, row 2: $300 to team 3
-    EXPECT_EQ(m_played[1][2], 1);
-    EXPECT_EQ(g_teamScores, (TeamScores{0, 0, 300, 0}));
-}
-
-TEST_F(GameStateTest, CompleteCellWithoutAwardChangesNoScore) {
-    g_teamScores = {-200, 0, 0, 0};
-    CompleteCell(m_played, 15, NO_TEAM);
-    EXPECT_EQ(m_played[3][3], 1);
-    EXPECT_EQ(g_teamScores, (TeamScores{-200, 0, 0, 0}));
-}
-
-TEST_F(GameStateTest, AwardComesOnTopOfAnEarlierPenalty) {
-    TakeFromScore(g_teamScores, 0, 400);
-    CompleteCell(m_played, 3, 0);
-    EXPECT_EQ(g_teamScores[0], 0);
-}
-
-TEST_F(GameStateTest, AllCellsPlayedNeedsEverySixteenthFlag) {
+TEST(PlayedFlags, AllCellsPlayedNeedsEverySixteenthFlag) {
     for (int missing = 0; missing < CELL_COUNT; ++missing) {
         PlayedFlags played{};
         for (int cell = 0; cell < CELL_COUNT; ++cell) {
             if (cell != missing)
-                CompleteCell(played, cell, NO_TEAM);
+                played[CellColumn(cell)][CellRow(cell)] = 1;
         }
         EXPECT_FALSE(AllCellsPlayed(played)) << "missing " << missing;
-        CompleteCell(played, missing, NO_TEAM);
+        EXPECT_FALSE(IsCellPlayed(played, missing));
+        played[CellColumn(missing)][CellRow(missing)] = 1;
         EXPECT_TRUE(AllCellsPlayed(played));
     }
 }
 
-TEST_F(GameStateTest, AnyNonZeroFlagCountsAsPlayed) {
-    for (auto& column : m_played)
+TEST(PlayedFlags, AnyNonZeroFlagCountsAsPlayed) {
+    PlayedFlags played{};
+    for (auto& column : played)
         column.fill(-3);
-    EXPECT_TRUE(AllCellsPlayed(m_played));
+    EXPECT_TRUE(AllCellsPlayed(played));
+    EXPECT_TRUE(IsCellPlayed(played, 7));
 }
 
-TEST_F(GameStateTest, ScoresStopAtTheEndsOfTheirRange) {
-    g_teamScores = {LOWEST + 100, HIGHEST - 100, 0, 0};
-    TakeFromScore(g_teamScores, 0, 400);
-    AddToScore(g_teamScores, 1, 400);
-    EXPECT_EQ(g_teamScores[0], LOWEST);
-    EXPECT_EQ(g_teamScores[1], HIGHEST);
+TEST(Scores, StopAtTheEndsOfTheirRange) {
+    TeamScores scores = {LOWEST + 100, HIGHEST - 100, 0, 0};
+    TakeFromScore(scores, 0, 400);
+    AddToScore(scores, 1, 400);
+    EXPECT_EQ(scores[0], LOWEST);
+    EXPECT_EQ(scores[1], HIGHEST);
 }
 
 } // namespace

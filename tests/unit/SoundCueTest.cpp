@@ -77,14 +77,13 @@ TEST(CueFiles, AllCueFilesNamesTheFourteenSoundsOnce) {
     }
 }
 
-TEST(PlayCue, GoesToTheInstalledPlayerOrNowhere) {
+TEST(CuePlayer, MutedItStartsNoSound) {
     CWaveRecorder wave;
     CCuePlayer player(wave, [] { return 0; });
-    PlayCue(SoundCue::WrongAnswer); // nothing installed: silent, and no crash
-    SetCuePlayer(&player);
-    PlayCue(SoundCue::TimeOut);
-    SetCuePlayer(nullptr);
-    PlayCue(SoundCue::Result);
+    player.PlayCue(SoundCue::TimeOut);
+    player.Mute();
+    player.PlayCue(SoundCue::WrongAnswer);
+    player.PlayCue(SoundCue::Result);
     EXPECT_EQ(wave.m_played, (std::vector<Played>{{"Sounds/buzzer2.wav", true}}));
 }
 

@@ -1,0 +1,22 @@
+#pragma once
+
+// Told of each change of a game night, right after the change. Every
+// notification has an empty default, so an observer takes only what it needs.
+class IGameNightObserver {
+public:
+    virtual ~IGameNightObserver() = default;
+
+    // The board's texts were given.
+    virtual void OnBoardChanged() {}
+    virtual void OnTeamNamesChanged() {}
+    virtual void OnScoresChanged() {}
+    // A cell was played.
+    virtual void OnCellChanged(int /*cell*/) {}
+    // A clue is open from now on: a buzz may count once it is.
+    virtual void OnClueOpened() {}
+    // The open clue's count, penalties, award or response changed.
+    virtual void OnClueChanged() {}
+    // The clue has closed; its record is the last of the history.
+    virtual void OnClueClosed() {}
+    virtual void OnGameEnded() {}
+};
