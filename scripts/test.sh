@@ -85,5 +85,8 @@ echo "== benchmarks"
 # A board table's time and peak memory, whatever it holds: from-csv and the
 # editor's Import CSV and Paste Board.
 "$QUIZMORA_ROOT/build/tests/bench/table_bench"
+# A phone's and a controller's press to the team's name; key 5 with 64
+# buzzer connections, one flooding, and without.
+"$QUIZMORA_ROOT/build/tests/bench/buzz_bench"
 
 echo "All tests passed."

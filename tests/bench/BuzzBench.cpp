@@ -1,0 +1,276 @@
+// What the buzzers cost the room: from a phone's press on loopback, and from
+// a controller's, to the team's name painted on the clue screen; and key 5 to
+// the response painted, quiet and with 64 connections open of which one
+// floods. The game's own screens on Qt's offscreen platform, the network on
+// its own thread as in the game. Figures are printed, never judged.
+#include "BenchFigures.h"
+#include "BoardDlg.h"
+#include "BuzzClock.h"
+#include "BuzzGate.h"
+#include "BuzzRoom.h"
+#include "ClueDlg.h"
+#include "ColorEdit.h"
+#include "RoomEvents.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QLabel>
+#include <QTest>
+#include <QThread>
+#include <QWebSocket>
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int RUNS = 20;
+
+bool Within(int timeoutMs, const std::function<bool()>& condition) {
+    QDeadlineTimer deadline(timeoutMs);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+    }
+    return true;
+}
+
+// The time a widget was last painted, in the game's clock.
+class PaintClock final : public QObject {
+public:
+    std::int64_t m_nPaintedUs = -1;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            m_nPaintedUs = BuzzClock::NowUs();
+        return false;
+    }
+};
+
+QUrl ChannelUrl(BuzzService& service) {
+    return QUrl(QString("ws://127.0.0.1:%1/%2/channel").arg(service.Port()).arg(service.Token()));
+}
+
+QString Origin(BuzzService& service) {
+    return QString("http://127.0.0.1:%1").arg(service.Port());
+}
+
+// The other 63 connections, and one of them reconnecting and flooding for
+// ever, on a thread of their own so the room's thread is the game's alone.
+class Crowd final : public QObject {
+public:
+    Crowd(const QUrl& url, const QString& origin) : m_url(url), m_origin(origin) {}
+
+    void Open(int idle) {
+        for (int i = 0; i < idle; ++i) {
+            auto* socket = new QWebSocket(m_origin, QWebSocketProtocol::VersionLatest, this);
+            socket->open(m_url);
+        }
+        Flood();
+    }
+
+private:
+    void Flood() {
+        auto* socket = new QWebSocket(m_origin, QWebSocketProtocol::VersionLatest, this);
+        connect(socket, &QWebSocket::connected, socket, [socket] {
+            for (int i = 0; i < 200; ++i)
+                socket->sendTextMessage("ping " + QString::number(i));
+        });
+        connect(socket, &QWebSocket::disconnected, this, [this, socket] {
+            socket->deleteLater();
+            Flood();
+        });
+        socket->open(m_url);
+    }
+
+    QUrl m_url;
+    QString m_origin;
+};
+
+struct Figures {
+    std::vector<double> ms;
+    void Print(const char* what) const {
+        if (ms.empty()) {
+            std::printf("  %-52s not measured\n", what);
+            return;
+        }
+        std::printf("  %-52s median %6.2f ms   max %6.2f ms   (%zu runs)\n", what,
+                    BenchFigures::Median(ms), *std::max_element(ms.begin(), ms.end()), ms.size());
+    }
+};
+
+class Bench {
+public:
+    Bench() : m_room(m_board) {}
+
+    bool Start() {
+        QString problem;
+        if (!m_room.Start(0, &problem)) {
+            std::printf("buzz bench: %s\n", qPrintable(problem));
+            return false;
+        }
+        return true;
+    }
+
+    std::unique_ptr<CClueDlg> OpenClue() {
+        auto clue = std::make_unique<CClueDlg>(m_cues, m_scores);
+        clue->SetClue("The capital of France");
+        clue->SetResponse("What is Paris?");
+        CRoomEvents::Instance().NoteOpened(clue.get());
+        clue->show();
+        Within(5000, [&] { return clue->isVisible(); });
+        QCoreApplication::processEvents();
+        return clue;
+    }
+
+    void CloseClue(std::unique_ptr<CClueDlg>& clue) {
+        clue->close();
+        CRoomEvents::Instance().NoteClosed(clue.get());
+        clue.reset();
+        QCoreApplication::processEvents();
+    }
+
+    // From the act to the name painted above the clue.
+    bool TimeName(const std::function<void()>& press, Figures& into) {
+        auto clue = OpenClue();
+        auto* label = clue->findChild<QLabel*>("BuzzWinner");
+        PaintClock painted;
+        label->installEventFilter(&painted);
+        const std::int64_t startUs = BuzzClock::NowUs();
+        press();
+        const bool bShown =
+            Within(5000, [&] { return label->isVisible() && painted.m_nPaintedUs > startUs; });
+        if (bShown)
+            into.ms.push_back((painted.m_nPaintedUs - startUs) / 1000.0);
+        CloseClue(clue);
+        return bShown;
+    }
+
+    // From key 5 to the response painted.
+    bool TimeResponse(Figures& into) {
+        auto clue = OpenClue();
+        PaintClock painted;
+        clue->m_editResponse->installEventFilter(&painted);
+        const std::int64_t startUs = BuzzClock::NowUs();
+        QTest::keyRelease(clue->windowHandle(), Qt::Key_5);
+        const bool bShown = Within(5000, [&] { return painted.m_nPaintedUs > startUs; });
+        if (bShown)
+            into.ms.push_back((painted.m_nPaintedUs - startUs) / 1000.0);
+        CloseClue(clue);
+        return bShown;
+    }
+
+    CBoardDlg m_board;
+    BuzzRoom m_room;
+
+private:
+    struct Silence final : ICuePlayer {
+        void PlayCue(SoundCue) override {}
+    } m_cues;
+    TeamScores m_scores{};
+};
+
+void PhonePresses(Bench& bench) {
+    QWebSocket phone(Origin(bench.m_room.Service()));
+    phone.open(ChannelUrl(bench.m_room.Service()));
+    if (!Within(5000, [&] { return phone.state() == QAbstractSocket::ConnectedState; }))
+        return;
+    phone.sendTextMessage("join 1");
+    phone.sendTextMessage("rtt 300");
+    Within(1000, [&] { return !bench.m_room.Members().empty(); });
+    Figures figures;
+    for (int run = 0; run < RUNS; ++run) {
+        bench.TimeName([&] { phone.sendTextMessage(QString("buzz %1").arg(BuzzClock::NowUs())); },
+                       figures);
+        // The phone's own limit of 20 messages a second.
+        Within(60, [] { return false; });
+    }
+    figures.Print("phone's press on loopback to the team's name");
+}
+
+void ControllerPresses(Bench& bench) {
+    if (SDL_InitSubSystem(SDL_INIT_JOYSTICK) != 0) {
+        std::printf("  controller: SDL's joysticks did not start: %s\n", SDL_GetError());
+        return;
+    }
+    const int index = SDL_JoystickAttachVirtual(
+        SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
+    SDL_Joystick* joystick = SDL_JoystickOpen(index);
+    const auto controllerIn = [&](int team) {
+        for (const auto& [device, member] : bench.m_room.Members()) {
+            if (member.bController && member.team == team)
+                return true;
+        }
+        return false;
+    };
+    if (!Within(5000, [&] { return controllerIn(NO_TEAM); })) {
+        std::printf("  controller: none seen\n");
+        return;
+    }
+    // A press on the join screen puts it in team 1.
+    QTimer::singleShot(0, [&] {
+        SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_A, 1);
+        Within(2000, [&] { return controllerIn(0); });
+        SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_A, 0);
+        Within(50, [] { return false; });
+        QTest::keyPress(QApplication::activeModalWidget()->windowHandle(), Qt::Key_Return);
+    });
+    bench.m_room.RunJoinScreen(nullptr);
+    Figures figures;
+    for (int run = 0; run < RUNS; ++run) {
+        bench.TimeName([&] { SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_A, 1); },
+                       figures);
+        SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_A, 0);
+        Within(30, [] { return false; });
+    }
+    figures.Print("controller's press to the team's name");
+    SDL_JoystickClose(joystick);
+    SDL_JoystickDetachVirtual(index);
+}
+
+void KeyFiveUnderLoad(Bench& bench) {
+    Figures quiet;
+    for (int run = 0; run < RUNS; ++run)
+        bench.TimeResponse(quiet);
+    QThread thread;
+    auto* crowd = new Crowd(ChannelUrl(bench.m_room.Service()), Origin(bench.m_room.Service()));
+    crowd->moveToThread(&thread);
+    QObject::connect(&thread, &QThread::finished, crowd, &QObject::deleteLater);
+    thread.start();
+    // The phone of the first figure has gone: 63 stay and one floods.
+    QMetaObject::invokeMethod(crowd, [crowd] { crowd->Open(BuzzGate::MAX_CONNECTIONS - 1); });
+    Within(10000, [&] {
+        return bench.m_room.Service().OpenConnections() >= BuzzGate::MAX_CONNECTIONS - 1;
+    });
+    const int open = bench.m_room.Service().OpenConnections();
+    Figures loaded;
+    for (int run = 0; run < RUNS; ++run)
+        bench.TimeResponse(loaded);
+    thread.quit();
+    thread.wait();
+    quiet.Print("key 5 to the response, quiet");
+    loaded.Print(
+        qPrintable(QString("key 5 to the response, %1 connections, one flooding").arg(open)));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    Bench bench;
+    std::printf("buzzers (offscreen screens, loopback network):\n");
+    if (!bench.Start())
+        return 0;
+    PhonePresses(bench);
+    ControllerPresses(bench);
+    KeyFiveUnderLoad(bench);
+    return 0;
+}
