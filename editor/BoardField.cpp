@@ -1,6 +1,7 @@
 #include "BoardField.h"
 
 #include "BoardDocument.h"
+#include "BroughtLines.h"
 
 #include <QClipboard>
 #include <QEvent>
@@ -40,6 +41,8 @@ CBoardField::CBoardField(int line, const QString& placeholder, QWidget* parent)
     // host's: typing, pasting, undo and redo alike. The counter is brought up
     // to date before anyone hears of the change.
     connect(m_pEdit, &QLineEdit::textChanged, this, [this] {
+        if (MakeOneLine())
+            return;
         UpdateCounter();
         emit Edited(m_nLine);
     });
@@ -62,6 +65,19 @@ void CBoardField::Load(const QString& text) {
     m_pEdit->setCursorPosition(0);
     m_pEdit->setModified(false);
     UpdateCounter();
+}
+
+// A text pasted or dropped into the field with line breaks in it shows at
+// once as the save writes it: one line, a space for each break. Setting the
+// spaced text comes back here as a change of its own.
+bool CBoardField::MakeOneLine() {
+    const QString spaced = CBroughtLines::Spaced(m_pEdit->text());
+    if (spaced == m_pEdit->text())
+        return false;
+    const int cursor = m_pEdit->cursorPosition();
+    m_pEdit->setText(spaced);
+    m_pEdit->setCursorPosition(cursor);
+    return true;
 }
 
 void CBoardField::SetScreen(QSize screen) {

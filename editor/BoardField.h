@@ -63,6 +63,7 @@ private:
     };
     Found FindProblem() const;
     void UpdateCounter();
+    bool MakeOneLine();
     void ShowMarks(Kind kind);
 
     int m_nLine;

@@ -14,14 +14,19 @@ bool IsUnheld(QChar c) {
 
 CBroughtLines::CBroughtLines(Lines lines) : m_lines(std::move(lines)) {
     for (int line = 0; line < BoardLines::LINE_COUNT; ++line) {
-        bool bSpaced = false;
-        for (QChar& c : m_lines[static_cast<std::size_t>(line)]) {
-            if (IsUnheld(c)) {
-                c = QLatin1Char(' ');
-                bSpaced = true;
-            }
-        }
-        if (bSpaced)
-            m_spacedLines.push_back(line);
+        QString& text = m_lines[static_cast<std::size_t>(line)];
+        QString spaced = Spaced(text);
+        if (spaced == text)
+            continue;
+        text = std::move(spaced);
+        m_spacedLines.push_back(line);
     }
+}
+
+QString CBroughtLines::Spaced(QString text) {
+    for (QChar& c : text) {
+        if (IsUnheld(c))
+            c = QLatin1Char(' ');
+    }
+    return text;
 }

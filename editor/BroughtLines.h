@@ -17,6 +17,9 @@ public:
 
     explicit CBroughtLines(Lines lines);
 
+    // The text with each of those bytes a space.
+    static QString Spaced(QString text);
+
     const Lines& Texts() const { return m_lines; }
     // The lines, from 0, in which a break became a space.
     const std::vector<int>& SpacedLines() const { return m_spacedLines; }

@@ -11,6 +11,7 @@
 #include "ProblemList.h"
 #include "ScreenTestSupport.h"
 
+#include <QClipboard>
 #include <QDockWidget>
 #include <QFile>
 #include <QLabel>
@@ -20,6 +21,11 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+// Readable failures.
+void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
 
 namespace {
 
@@ -148,6 +154,15 @@ TEST_F(EditorOnALaptop, LineBreaksInABroughtCellBecomeSpacesAtOnce) {
     // As a spreadsheet copies it: cells apart by tabs.
     ASSERT_TRUE(m_window.Transfer()->PasteBoard(QString::fromUtf8(table).replace(',', '\t')));
     check("pasted");
+}
+
+TEST_F(EditorOnALaptop, TextPastedIntoOneFieldKeepsToOneLine) {
+    QGuiApplication::clipboard()->setText(QStringLiteral("The Seine\nflows\r\nthrough it"));
+    Field(4)->Edit()->setFocus();
+    QTest::keyClick(Field(4)->Edit(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Field(4)->Text(), QStringLiteral("The Seine flows  through it"));
+    EXPECT_EQ(m_window.Document().Line(4), Field(4)->Text());
+    EXPECT_TRUE(m_window.isWindowModified());
 }
 
 } // namespace
