@@ -15,6 +15,24 @@ namespace {
 // Characters wide: the clue and response columns hold the longest texts.
 constexpr double COLUMN_WIDTHS[] = {24, 8, 60, 36};
 
+bool IsHexDigit(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
+}
+
+// A text that holds "_x0041_" would be read as "A": such an underscore is
+// written as "_x005F_", as the format says, and read back as itself.
+std::string Escaped(const std::string& text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool bLooksEscaped = text[i] == '_' && i + 6 < text.size() && text[i + 1] == 'x' &&
+                                   IsHexDigit(text[i + 2]) && IsHexDigit(text[i + 3]) &&
+                                   IsHexDigit(text[i + 4]) && IsHexDigit(text[i + 5]) &&
+                                   text[i + 6] == '_';
+        out += bLooksEscaped ? "_x005F_" : std::string(1, text[i]);
+    }
+    return out;
+}
+
 std::string Failure(lxw_error error) {
     return std::string("the spreadsheet cannot be made: ") + lxw_strerror(error);
 }
@@ -45,8 +63,8 @@ Written ToXlsx(const BoardText& board) {
         const std::vector<std::string>& fields = table.records[row].fields;
         for (std::size_t column = 0; column < fields.size() && error == LXW_NO_ERROR; ++column)
             error = worksheet_write_string(sheet, static_cast<lxw_row_t>(row),
-                                           static_cast<lxw_col_t>(column), fields[column].c_str(),
-                                           text);
+                                           static_cast<lxw_col_t>(column),
+                                           Escaped(fields[column]).c_str(), text);
     }
     const lxw_error closed = workbook_close(workbook);
     if (error != LXW_NO_ERROR)

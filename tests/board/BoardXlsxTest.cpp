@@ -116,6 +116,8 @@ std::vector<std::string> SpreadsheetTextLines() {
         "-1 dash", "@SUM(A1)", "TRUE", "<b>&amp;", " both ends ", "\xC3\xBC\xE2\x82\xAC"};
     for (std::size_t i = 0; i < texts.size(); ++i)
         lines[4 + i] = texts[i];
+    lines[16] = "a tab\there";
+    lines[17] = "_x0041_ is no A";
     lines[3] = "=1+1";
     return lines;
 }
