@@ -184,10 +184,13 @@ TEST_F(WaylandEndToEnd, XOnTheBoardShowsTheResultThatFillsTheOutput) {
     CloseTheLastScreen(QStringLiteral("Escape"));
 }
 
-#ifdef VIRTUAL_KEYBOARD
 // On a French keyboard the top row types "&", "é", ... without Shift; its
 // keys still award by position, as on X11.
 TEST_F(WaylandEndToEnd, TopRowDigitsCountByPositionOnAzerty) {
+#ifndef VIRTUAL_KEYBOARD
+    GTEST_SKIP() << "built without our virtual keyboard (wayland-client, xkbcommon, "
+                    "wayland-scanner): wtype cannot type on another layout";
+#endif
     StartGame();
     const QImage before = m_lastScreen;
     ASSERT_TRUE(s_session->KeysOnLayout(QStringLiteral("fr"), KeysToOpen(0)));
@@ -203,7 +206,6 @@ TEST_F(WaylandEndToEnd, TopRowDigitsCountByPositionOnAzerty) {
     ASSERT_TRUE(s_session->Key(QStringLiteral("Escape")));
     EXPECT_EQ(WaitForExit(), 0);
 }
-#endif
 
 TEST_F(WaylandEndToEnd, EscapeEndsTheBoard) {
     StartGame();
