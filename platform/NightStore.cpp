@@ -1,12 +1,10 @@
 #include "NightStore.h"
 
+#include "WholeFile.h"
 #include "WholeFileWriter.h"
 
-#include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <ctime>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,47 +13,6 @@ namespace {
 // Larger than any night of ours and any board the game reads.
 constexpr std::size_t NIGHT_FILE_LIMIT = 16 * 1024 * 1024;
 constexpr std::size_t BOARD_FILE_LIMIT = 64 * 1024 * 1024;
-
-struct ReadBytes {
-    std::string bytes;
-    int nError = 0;
-    bool bTooLarge = false;
-};
-
-ReadBytes ReadPlainFile(const std::string& path, std::size_t limit) {
-    ReadBytes read;
-    // Not blocking on a FIFO, and nothing that is not a plain file.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        read.nError = errno;
-        return read;
-    }
-    struct stat status {};
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-        read.nError = S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
-        ::close(fd);
-        return read;
-    }
-    char buffer[65536];
-    while (true) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0) {
-            read.nError = errno;
-            break;
-        }
-        if (got == 0)
-            break;
-        read.bytes.append(buffer, static_cast<std::size_t>(got));
-        if (read.bytes.size() > limit) {
-            read.bTooLarge = true;
-            break;
-        }
-    }
-    ::close(fd);
-    return read;
-}
 
 std::string ClockTime(std::int64_t seconds) {
     const std::time_t time = static_cast<std::time_t>(seconds);
@@ -96,13 +53,14 @@ std::string CNightStore::FileFor(const std::string& boardPath) const {
 CNightStore::Found CNightStore::Find(const std::string& boardPath,
                                      const std::string& boardHash) const {
     const std::string file = FileFor(boardPath);
-    const ReadBytes read = ReadPlainFile(file, NIGHT_FILE_LIMIT);
-    if (read.nError == ENOENT)
+    const WholeFile read = ReadWholeFile(file, NIGHT_FILE_LIMIT);
+    if (read.opened == CRawFileStream::OpenResult::Missing)
         return {};
-    if (read.nError != 0)
+    if (!read.Opened() || !read.readError.empty())
         return {std::nullopt, "The saved game of this board, " + file + ", cannot be read (" +
-                                  std::strerror(read.nError) + ")" + NEW_GAME};
-    if (read.bTooLarge)
+                                  (read.Opened() ? read.readError : read.openReason) + ")" +
+                                  NEW_GAME};
+    if (read.bLonger)
         return {std::nullopt,
                 "The saved game of this board, " + file + ", is far too large" + NEW_GAME};
     using Problem = SavedNightFormat::ReadResult::Problem;
@@ -143,8 +101,8 @@ void CNightStore::Forget(const std::string& boardPath) const {
 }
 
 std::optional<std::string> CNightStore::HashOfFile(const std::string& path) {
-    const ReadBytes read = ReadPlainFile(path, BOARD_FILE_LIMIT);
-    if (read.nError != 0)
+    const WholeFile read = ReadWholeFile(path, BOARD_FILE_LIMIT);
+    if (!read.Opened() || !read.readError.empty())
         return std::nullopt;
     return SavedNightFormat::HashOf(read.bytes);
 }

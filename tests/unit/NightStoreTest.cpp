@@ -98,7 +98,7 @@ TEST_F(NightStoreTest, AnUnreadableNightIsNamedInTheSystemsWords) {
     const CNightStore::Found found = m_store.Find(m_board, "0011223344556677");
     EXPECT_FALSE(found.night);
     EXPECT_EQ(found.problem, "The saved game of this board, " + m_store.FileFor(m_board) +
-                                 ", cannot be read (Is a directory); a new game starts.");
+                                 ", cannot be read (it is a folder); a new game starts.");
 }
 
 TEST_F(NightStoreTest, TheFolderFollowsXdgStateHome) {
