@@ -26,6 +26,12 @@ void CGameNight::SetBoard(const BoardText& board) {
 }
 
 void CGameNight::SetTeamNames(const TeamNames& names) {
+    if (!m_history.Steps().empty()) {
+        for (int team = 0; team < TEAM_COUNT; ++team)
+            RenameTeam(team, names[team]);
+        return;
+    }
+    m_history = CNightHistory(names);
     m_names = names;
     Tell(&IGameNightObserver::OnTeamNamesChanged);
 }
@@ -102,17 +108,22 @@ void CGameNight::MarkAnswered() {
 void CGameNight::CloseClue() {
     if (!IsClueOpen())
         return;
-    const ClueRecord record{m_clue.cell, m_clue.value, m_clue.penalties, m_clue.awardedTeam};
+    NightStep record;
+    record.cell = m_clue.cell;
+    record.value = m_clue.value;
+    record.penalties = m_clue.penalties;
+    record.awardedTeam = m_clue.awardedTeam;
     m_clue = ClueState{};
     m_played[CellColumn(record.cell)][CellRow(record.cell)] = 1;
     if (record.awardedTeam != NO_TEAM)
         AddToScore(m_scores, record.awardedTeam, record.value);
-    m_history.push_back(record);
+    m_history.Record(record);
     for (IGameNightObserver* observer : std::vector<IGameNightObserver*>(m_observers))
         observer->OnCellChanged(record.cell);
     if (record.awardedTeam != NO_TEAM)
         Tell(&IGameNightObserver::OnScoresChanged);
     Tell(&IGameNightObserver::OnClueClosed);
+    Tell(&IGameNightObserver::OnHistoryChanged);
 }
 
 void CGameNight::EndGame() {
@@ -120,4 +131,74 @@ void CGameNight::EndGame() {
         return;
     m_bEnded = true;
     Tell(&IGameNightObserver::OnGameEnded);
+}
+
+bool CGameNight::Undo() {
+    if (!CanChangeByHand() || !m_history.Undo())
+        return false;
+    TakeTally();
+    return true;
+}
+
+bool CGameNight::Redo() {
+    if (!CanChangeByHand() || !m_history.Redo())
+        return false;
+    TakeTally();
+    return true;
+}
+
+void CGameNight::ChangeScore(int team, std::int32_t amount) {
+    if (!CanChangeByHand() || team < 0 || team >= TEAM_COUNT || amount == 0)
+        return;
+    NightStep step;
+    step.kind = NightStep::Kind::Score;
+    step.team = team;
+    step.amount = amount;
+    Record(step);
+}
+
+void CGameNight::RenameTeam(int team, const std::string& name) {
+    if (!CanChangeByHand() || team < 0 || team >= TEAM_COUNT || m_names[team] == name ||
+        !TeamNaming::NameProblem(name).empty())
+        return;
+    NightStep step;
+    step.kind = NightStep::Kind::Name;
+    step.team = team;
+    step.name = name;
+    step.previousName = m_names[team];
+    Record(step);
+}
+
+void CGameNight::Restore(const std::vector<NightStep>& steps, std::size_t undone,
+                         const TeamNames& startNames) {
+    if (IsClueOpen())
+        return;
+    m_history.Restore(steps, undone, startNames);
+    TakeTally();
+}
+
+void CGameNight::Record(const NightStep& step) {
+    m_history.Record(step);
+    TakeTally();
+}
+
+void CGameNight::TakeTally() {
+    const NightTally& tally = m_history.Tally();
+    const PlayedFlags before = m_played;
+    const bool bScores = m_scores != tally.scores;
+    const bool bNames = m_names != tally.names;
+    m_scores = tally.scores;
+    m_played = tally.played;
+    m_names = tally.names;
+    for (int cell = 0; cell < CELL_COUNT; ++cell) {
+        if (::IsCellPlayed(before, cell) == IsCellPlayed(cell))
+            continue;
+        for (IGameNightObserver* observer : std::vector<IGameNightObserver*>(m_observers))
+            observer->OnCellChanged(cell);
+    }
+    if (bScores)
+        Tell(&IGameNightObserver::OnScoresChanged);
+    if (bNames)
+        Tell(&IGameNightObserver::OnTeamNamesChanged);
+    Tell(&IGameNightObserver::OnHistoryChanged);
 }

@@ -3,6 +3,7 @@
 #include "BoardText.h"
 #include "ClueState.h"
 #include "GameState.h"
+#include "NightHistory.h"
 #include "TeamNames.h"
 
 #include <vector>
@@ -26,7 +27,8 @@ public:
     void SetBoard(const BoardText& board);
     const BoardText& Board() const { return m_board; }
 
-    // An empty name is "Team n".
+    // An empty name is "Team n". Before the first step these are the names
+    // the night starts with; after it, each changed name is a step.
     void SetTeamNames(const TeamNames& names);
     const TeamNames& Names() const { return m_names; }
 
@@ -35,7 +37,9 @@ public:
     const PlayedFlags& Played() const { return m_played; }
     bool IsCellPlayed(int cell) const;
     bool AllCellsPlayed() const;
-    const std::vector<ClueRecord>& History() const { return m_history; }
+    // Every closed clue and every change by hand, in order, with those the
+    // host took back.
+    const CNightHistory& History() const { return m_history; }
     bool Ended() const { return m_bEnded; }
 
     // Opens the clue of an unplayed cell, at the cell's value. Refused
@@ -63,15 +67,32 @@ public:
     // No clue opens after this; the result is made from the scores.
     void EndGame();
 
+    // Takes the last step of the night back (a clue with its award and its
+    // penalties, so that its cell can be played again, or a change by hand),
+    // or does the last one taken back again. Refused (false) while a clue
+    // is open, once the game has ended, or with nothing to take back or do.
+    bool Undo();
+    bool Redo();
+    // Changes by hand between clues, each a step of its own.
+    void ChangeScore(int team, std::int32_t amount);
+    void RenameTeam(int team, const std::string& name);
+    // Goes on with a night kept from an earlier run.
+    void Restore(const std::vector<NightStep>& steps, std::size_t undone,
+                 const TeamNames& startNames);
+
 private:
     template <typename Notice> void Tell(Notice notice);
+    bool CanChangeByHand() const { return !IsClueOpen() && !m_bEnded; }
+    void Record(const NightStep& step);
+    // The scores, cells and names become what the history adds up to.
+    void TakeTally();
 
     BoardText m_board;
     TeamNames m_names;
     TeamScores m_scores{};
     PlayedFlags m_played{};
     ClueState m_clue;
-    std::vector<ClueRecord> m_history;
+    CNightHistory m_history;
     bool m_bEnded = false;
     std::vector<IGameNightObserver*> m_observers;
 };

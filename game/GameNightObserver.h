@@ -19,4 +19,7 @@ public:
     // The clue has closed; its record is the last of the history.
     virtual void OnClueClosed() {}
     virtual void OnGameEnded() {}
+    // A step joined the night's history, or one was taken back or done
+    // again: what a kept night holds has changed.
+    virtual void OnHistoryChanged() {}
 };

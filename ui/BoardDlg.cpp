@@ -8,6 +8,7 @@
 #include "HostKeys.h"
 #include "QuestionReader.h"
 #include "ResultDlg.h"
+#include "ScoresDlg.h"
 #include "ScreenFonts.h"
 #include "ScreenLayout.h"
 #include "SoundCue.h"
@@ -194,7 +195,42 @@ void CBoardDlg::ChooseCell(int cell) {
     m_btnCell[cell]->click();
 }
 
+bool CBoardDlg::OnKeyPress(QKeyEvent& event) {
+    // Ctrl+Z takes the last step of the night back, Ctrl+Shift+Z does it
+    // again; neither makes a sound.
+    if (event.key() != Qt::Key_Z || !(event.modifiers() & Qt::ControlModifier))
+        return false;
+    if (event.isAutoRepeat())
+        return true;
+    CGameNight& night = Room().Night();
+    if (event.modifiers() & Qt::ShiftModifier)
+        night.Redo();
+    else
+        night.Undo();
+    return true;
+}
+
+void CBoardDlg::OpenScoresDialog() {
+    CGameNight& night = Room().Night();
+    CScoresDlg dialog(night.Scores(), night.Names(), this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    for (const NightStep& change : dialog.Changes()) {
+        if (change.kind == NightStep::Kind::Score)
+            night.ChangeScore(change.team, change.amount);
+        else if (change.kind == NightStep::Kind::Name)
+            night.RenameTeam(change.team, change.name);
+    }
+}
+
 bool CBoardDlg::OnKeyRelease(QKeyEvent& event) {
+    const bool bPlainS =
+        event.key() == Qt::Key_S && !event.isAutoRepeat() &&
+        !(event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (bPlainS) {
+        OpenScoresDialog();
+        return true;
+    }
     const HostKey* key = HostKeys::KeyOf(event);
     if (key == nullptr || key->action != HostAction::EndGame)
         return false;

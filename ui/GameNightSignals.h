@@ -27,6 +27,7 @@ signals:
     void ClueChanged();
     void ClueClosed();
     void GameEnded();
+    void HistoryChanged();
     void CellChosen(int cell);
 
 private:
@@ -38,6 +39,7 @@ private:
     void OnClueChanged() override { emit ClueChanged(); }
     void OnClueClosed() override { emit ClueClosed(); }
     void OnGameEnded() override { emit GameEnded(); }
+    void OnHistoryChanged() override { emit HistoryChanged(); }
 
     CGameNight& m_night;
 };

@@ -40,7 +40,7 @@ TEST(GameNight, StartsWithNothingPlayedAndNoScore) {
         EXPECT_FALSE(night.IsCellPlayed(cell));
     EXPECT_FALSE(night.IsClueOpen());
     EXPECT_EQ(night.Clue().cell, NO_CELL);
-    EXPECT_TRUE(night.History().empty());
+    EXPECT_TRUE(night.History().Steps().empty());
     EXPECT_FALSE(night.Ended());
 }
 
@@ -68,8 +68,8 @@ TEST(GameNight, ClosingPlaysTheCellAndAddsTheAwardOnTopOfPenalties) {
     EXPECT_EQ(night.Played()[1][2], 1);
     EXPECT_TRUE(night.IsCellPlayed(6));
     EXPECT_FALSE(night.IsClueOpen());
-    ASSERT_EQ(night.History().size(), 1u);
-    const ClueRecord& record = night.History()[0];
+    ASSERT_EQ(night.History().Steps().size(), 1u);
+    const NightStep& record = night.History().Steps()[0];
     EXPECT_EQ(record.cell, 6);
     EXPECT_EQ(record.value, 300);
     EXPECT_EQ(record.penalties, (std::array<int, TEAM_COUNT>{2, 0, 1, 0}));
@@ -116,7 +116,7 @@ TEST(GameNight, WithNoClueOpenThePlayChangesNothing) {
     night.MarkAnswered();
     night.CloseClue();
     EXPECT_EQ(night.Scores(), (TeamScores{0, 0, 0, 0}));
-    EXPECT_TRUE(night.History().empty());
+    EXPECT_TRUE(night.History().Steps().empty());
     EXPECT_TRUE(log.m_log.empty());
 }
 
@@ -130,7 +130,7 @@ TEST(GameNight, EveryCellPlayedIsTheEndOfTheBoard) {
     }
     EXPECT_TRUE(night.AllCellsPlayed());
     EXPECT_EQ(night.Scores(), (TeamScores{1000, 1000, 1000, 1000}));
-    EXPECT_EQ(night.History().size(), 16u);
+    EXPECT_EQ(night.History().Steps().size(), 16u);
 }
 
 TEST(GameNight, TheCountAndTheResponseAreTheClues) {
