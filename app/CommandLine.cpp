@@ -67,6 +67,12 @@ CCommandLineParser Declare(CommandLine& into) {
                               into.buzzerPort = static_cast<std::uint16_t>(port);
                               return {};
                           });
+    parser.AddFlag({"resume"}, "go on with the saved game of the board without asking",
+                   [&into] { into.resume = true; });
+    parser.AddFlag({"new"},
+                   "start a new game without asking, keeping the saved one until the "
+                   "first clue closes",
+                   [&into] { into.resume = false; });
     return parser;
 }
 

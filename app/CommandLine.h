@@ -28,6 +28,9 @@ struct CommandLine : CCommandLineParser::Outcome {
     // (0: any free one).
     bool bBuzzers = false;
     std::optional<std::uint16_t> buzzerPort;
+    // Whether to take up a saved night of the board without asking: yes
+    // (--resume), no (--new), or ask.
+    std::optional<bool> resume;
 
     static CommandLine Parse(int argc, const char* const* argv);
     static CCommandLineParser::Texts Texts();

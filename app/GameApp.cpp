@@ -3,9 +3,12 @@
 #include "BoardDlg.h"
 #include "BuzzRoom.h"
 #include "FirstFrameTrigger.h"
+#include "GameNight.h"
 #include "GameRoom.h"
 #include "HostConsole.h"
 #include "IdleInhibitor.h"
+#include "NightKeeper.h"
+#include "NightStore.h"
 #include "QuestionFileChooser.h"
 #include "RandomGenerator.h"
 #include "WallClock.h"
@@ -75,6 +78,38 @@ std::uint32_t CGameApp::Seed() const {
     return static_cast<std::uint32_t>(WallClock::MillisecondsSinceStart());
 }
 
+void CGameApp::SetNightFolder(const std::string& folder) {
+    m_strNightFolder = folder;
+}
+
+void CGameApp::OfferKeptNight(CBoardDlg& board, const CNightStore& store, const std::string& path,
+                              const std::string& hash) {
+    const CNightStore::Found found = store.Find(path, hash);
+    if (!found.problem.empty()) {
+        QMessageBox box(QMessageBox::Information, QStringLiteral("Quizmora"),
+                        QString::fromStdString(found.problem), QMessageBox::Ok, &board);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+        return;
+    }
+    if (!found.night)
+        return;
+    const bool bResume = m_resumeAnswer ? *m_resumeAnswer : AskToResume(board, *found.night);
+    // Starting afresh keeps the old night on disk until the first step of
+    // the new one replaces it.
+    if (bResume)
+        m_room.Night().Restore(found.night->steps, found.night->undone, found.night->startNames);
+}
+
+bool CGameApp::AskToResume(CBoardDlg& board, const SavedNight& night) const {
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Quizmora"),
+                    QString::fromStdString(CNightStore::ResumeQuestion(night)),
+                    QMessageBox::Yes | QMessageBox::No, &board);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes;
+}
+
 int CGameApp::InitInstance() {
     CBoardDlg board(m_room);
     const std::string startDirectory = WorkingDirectory::Current();
@@ -91,6 +126,16 @@ int CGameApp::InitInstance() {
         m_questionFileListener(*chosen);
     board.m_strQuestionPath = *chosen;
     CRandomGenerator::Process().Seed(Seed());
+    std::unique_ptr<CNightStore> store;
+    std::unique_ptr<CNightKeeper> keeper;
+    const std::string path = QFileInfo(*chosen).absoluteFilePath().toStdString();
+    const std::optional<std::string> hash = CNightStore::HashOfFile(path);
+    // A board that cannot be read ends the game as it always has.
+    if (m_strNightFolder && hash) {
+        store = std::make_unique<CNightStore>(*m_strNightFolder);
+        OfferKeptNight(board, *store, path, *hash);
+        keeper = std::make_unique<CNightKeeper>(m_room.Night(), *store, path, *hash);
+    }
     // A clue may run long; the projector must not go dark meanwhile.
     CIdleInhibitor keepScreenOn;
     keepScreenOn.Inhibit(QStringLiteral("A quiz game is on the screen"));

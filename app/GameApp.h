@@ -7,8 +7,11 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 
 class CBoardDlg;
+class CNightStore;
+struct SavedNight;
 class CGameRoom;
 
 // The application: asks the host for a question file, then runs the board,
@@ -48,9 +51,19 @@ public:
 
     // Plays with buzzers, served on this port (0: any free one).
     void SetBuzzerPort(std::uint16_t port) { m_buzzerPort = port; }
+    // Keeps the night in that folder after every step, and offers a night
+    // kept there for the same board. Without it nothing is kept.
+    void SetNightFolder(const std::string& folder);
+    // Answers the offer without asking: true goes on, false starts afresh.
+    void SetResumeAnswer(std::optional<bool> answer) { m_resumeAnswer = answer; }
 
 private:
     std::optional<QString> ChooseQuestionFile(CBoardDlg& board);
+    // Goes on with the board's kept night if there is one and the host
+    // wants it; tells the host once why a kept night cannot go on.
+    void OfferKeptNight(CBoardDlg& board, const CNightStore& store, const std::string& path,
+                        const std::string& hash);
+    bool AskToResume(CBoardDlg& board, const SavedNight& night) const;
     std::uint32_t Seed() const;
 
     CGameRoom& m_room;
@@ -60,4 +73,6 @@ private:
     std::optional<QString> m_strGivenFile;
     QPointer<QScreen> m_pConsoleScreen;
     std::optional<std::uint16_t> m_buzzerPort;
+    std::optional<std::string> m_strNightFolder;
+    std::optional<bool> m_resumeAnswer;
 };

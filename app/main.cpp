@@ -5,6 +5,7 @@
 #include "GameApp.h"
 #include "GameNight.h"
 #include "GameRoom.h"
+#include "NightStore.h"
 #include "RandomGenerator.h"
 #include "RoomScreen.h"
 #include "ScreenChoice.h"
@@ -117,6 +118,8 @@ int main(int argc, char** argv) {
     app.SetConsoleScreen(consoleScreen);
     if (commandLine.bBuzzers)
         app.SetBuzzerPort(commandLine.buzzerPort.value_or(BuzzService::DEFAULT_PORT));
+    app.SetNightFolder(CNightStore::DefaultFolder());
+    app.SetResumeAnswer(commandLine.resume);
     // A board folder's own Sounds/ follows the start folder's.
     app.SetQuestionFileListener([&soundLocator](const QString& path) {
         soundLocator.SetQuestionFolder(QFileInfo(path).absolutePath().toStdString());

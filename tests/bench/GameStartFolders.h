@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDir>
 #include <QFile>
 #include <QProcessEnvironment>
 #include <QString>
@@ -23,7 +24,16 @@ public:
 
     QProcessEnvironment WithOwnHome(QProcessEnvironment environment) const {
         environment.insert(QStringLiteral("HOME"), m_home.path());
+        // A night the game keeps stays in the test's own home.
+        environment.remove(QStringLiteral("XDG_STATE_HOME"));
         return environment;
+    }
+
+    // Each measured run starts a night of its own: the game would otherwise
+    // ask to go on with the one the run before left.
+    static void ForgetKeptNights(const QProcessEnvironment& environment) {
+        QDir(environment.value(QStringLiteral("HOME")) + QStringLiteral("/.local/state/quizmora"))
+            .removeRecursively();
     }
 
     // No sound server and no bus: SDL finds no device unless one is named.

@@ -54,6 +54,7 @@ std::optional<Steps> RunGame(CXScreen& room, const QProcessEnvironment& environm
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(start);
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    CGameStartFolders::ForgetKeptNights(environment);
     process.start(QStringLiteral(QUIZMORA_BINARY), arguments);
     const auto fail = [&process](const char* what) -> std::optional<Steps> {
         std::fprintf(stderr, "host view bench: %s\n", what);

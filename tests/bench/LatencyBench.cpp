@@ -79,6 +79,7 @@ public:
         process.setWorkingDirectory(m_strStart);
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         const auto started = Clock::now();
+        CGameStartFolders::ForgetKeptNights(environment);
         process.start(program, {});
         const auto chooser = m_screen.WaitFor(IsChooser, 15s);
         if (!chooser || !m_session.FocusWindowNamed(QStringLiteral("^Open Question File$")))

@@ -73,6 +73,7 @@ public:
         game.setProcessEnvironment(environment);
         game.setWorkingDirectory(start);
         game.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        CGameStartFolders::ForgetKeptNights(environment);
         game.start(QStringLiteral(QUIZMORA_BINARY), {});
         if (!m_screen.WaitFor(IsChooser, 15s, POLL_PAUSE) ||
             !m_session.FocusWindowNamed(QStringLiteral("^Open Question File$")))

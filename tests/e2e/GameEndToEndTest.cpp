@@ -90,7 +90,8 @@ protected:
             return;
         if (!bStillRunning && m_bus)
             ExpectEveryInhibitReleased();
-        // The game writes no file: the start folder and the home stay as they were.
+        // The game writes no file but its kept night: the start folder and
+        // the home stay as they were.
         EXPECT_EQ(
             QDir(m_start.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
             StartFolderHoldsSounds() ? QStringList{QStringLiteral("Sounds")} : QStringList{});
@@ -111,6 +112,8 @@ protected:
     QProcessEnvironment GameEnvironment() const {
         QProcessEnvironment environment = s_session->Environment();
         environment.insert(QStringLiteral("HOME"), m_home.path());
+        // The night is kept here, outside the home that must stay empty.
+        environment.insert(QStringLiteral("XDG_STATE_HOME"), StateFolder());
         environment.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("disk"));
         environment.insert(QStringLiteral("SDL_DISKAUDIOFILE"), AudioFile());
         environment.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
@@ -173,6 +176,8 @@ protected:
                   cookies(InhibitCalls(QStringLiteral("Inhibit"))))
             << "an inhibit was left held, or another released";
     }
+
+    QString StateFolder() const { return m_scratch.filePath(QStringLiteral("state")); }
 
     QString AudioFile() const { return m_scratch.filePath(QStringLiteral("audio.raw")); }
 
@@ -859,6 +864,69 @@ TEST_F(GameEndToEnd, TeamNamesShowOnTheBoardAndInTheResult) {
     // "Owls Win!" is shorter than "Team 1 Wins!" by three letters and more.
     EXPECT_GT(unnamed.result, 0);
     EXPECT_LT(named.result + 100, unnamed.result);
+}
+
+TEST_F(GameEndToEnd, CtrlZAfterAPenaltyBringsTheScoreBack) {
+    StartGame({QStringLiteral(QUIZMORA_SOURCE_DIR "/questions/capitals.qzm")});
+    ASSERT_TRUE(WaitFor([this](const QImage& image) { return IsBoard(image); }, 15000));
+    const QImage before = ScoreBox(m_lastScreen, 0);
+    OpenCell(0);
+    ASSERT_TRUE(s_session->Key(QStringLiteral("q")));
+    CloseClueBackToBoard();
+    ASSERT_TRUE(CellPlayed(m_lastScreen, 0));
+    ASSERT_NE(ScoreBox(m_lastScreen, 0), before) << "no penalty for team 1";
+    ASSERT_TRUE(s_session->Key(QStringLiteral("ctrl+z")));
+    EXPECT_TRUE(WaitFor(
+        [&](const QImage& image) {
+            return IsBoard(image) && ScoreBox(image, 0) == before && CellShowsValue(image, 0);
+        },
+        5000))
+        << "the score and the cell did not come back";
+    // Done again, the penalty and the played cell are back.
+    ASSERT_TRUE(s_session->Key(QStringLiteral("ctrl+shift+z")));
+    EXPECT_TRUE(WaitFor(
+        [&](const QImage& image) {
+            return IsBoard(image) && ScoreBox(image, 0) != before && CellPlayed(image, 0);
+        },
+        5000));
+    ASSERT_TRUE(s_session->Key(QStringLiteral("Escape")));
+    EXPECT_EQ(WaitForExit(), 0);
+}
+
+TEST_F(GameEndToEnd, AKilledGameResumesAsOfItsLastClosedClue) {
+    const QString board = QStringLiteral(QUIZMORA_SOURCE_DIR "/questions/capitals.qzm");
+    StartGame({board});
+    ASSERT_TRUE(WaitFor([this](const QImage& image) { return IsBoard(image); }, 15000));
+    OpenCell(5);
+    ASSERT_TRUE(s_session->Key(QStringLiteral("2")));
+    CloseClueBackToBoard();
+    OpenCell(0);
+    ASSERT_TRUE(s_session->Key(QStringLiteral("q")));
+    CloseClueBackToBoard();
+    const QImage closed = m_lastScreen;
+    // Killed in the middle of a clue, with an award made on it.
+    OpenCell(10);
+    ASSERT_TRUE(s_session->Key(QStringLiteral("3")));
+    ::kill(static_cast<pid_t>(m_game->processId()), SIGKILL);
+    ASSERT_TRUE(m_game->waitForFinished(10000));
+    EXPECT_EQ(QDir(StateFolder() + QStringLiteral("/quizmora"))
+                  .entryList({QStringLiteral("night-*")}, QDir::Files)
+                  .size(),
+              1);
+    // A killed game cannot let go of its inhibit; the desktop drops it with
+    // the connection. The next run starts with a bus of its own.
+    StartSessionBus(QStringLiteral("screensaver"));
+
+    StartGame({QStringLiteral("--resume"), board});
+    ASSERT_TRUE(WaitFor([this](const QImage& image) { return IsBoard(image); }, 15000));
+    SaveScreenshot("resumed-board.png");
+    for (int team = 0; team < 4; ++team)
+        EXPECT_EQ(ScoreBox(m_lastScreen, team), ScoreBox(closed, team)) << "team " << team + 1;
+    EXPECT_TRUE(CellPlayed(m_lastScreen, 5));
+    EXPECT_TRUE(CellPlayed(m_lastScreen, 0));
+    EXPECT_TRUE(CellShowsValue(m_lastScreen, 10)) << "the clue killed mid-play is not played";
+    ASSERT_TRUE(s_session->Key(QStringLiteral("Escape")));
+    EXPECT_EQ(WaitForExit(), 0);
 }
 
 class UnpackedPackage : public GameEndToEnd {

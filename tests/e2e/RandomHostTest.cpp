@@ -107,6 +107,8 @@ protected:
         m_game = std::make_unique<QProcess>();
         QProcessEnvironment environment = m_session.Environment();
         environment.insert(QStringLiteral("HOME"), m_home.path());
+        // A night the game keeps stays in the test's own home.
+        environment.remove(QStringLiteral("XDG_STATE_HOME"));
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
         environment.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
         environment.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));

@@ -53,6 +53,8 @@ protected:
         QProcessEnvironment environment = s_session->Environment();
         environment.insert(QStringLiteral("HOME"),
                            s_session->MakeFolder(QStringLiteral("home-%1").arg(++s_nRun)));
+        // A night the game keeps stays in the test's own home.
+        environment.remove(QStringLiteral("XDG_STATE_HOME"));
         environment.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
         m_game->setProcessEnvironment(environment);
         m_game->setWorkingDirectory(s_strStart);

@@ -211,6 +211,7 @@ struct NightCase {
     bool bFit;
     bool bWrap;
     std::optional<TeamNames> names;
+    std::optional<bool> resume;
     std::string problem;
 };
 
@@ -218,24 +219,27 @@ TEST(CommandLine, GameNightOptionsFitWrapNameTheTeamsAndAnswerTheResumeQuestion)
     const std::string longName(41, 'x');
     const std::string longTeams = "Owls," + longName;
     const NightCase cases[] = {
-        {{"board.qzm"}, Action::Run, false, false, std::nullopt, {}},
-        {{"--fit", "--wrap", "board.qzm"}, Action::Run, true, true, std::nullopt, {}},
+        {{"board.qzm"}, Action::Run, false, false, std::nullopt, std::nullopt, {}},
+        {{"--fit", "--wrap", "board.qzm"}, Action::Run, true, true, std::nullopt, std::nullopt, {}},
         {{"--teams", "Owls,Foxes,Bears,Wolves"},
          Action::Run,
          false,
          false,
          TeamNames{"Owls", "Foxes", "Bears", "Wolves"},
+         std::nullopt,
          {}},
         {{"--teams=Owls,,Bears", "--host-view"},
          Action::Run,
          false,
          false,
          TeamNames{"Owls", "", "Bears", ""},
+         std::nullopt,
          {}},
         {{"--teams", longTeams.c_str()},
          Action::BadUsage,
          false,
          false,
+         std::nullopt,
          std::nullopt,
          "--teams: a team's name can be at most 40 bytes long, \"" + std::string(40, 'x') +
              "...\" is 41"},
@@ -244,7 +248,10 @@ TEST(CommandLine, GameNightOptionsFitWrapNameTheTeamsAndAnswerTheResumeQuestion)
          false,
          false,
          std::nullopt,
+         std::nullopt,
          "--teams: there are only 4 teams to name"},
+        {{"--resume"}, Action::Run, false, false, std::nullopt, true, {}},
+        {{"--new", "board.qzm"}, Action::Run, false, false, std::nullopt, false, {}},
     };
     for (const auto& testCase : cases) {
         std::vector<const char*> argv = {"quizmora"};
@@ -259,6 +266,7 @@ TEST(CommandLine, GameNightOptionsFitWrapNameTheTeamsAndAnswerTheResumeQuestion)
         EXPECT_EQ(line.bFit, testCase.bFit) << what;
         EXPECT_EQ(line.bWrap, testCase.bWrap) << what;
         EXPECT_EQ(line.teamNames, testCase.names) << what;
+        EXPECT_EQ(line.resume, testCase.resume) << what;
     }
 }
 
@@ -450,7 +458,7 @@ TEST(CommandLine, EveryProgramsHelpFitsEightyColumnsAndNamesEachOptionOnce) {
     const std::pair<CCommandLineParser::Texts, std::vector<std::string>> programs[] = {
         {CommandLine::Texts(),
          {"--help", "--version", "--list-screens", "--screen", "--host-view", "--fit", "--wrap",
-          "--teams", "--buzzers", "--buzzer-port"}},
+          "--teams", "--buzzers", "--buzzer-port", "--resume", "--new"}},
         {CheckerCommandLine::Texts(), {"--help", "--version", "--screen", "--board", "--wrap"}},
         {BoardCommandLine::Texts(), {"--help", "--version", "--output", "--force", "--paper"}},
         {EditorCommandLine::Texts(), {"--help", "--version"}},
