@@ -213,14 +213,8 @@ bool CBoardDlg::OnKeyPress(QKeyEvent& event) {
 void CBoardDlg::OpenScoresDialog() {
     CGameNight& night = Room().Night();
     CScoresDlg dialog(night.Scores(), night.Names(), this);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    for (const NightStep& change : dialog.Changes()) {
-        if (change.kind == NightStep::Kind::Score)
-            night.ChangeScore(change.team, change.amount);
-        else if (change.kind == NightStep::Kind::Name)
-            night.RenameTeam(change.team, change.name);
-    }
+    if (dialog.exec() == QDialog::Accepted)
+        dialog.ApplyTo(night);
 }
 
 bool CBoardDlg::OnKeyRelease(QKeyEvent& event) {

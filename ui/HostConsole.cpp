@@ -7,12 +7,15 @@
 #include "HostKeyTable.h"
 #include "ResultDlg.h"
 #include "RoomMiniature.h"
+#include "ScoresDlg.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -77,6 +80,43 @@ QString HelpLine(HostAction action) {
     return QString::fromStdString(HostKeyTable::HelpLine(action));
 }
 
+std::string Money(std::int64_t amount) {
+    return (amount < 0 ? "-$" : "$") + std::to_string(amount < 0 ? -amount : amount);
+}
+
+// "Capitals $200: Owls won $200; Foxes -$200. Scores: $0, $200, ..."
+std::string StepLine(const NightStep& step, const TeamNames& names, const NightTally& after,
+                     const BoardText& board) {
+    std::string line;
+    switch (step.kind) {
+    case NightStep::Kind::Clue: {
+        line = DisplayText::BoardBytesToUtf8(board.categories[CellColumn(step.cell)]) + " $" +
+               std::to_string(step.value) + ": ";
+        line += step.awardedTeam == NO_TEAM
+                    ? std::string("nobody won")
+                    : TeamNaming::ShownName(names, step.awardedTeam) + " won " + Money(step.value);
+        for (int team = 0; team < TEAM_COUNT; ++team) {
+            if (step.penalties[team] > 0)
+                line += "; " + TeamNaming::ShownName(names, team) + " " +
+                        Money(-std::int64_t{step.penalties[team]} * step.value);
+        }
+        break;
+    }
+    case NightStep::Kind::Score:
+        line = TeamNaming::ShownName(names, step.team) + "'s score changed by " +
+               (step.amount > 0 ? "+" : "") + Money(step.amount);
+        break;
+    case NightStep::Kind::Name:
+        line = TeamNaming::ShownName(names, step.team) + " renamed " +
+               TeamNaming::ShownName(after.names, step.team);
+        break;
+    }
+    line += ". Scores:";
+    for (int team = 0; team < TEAM_COUNT; ++team)
+        line += (team == 0 ? " " : ", ") + Money(after.scores[team]);
+    return line;
+}
+
 void PaintGround(QLabel& label, const QColor& colour) {
     QPalette palette = label.palette();
     palette.setColor(QPalette::Window, colour);
@@ -107,7 +147,8 @@ CHostConsole::CHostConsole(CGameRoom& room, QWidget* parent)
     CGameNightSignals& nightSignals = room.Signals();
     for (auto change : {&CGameNightSignals::BoardChanged, &CGameNightSignals::ScoresChanged,
                         &CGameNightSignals::ClueOpened, &CGameNightSignals::ClueChanged,
-                        &CGameNightSignals::ClueClosed, &CGameNightSignals::GameEnded})
+                        &CGameNightSignals::ClueClosed, &CGameNightSignals::GameEnded,
+                        &CGameNightSignals::HistoryChanged, &CGameNightSignals::TeamNamesChanged})
         connect(&nightSignals, change, this, refreshSoon);
     connect(&nightSignals, &CGameNightSignals::CellChanged, this, refreshSoon);
 }
@@ -121,6 +162,7 @@ void CHostConsole::CreateControls() {
     m_labelKeys->setObjectName(QStringLiteral("Keys"));
     layout->addWidget(CreateCluePanel(), 1, 0);
     layout->addWidget(m_labelKeys, 1, 1, Qt::AlignTop);
+    layout->addWidget(CreateHistoryPanel(), 2, 0, 1, 2);
     layout->setColumnStretch(0, 3);
     layout->setColumnStretch(1, 2);
     layout->setRowStretch(1, 1);
@@ -199,9 +241,64 @@ void CHostConsole::ClickCell(int cell) {
     m_room.Signals().ChooseCell(cell);
 }
 
+QWidget* CHostConsole::CreateHistoryPanel() {
+    auto* panel = new QWidget(this);
+    auto* row = new QHBoxLayout(panel);
+    m_listHistory = new QListWidget(panel);
+    m_listHistory->setObjectName(QStringLiteral("History"));
+    m_listHistory->setFocusPolicy(Qt::NoFocus);
+    row->addWidget(m_listHistory, 1);
+    auto* buttons = new QVBoxLayout;
+    m_btnUndo = new QPushButton(QStringLiteral("Undo (Ctrl+Z)"), panel);
+    m_btnUndo->setObjectName(QStringLiteral("Undo"));
+    m_btnRedo = new QPushButton(QStringLiteral("Redo (Ctrl+Shift+Z)"), panel);
+    m_btnRedo->setObjectName(QStringLiteral("Redo"));
+    m_btnScores = new QPushButton(QStringLiteral("Scores and names... (S)"), panel);
+    m_btnScores->setObjectName(QStringLiteral("ChangeScores"));
+    for (QPushButton* button : {m_btnUndo, m_btnRedo, m_btnScores}) {
+        // The keyboard stays the console's, so keys reach the room.
+        button->setFocusPolicy(Qt::NoFocus);
+        buttons->addWidget(button);
+    }
+    buttons->addStretch(1);
+    row->addLayout(buttons);
+    connect(m_btnUndo, &QPushButton::clicked, this, [this] { m_room.Night().Undo(); });
+    connect(m_btnRedo, &QPushButton::clicked, this, [this] { m_room.Night().Redo(); });
+    connect(m_btnScores, &QPushButton::clicked, this, &CHostConsole::ChangeScores);
+    return panel;
+}
+
+void CHostConsole::ChangeScores() {
+    CGameNight& night = m_room.Night();
+    CScoresDlg dialog(night.Scores(), night.Names(), this);
+    if (dialog.exec() == QDialog::Accepted)
+        dialog.ApplyTo(night);
+}
+
+void CHostConsole::RefreshHistory() {
+    const CGameNight& night = m_room.Night();
+    const CNightHistory& history = night.History();
+    NightTally tally;
+    tally.names = history.StartNames();
+    m_listHistory->clear();
+    for (std::size_t at = 0; at < history.Standing(); ++at) {
+        const NightStep& step = history.Steps()[at];
+        const TeamNames namesBefore = tally.names;
+        NightSteps::Apply(step, tally);
+        m_listHistory->addItem(QStringLiteral("%1. %2").arg(at + 1).arg(
+            QString::fromStdString(StepLine(step, namesBefore, tally, night.Board()))));
+    }
+    m_listHistory->scrollToBottom();
+    const bool bBetweenClues = BoardIsShowing() && !night.IsClueOpen();
+    m_btnUndo->setEnabled(bBetweenClues && history.CanUndo());
+    m_btnRedo->setEnabled(bBetweenClues && history.CanRedo());
+    m_btnScores->setEnabled(bBetweenClues);
+}
+
 void CHostConsole::Refresh() {
     RefreshBoard();
     RefreshClue();
+    RefreshHistory();
     m_miniature->update();
 }
 

@@ -11,6 +11,7 @@
 class CGameRoom;
 class CRoomMiniature;
 class QLabel;
+class QListWidget;
 class QPushButton;
 class QScreen;
 
@@ -57,6 +58,11 @@ public:
     QLabel* m_labelCountdown = nullptr;
     QLabel* m_labelPenalties = nullptr;
     QLabel* m_labelKeys = nullptr;
+    // The night so far, a line per step with the scores after it.
+    QListWidget* m_listHistory = nullptr;
+    QPushButton* m_btnUndo = nullptr;
+    QPushButton* m_btnRedo = nullptr;
+    QPushButton* m_btnScores = nullptr;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -67,6 +73,9 @@ private:
     void CreateControls();
     QWidget* CreateBoardPanel();
     QWidget* CreateCluePanel();
+    QWidget* CreateHistoryPanel();
+    void RefreshHistory();
+    void ChangeScores();
     void ClickCell(int cell);
     void RefreshBoard();
     void RefreshClue();

@@ -1,5 +1,7 @@
 #include "ScoresDlg.h"
 
+#include "GameNight.h"
+
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -85,4 +87,13 @@ std::vector<NightStep> CScoresDlg::Changes() const {
         }
     }
     return changes;
+}
+
+void CScoresDlg::ApplyTo(CGameNight& night) const {
+    for (const NightStep& change : Changes()) {
+        if (change.kind == NightStep::Kind::Score)
+            night.ChangeScore(change.team, change.amount);
+        else if (change.kind == NightStep::Kind::Name)
+            night.RenameTeam(change.team, change.name);
+    }
 }

@@ -7,6 +7,7 @@
 #include <array>
 #include <vector>
 
+class CGameNight;
 class QLabel;
 class QLineEdit;
 class QSpinBox;
@@ -24,6 +25,8 @@ public:
 
     // What the host changed, one step per score and per name, in team order.
     std::vector<NightStep> Changes() const;
+    // Makes each change a step of the night.
+    void ApplyTo(CGameNight& night) const;
 
     std::array<QLineEdit*, TEAM_COUNT> m_editName{};
     std::array<QSpinBox*, TEAM_COUNT> m_spinScore{};

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QListWidget>
+
 #include <QCloseEvent>
 #include <QLabel>
 
@@ -327,6 +329,38 @@ TEST_F(HostConsoleTest, ScoresAndTheResultReachTheConsole) {
             EXPECT_FALSE(result->isVisible());
         });
         ReleaseOnConsole(Qt::Key_X);
+    });
+}
+
+TEST_F(HostConsoleTest, TheNightsHistoryAndItsUndoAreOnTheConsole) {
+    Play([&] {
+        WhenModal<CClueDlg>([&](CClueDlg* clue) {
+            ReleaseKey(clue, Qt::Key_Q);
+            ReleaseKey(clue, Qt::Key_2);
+            PressKey(clue, Qt::Key_Return);
+        });
+        ClickConsoleCell(1);
+        m_console.FlushRefresh();
+        ASSERT_EQ(m_console.m_listHistory->count(), 1);
+        EXPECT_EQ(m_console.m_listHistory->item(0)->text(),
+                  QStringLiteral("1. Capitals $200: Team 2 won $200; Team 1 -$200. Scores: "
+                                 "-$200, $200, $0, $0"));
+        ASSERT_TRUE(m_console.m_btnUndo->isEnabled());
+        EXPECT_FALSE(m_console.m_btnRedo->isEnabled());
+        QTest::mouseClick(m_console.m_btnUndo, Qt::LeftButton);
+        m_console.FlushRefresh();
+        // The room sees the mended scores and the cell back at once.
+        EXPECT_EQ(m_night.Scores(), (TeamScores{0, 0, 0, 0}));
+        EXPECT_FALSE(m_night.IsCellPlayed(1));
+        EXPECT_NE(m_board.m_btnCell[1]->Image(), &m_board.m_bmpPlayed);
+        EXPECT_EQ(m_board.m_editScore[0]->Text(), QStringLiteral("Team 1\r\n$0"));
+        EXPECT_EQ(m_console.m_listHistory->count(), 0);
+        EXPECT_TRUE(m_console.m_btnRedo->isEnabled());
+        QTest::mouseClick(m_console.m_btnRedo, Qt::LeftButton);
+        m_console.FlushRefresh();
+        EXPECT_EQ(m_night.Scores(), (TeamScores{-200, 200, 0, 0}));
+        EXPECT_EQ(m_console.m_listHistory->count(), 1);
+        PressKey(&m_board, Qt::Key_Escape);
     });
 }
 
