@@ -20,8 +20,6 @@
 
 namespace {
 
-using Severity = CQuestionFileDiagnosis::Severity;
-
 CWholeFileWriter::Existing ExistingFile(bool bForce) {
     return bForce ? CWholeFileWriter::Existing::Replace : CWholeFileWriter::Existing::Keep;
 }
@@ -61,8 +59,7 @@ bool CBoardTool::Report(const std::string& path, const std::vector<Finding>& fin
         const std::string where = finding.line > 0
                                       ? PrintableText(path) + ":" + std::to_string(finding.line)
                                       : PrintableText(path);
-        std::fprintf(m_pErr, "%s: %s: %s\n", where.c_str(),
-                     CQuestionFileDiagnosis::SeverityName(finding.severity),
+        std::fprintf(m_pErr, "%s: %s: %s\n", where.c_str(), SeverityName(finding.severity),
                      PrintableText(finding.text).c_str());
     }
     return bSerious;

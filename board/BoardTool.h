@@ -24,8 +24,6 @@ public:
     Status Run();
 
 private:
-    using Finding = CQuestionFileDiagnosis::Finding;
-
     Status ToCsv();
     Status FromCsv();
     Status ToXlsx();

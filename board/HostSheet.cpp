@@ -117,7 +117,7 @@ bool CHostSheet::CutOffInRoom(ScreenFit::Box box, const QString& text) const {
     return !text.isEmpty() && !ScreenFit::Measure(box, text, m_roomScreen).bFits;
 }
 
-std::vector<CHostSheet::Finding> CHostSheet::Findings() const {
+std::vector<Finding> CHostSheet::Findings() const {
     std::vector<Finding> findings;
     for (int line = 0; line < BoardLines::LINE_COUNT; ++line) {
         const QString text = ShownText(line);
@@ -125,7 +125,7 @@ std::vector<CHostSheet::Finding> CHostSheet::Findings() const {
         if (missing.isEmpty())
             continue;
         findings.push_back(
-            {CQuestionFileDiagnosis::Severity::Warning, line + 1,
+            {Severity::Warning, line + 1,
              BoardLines::RoleOfLine(m_board, line) +
                  " has characters no installed font can draw: " + GlyphCheck::Describe(missing) +
                  "; the sheet shows a box in their place (" + FontPackages::For(missing) +

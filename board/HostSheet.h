@@ -1,7 +1,7 @@
 #pragma once
 
 #include "BoardText.h"
-#include "QuestionFileDiagnosis.h"
+#include "Finding.h"
 #include "ScreenFit.h"
 
 #include <QByteArray>
@@ -24,8 +24,6 @@ class QPainter;
 // screen, so each text the room sees cut off carries a mark.
 class CHostSheet final {
 public:
-    using Finding = CQuestionFileDiagnosis::Finding;
-
     static constexpr QSize DEFAULT_ROOM_SCREEN{1024, 768};
 
     CHostSheet(const BoardText& board, QString fileName, QDate made,

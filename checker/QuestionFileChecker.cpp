@@ -14,8 +14,6 @@
 
 namespace {
 
-using Severity = CQuestionFileDiagnosis::Severity;
-
 std::string OpenFailure(const WholeFile& file) {
     if (file.opened == CRawFileStream::OpenResult::Folder)
         return "cannot open: " + file.openReason + ", not a question file";
@@ -93,8 +91,7 @@ CQuestionFileChecker::Outcome CQuestionFileChecker::NotChecked(const std::string
     return Outcome::Unreadable;
 }
 
-std::vector<CQuestionFileChecker::Finding>
-CQuestionFileChecker::FitFindings(const Diagnosis& diagnosis) const {
+std::vector<Finding> CQuestionFileChecker::FitFindings(const Diagnosis& diagnosis) const {
     std::vector<Finding> findings;
     for (const auto& [line, index, text] : ShownLines(diagnosis)) {
         if (text.isEmpty())
@@ -125,8 +122,7 @@ CQuestionFileChecker::FitFindings(const Diagnosis& diagnosis) const {
     return findings;
 }
 
-std::vector<CQuestionFileChecker::Finding>
-CQuestionFileChecker::GlyphFindings(const Diagnosis& diagnosis) {
+std::vector<Finding> CQuestionFileChecker::GlyphFindings(const Diagnosis& diagnosis) {
     std::vector<Finding> findings;
     for (const auto& [line, index, text] : ShownLines(diagnosis)) {
         const QString missing =
@@ -145,7 +141,7 @@ void CQuestionFileChecker::PrintFinding(const std::string& path, const Finding& 
     const std::string where = finding.line > 0
                                   ? PrintableText(path) + ":" + std::to_string(finding.line)
                                   : PrintableText(path);
-    std::fprintf(m_pOut, "%s: %s: %s\n", where.c_str(), Diagnosis::SeverityName(finding.severity),
+    std::fprintf(m_pOut, "%s: %s: %s\n", where.c_str(), SeverityName(finding.severity),
                  PrintableText(finding.text).c_str());
 }
 

@@ -22,7 +22,6 @@ public:
 
 private:
     using Diagnosis = CQuestionFileDiagnosis;
-    using Finding = CQuestionFileDiagnosis::Finding;
 
     std::vector<Finding> FitFindings(const Diagnosis& diagnosis) const;
     static std::vector<Finding> GlyphFindings(const Diagnosis& diagnosis);

@@ -20,7 +20,7 @@ public:
         bool bOpened = false;
         // Why not, when not.
         QString problem;
-        std::vector<CQuestionFileDiagnosis::Finding> findings;
+        std::vector<Finding> findings;
     };
 
     // An empty board with no file.

@@ -34,10 +34,10 @@ QString TableLimitName() {
     return QString::fromStdString(BoardCsv::TableLimitName());
 }
 
-QStringList ErrorLines(const std::vector<BoardCsv::Finding>& findings) {
+QStringList ErrorLines(const std::vector<Finding>& findings) {
     QStringList lines;
     for (const auto& finding : findings) {
-        if (finding.severity != BoardCsv::Severity::Error)
+        if (finding.severity != Severity::Error)
             continue;
         const QString text = QString::fromStdString(finding.text);
         lines << (finding.line > 0 ? QStringLiteral("Line %1: %2").arg(finding.line).arg(text)

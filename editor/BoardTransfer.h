@@ -3,7 +3,7 @@
 #include "BoardCsv.h"
 #include "BoardSteps.h"
 #include "BoardText.h"
-#include "QuestionFileDiagnosis.h"
+#include "Finding.h"
 
 #include <QObject>
 #include <QPageSize>
@@ -41,7 +41,7 @@ public:
     // when the host cancels.
     using Printing =
         std::function<bool(QWidget* parent, const std::function<void(QPagedPaintDevice&)>& print)>;
-    using Findings = std::vector<CQuestionFileDiagnosis::Finding>;
+    using Findings = std::vector<Finding>;
 
     // boardPath gives the board's file, empty when never saved; roomScreen
     // the projector's size the sheet marks cut-off texts for.

@@ -289,13 +289,12 @@ void CEditorWindow::ShowSavedLines() {
     UpdateStatus();
 }
 
-void CEditorWindow::ShowFindings(const std::vector<CQuestionFileDiagnosis::Finding>& findings) {
+void CEditorWindow::ShowFindings(const std::vector<Finding>& findings) {
     QVector<CProblemList::SourceItem> items;
     for (const auto& finding : findings) {
         const QString where =
             finding.line > 0 ? QStringLiteral("Line %1: ").arg(finding.line) : QString();
-        items.push_back({where +
-                             QLatin1String(CQuestionFileDiagnosis::SeverityName(finding.severity)) +
+        items.push_back({where + QLatin1String(SeverityName(finding.severity)) +
                              QStringLiteral(": ") + QString::fromStdString(finding.text),
                          finding.line});
     }
@@ -583,16 +582,14 @@ void CEditorWindow::ApplyLines(const CBoardSteps::Lines& lines, int focusLine) {
 }
 
 // What a pasted block or an imported table brought in, by its own lines.
-void CEditorWindow::ShowBroughtFindings(
-    const std::vector<CQuestionFileDiagnosis::Finding>& findings) {
+void CEditorWindow::ShowBroughtFindings(const std::vector<Finding>& findings) {
     QVector<CProblemList::SourceItem> items;
     for (const auto& finding : findings) {
-        items.push_back(
-            {QStringLiteral("Table line %1: %2: %3")
-                 .arg(finding.line)
-                 .arg(QLatin1String(CQuestionFileDiagnosis::SeverityName(finding.severity)),
-                      QString::fromStdString(finding.text)),
-             0});
+        items.push_back({QStringLiteral("Table line %1: %2: %3")
+                             .arg(finding.line)
+                             .arg(QLatin1String(SeverityName(finding.severity)),
+                                  QString::fromStdString(finding.text)),
+                         0});
     }
     for (const int line : m_pTransfer->SpacedLines()) {
         items.push_back({QStringLiteral("Line %1, %2: its line breaks are now spaces, as a save "

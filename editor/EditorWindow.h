@@ -91,14 +91,14 @@ private:
     void AddBoardStepEntries(QMenu* edit);
     void StepAtFocus(bool (CBoardSteps::*step)(int, int), int direction);
     void ApplyLines(const std::array<QString, BoardLines::LINE_COUNT>& lines, int focusLine);
-    void ShowBroughtFindings(const std::vector<CQuestionFileDiagnosis::Finding>& findings);
+    void ShowBroughtFindings(const std::vector<Finding>& findings);
     void CreateScreenChoice();
     void CreateFindingsPane();
     bool MaySetAsideChanges();
     bool SaveTo(const QString& path);
     bool MayPlayAsItIs();
     void LoadIntoForm();
-    void ShowFindings(const std::vector<CQuestionFileDiagnosis::Finding>& findings);
+    void ShowFindings(const std::vector<Finding>& findings);
     void OnEdited(int line);
     void ShowLineInPreview(int line);
     void UpdateStatus();

@@ -2,7 +2,7 @@
 
 #include "BoardText.h"
 #include "CsvFormat.h"
-#include "QuestionFileDiagnosis.h"
+#include "Finding.h"
 
 #include <array>
 #include <cstddef>
@@ -15,8 +15,9 @@
 // share with co-hosts, read back into the 36 lines of a question file.
 namespace BoardCsv {
 
-using Finding = CQuestionFileDiagnosis::Finding;
-using Severity = CQuestionFileDiagnosis::Severity;
+// The names the table code has always used for the one finding type.
+using Finding = ::Finding;
+using Severity = ::Severity;
 
 constexpr int LINE_COUNT = BoardLines::LINE_COUNT;
 

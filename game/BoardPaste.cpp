@@ -60,10 +60,9 @@ Outline OutlineOf(std::string_view text) {
 }
 
 bool StartsWithHeader(const BoardCsv::Placed& placed) {
-    return std::none_of(placed.findings.begin(), placed.findings.end(),
-                        [](const BoardCsv::Finding& f) {
-                            return f.line == 1 && f.severity == BoardCsv::Severity::Error;
-                        });
+    return std::none_of(placed.findings.begin(), placed.findings.end(), [](const Finding& f) {
+        return f.line == 1 && f.severity == Severity::Error;
+    });
 }
 
 } // namespace
@@ -92,7 +91,7 @@ Pasted Read(std::string_view text) {
         return pasted;
     pasted.placed = BoardCsv::FromCsv(std::string(TAB_HEADER) + std::string(text));
     // The header is ours: the host's rows keep their own line numbers.
-    for (BoardCsv::Finding& finding : pasted.placed.findings)
+    for (Finding& finding : pasted.placed.findings)
         finding.line = std::max(finding.line - 1, 1);
     for (int& line : pasted.placed.tableLines)
         line = std::max(line - 1, 0);

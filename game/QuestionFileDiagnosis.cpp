@@ -127,18 +127,6 @@ std::string CQuestionFileDiagnosis::DescribeControlBytes(std::string_view shown)
            "): the room sees a box or nothing in " + (count == 1 ? "its" : "their") + " place";
 }
 
-const char* CQuestionFileDiagnosis::SeverityName(Severity severity) {
-    switch (severity) {
-    case Severity::Error:
-        return "error";
-    case Severity::Warning:
-        return "warning";
-    case Severity::Note:
-        break;
-    }
-    return "note";
-}
-
 int CQuestionFileDiagnosis::Count(Severity severity) const {
     return static_cast<int>(
         std::count_if(m_findings.begin(), m_findings.end(),

@@ -2,6 +2,7 @@
 
 #include "BoardText.h"
 #include "ByteStream.h"
+#include "Finding.h"
 #include "QuestionReader.h"
 #include "TextModeStream.h"
 
@@ -16,14 +17,8 @@
 // splits them, so the two never disagree.
 class CQuestionFileDiagnosis final {
 public:
-    enum class Severity { Error, Warning, Note };
-
-    struct Finding {
-        Severity severity;
-        // 1-based; 0 for the file as a whole.
-        int line;
-        std::string text;
-    };
+    using Severity = ::Severity;
+    using Finding = ::Finding;
 
     struct Line {
         int number;
@@ -70,8 +65,6 @@ public:
     // as the end of a finding: "has 2 control bytes (first at byte 5: tab):
     // the room sees a box or nothing in their place"; empty for none.
     static std::string DescribeControlBytes(std::string_view shown);
-    // "error", "warning" or "note", as compilers say them.
-    static const char* SeverityName(Severity severity);
 
     const std::vector<Line>& Lines() const { return m_lines; }
     const std::vector<Finding>& Findings() const { return m_findings; }

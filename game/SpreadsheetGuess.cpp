@@ -165,16 +165,16 @@ Reading ReadingOf(std::string_view field) {
     return Reading::Text;
 }
 
-std::vector<CQuestionFileDiagnosis::Finding> Findings(const BoardText& board) {
+std::vector<Finding> Findings(const BoardText& board) {
     // The fields exactly as the table holds them.
     const CsvFormat::Table table = CsvFormat::Split(BoardCsv::ToCsv(board), ',');
-    std::vector<CQuestionFileDiagnosis::Finding> findings;
+    std::vector<Finding> findings;
     const auto check = [&](const std::string& field, int line, int tableLine) {
         const Reading reading = ReadingOf(field);
         if (reading == Reading::Text)
             return;
         findings.push_back(
-            {CQuestionFileDiagnosis::Severity::Warning, line + 1,
+            {Severity::Warning, line + 1,
              BoardLines::RoleOfLine(board, line) + " \"" + field + "\" (line " +
                  std::to_string(tableLine) + " of the table): a spreadsheet reads it as " +
                  WhatItBecomes(reading) + ", not as the text typed; to-xlsx keeps it as text"});

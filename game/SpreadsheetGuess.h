@@ -1,7 +1,7 @@
 #pragma once
 
 #include "BoardText.h"
-#include "QuestionFileDiagnosis.h"
+#include "Finding.h"
 
 #include <string_view>
 #include <vector>
@@ -18,6 +18,6 @@ Reading ReadingOf(std::string_view field);
 
 // A warning for each category, clue and response of the board's table that a
 // spreadsheet would not keep as text. Lines are the question file's.
-std::vector<CQuestionFileDiagnosis::Finding> Findings(const BoardText& board);
+std::vector<Finding> Findings(const BoardText& board);
 
 } // namespace SpreadsheetGuess
