@@ -10,7 +10,10 @@
 #include "BuzzRoom.h"
 #include "ClueDlg.h"
 #include "ColorEdit.h"
+#include "GameNight.h"
+#include "GameRoom.h"
 #include "RoomEvents.h"
+#include "RoomScreen.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -29,6 +32,8 @@
 namespace {
 
 constexpr int RUNS = 20;
+// Each run of key 5 plays a cell of the board's sixteen, quiet and loaded.
+constexpr int KEY_RUNS = 8;
 
 bool Within(int timeoutMs, const std::function<bool()>& condition) {
     QDeadlineTimer deadline(timeoutMs);
@@ -107,22 +112,23 @@ struct Figures {
 
 class Bench {
 public:
-    Bench() : m_room(m_board) {}
-
     bool Start() {
         QString problem;
-        if (!m_room.Start(0, &problem)) {
+        if (!m_buzzers.Start(0, &problem)) {
             std::printf("buzz bench: %s\n", qPrintable(problem));
             return false;
         }
         return true;
     }
 
-    std::unique_ptr<CClueDlg> OpenClue() {
-        auto clue = std::make_unique<CClueDlg>(m_cues, m_scores);
+    // With bPlayed, the night plays the clue too, as for the host's keys.
+    std::unique_ptr<CClueDlg> OpenClue(bool bPlayed = false) {
+        if (bPlayed)
+            m_night.OpenClue(m_nNextCell++);
+        auto clue = std::make_unique<CClueDlg>(m_room);
         clue->SetClue("The capital of France");
         clue->SetResponse("What is Paris?");
-        CRoomEvents::Instance().NoteOpened(clue.get());
+        m_room.Events().NoteOpened(clue.get());
         clue->show();
         Within(5000, [&] { return clue->isVisible(); });
         QCoreApplication::processEvents();
@@ -131,8 +137,10 @@ public:
 
     void CloseClue(std::unique_ptr<CClueDlg>& clue) {
         clue->close();
-        CRoomEvents::Instance().NoteClosed(clue.get());
+        m_room.Events().NoteClosed(clue.get());
         clue.reset();
+        if (m_night.IsClueOpen())
+            m_night.CloseClue();
         QCoreApplication::processEvents();
     }
 
@@ -154,7 +162,7 @@ public:
 
     // From key 5 to the response painted.
     bool TimeResponse(Figures& into) {
-        auto clue = OpenClue();
+        auto clue = OpenClue(true);
         PaintClock painted;
         clue->m_editResponse->installEventFilter(&painted);
         const std::int64_t startUs = BuzzClock::NowUs();
@@ -166,24 +174,28 @@ public:
         return bShown;
     }
 
-    CBoardDlg m_board;
-    BuzzRoom m_room;
-
 private:
     struct Silence final : ICuePlayer {
         void PlayCue(SoundCue) override {}
     } m_cues;
-    TeamScores m_scores{};
+    CGameNight m_night;
+    CRoomScreen m_screen;
+    int m_nNextCell = 0;
+
+public:
+    CGameRoom m_room{m_night, m_cues, m_screen};
+    CBoardDlg m_board{m_room};
+    BuzzRoom m_buzzers{m_room, m_board};
 };
 
 void PhonePresses(Bench& bench) {
-    QWebSocket phone(Origin(bench.m_room.Service()));
-    phone.open(ChannelUrl(bench.m_room.Service()));
+    QWebSocket phone(Origin(bench.m_buzzers.Service()));
+    phone.open(ChannelUrl(bench.m_buzzers.Service()));
     if (!Within(5000, [&] { return phone.state() == QAbstractSocket::ConnectedState; }))
         return;
     phone.sendTextMessage("join 1");
     phone.sendTextMessage("rtt 300");
-    Within(1000, [&] { return !bench.m_room.Members().empty(); });
+    Within(1000, [&] { return !bench.m_buzzers.Members().empty(); });
     Figures figures;
     for (int run = 0; run < RUNS; ++run) {
         bench.TimeName([&] { phone.sendTextMessage(QString("buzz %1").arg(BuzzClock::NowUs())); },
@@ -203,7 +215,7 @@ void ControllerPresses(Bench& bench) {
         SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
     SDL_Joystick* joystick = SDL_JoystickOpen(index);
     const auto controllerIn = [&](int team) {
-        for (const auto& [device, member] : bench.m_room.Members()) {
+        for (const auto& [device, member] : bench.m_buzzers.Members()) {
             if (member.bController && member.team == team)
                 return true;
         }
@@ -221,7 +233,7 @@ void ControllerPresses(Bench& bench) {
         Within(50, [] { return false; });
         QTest::keyPress(QApplication::activeModalWidget()->windowHandle(), Qt::Key_Return);
     });
-    bench.m_room.RunJoinScreen(nullptr);
+    bench.m_buzzers.RunJoinScreen(nullptr);
     Figures figures;
     for (int run = 0; run < RUNS; ++run) {
         bench.TimeName([&] { SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_A, 1); },
@@ -236,21 +248,22 @@ void ControllerPresses(Bench& bench) {
 
 void KeyFiveUnderLoad(Bench& bench) {
     Figures quiet;
-    for (int run = 0; run < RUNS; ++run)
+    for (int run = 0; run < KEY_RUNS; ++run)
         bench.TimeResponse(quiet);
     QThread thread;
-    auto* crowd = new Crowd(ChannelUrl(bench.m_room.Service()), Origin(bench.m_room.Service()));
+    auto* crowd =
+        new Crowd(ChannelUrl(bench.m_buzzers.Service()), Origin(bench.m_buzzers.Service()));
     crowd->moveToThread(&thread);
     QObject::connect(&thread, &QThread::finished, crowd, &QObject::deleteLater);
     thread.start();
     // The phone of the first figure has gone: 63 stay and one floods.
     QMetaObject::invokeMethod(crowd, [crowd] { crowd->Open(BuzzGate::MAX_CONNECTIONS - 1); });
     Within(10000, [&] {
-        return bench.m_room.Service().OpenConnections() >= BuzzGate::MAX_CONNECTIONS - 1;
+        return bench.m_buzzers.Service().OpenConnections() >= BuzzGate::MAX_CONNECTIONS - 1;
     });
-    const int open = bench.m_room.Service().OpenConnections();
+    const int open = bench.m_buzzers.Service().OpenConnections();
     Figures loaded;
-    for (int run = 0; run < RUNS; ++run)
+    for (int run = 0; run < KEY_RUNS; ++run)
         bench.TimeResponse(loaded);
     thread.quit();
     thread.wait();
