@@ -5,6 +5,7 @@
 #include "BoardForm.h"
 #include "BoardSteps.h"
 #include "BoardTransfer.h"
+#include "EditorTestSupport.h"
 #include "EditorWindow.h"
 #include "ScreenTestSupport.h"
 #include "SheetExportDialog.h"
@@ -56,9 +57,7 @@ class EditorBoardSteps : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(m_dir.isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.path());
-        QCoreApplication::setOrganizationName(QStringLiteral("Quizmora"));
-        QCoreApplication::setApplicationName(QStringLiteral("quizmora-editor-test"));
+        EditorTest::UseScratchSettings(m_dir.path());
         m_window.Transfer()->SetFileChooser(
             [this](QWidget*, CBoardTransfer::Kind, bool) { return m_strChosen; });
         m_window.resize(1200, 800);

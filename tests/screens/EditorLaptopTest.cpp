@@ -7,6 +7,7 @@
 #include "BoardPreview.h"
 #include "BoardTransfer.h"
 #include "EditorPlacement.h"
+#include "EditorTestSupport.h"
 #include "EditorWindow.h"
 #include "ProblemList.h"
 #include "ScreenTestSupport.h"
@@ -16,7 +17,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QScrollArea>
-#include <QSettings>
 #include <QStatusBar>
 #include <QTemporaryDir>
 
@@ -31,20 +31,11 @@ namespace {
 
 using namespace ScreenTest;
 
-QStringList Texts(const QListWidget* list) {
-    QStringList texts;
-    for (int i = 0; i < list->count(); ++i)
-        texts << list->item(i)->text();
-    return texts;
-}
-
 class EditorOnALaptop : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(m_dir.isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.path());
-        QCoreApplication::setOrganizationName(QStringLiteral("Quizmora"));
-        QCoreApplication::setApplicationName(QStringLiteral("quizmora-editor-test"));
+        EditorTest::UseScratchSettings(m_dir.path());
         ASSERT_EQ(ScreenSize(), QSize(1366, 768));
         EditorPlacement::Show(m_window);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_window));
@@ -58,11 +49,7 @@ protected:
     }
 
     void TypeInto(int line, const QString& text) {
-        QLineEdit* edit = Field(line)->Edit();
-        edit->setFocus();
-        edit->selectAll();
-        for (const QChar c : text)
-            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        EditorTest::TypeInto(Field(line)->Edit(), text);
     }
 
     QTemporaryDir m_dir;
@@ -141,7 +128,7 @@ TEST_F(EditorOnALaptop, LineBreaksInABroughtCellBecomeSpacesAtOnce) {
         const int response9 = 4 + 2 * 9 + 1;
         EXPECT_EQ(Field(clue5)->Text(), QStringLiteral("Two lines")) << how;
         EXPECT_EQ(Field(response9)->Text(), QStringLiteral("Three  more lines")) << how;
-        const QStringList problems = Texts(m_window.FindingsList());
+        const QStringList problems = EditorTest::Texts(m_window.FindingsList());
         EXPECT_EQ(problems.filter(QStringLiteral("line breaks are now spaces")).size(), 2)
             << how << ": " << qPrintable(problems.join('\n'));
         EXPECT_EQ(problems.filter(QStringLiteral("Line %1, ").arg(clue5 + 1)).size(), 1) << how;

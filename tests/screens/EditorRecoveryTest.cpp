@@ -3,6 +3,7 @@
 // kept while the host works, and the offer at the next start.
 #include "BoardField.h"
 #include "BoardForm.h"
+#include "EditorTestSupport.h"
 #include "EditorWindow.h"
 #include "RecoveryKeeper.h"
 #include "RecoveryOffer.h"
@@ -12,7 +13,6 @@
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
-#include <QSettings>
 #include <QStatusBar>
 #include <QSysInfo>
 #include <QTemporaryDir>
@@ -169,9 +169,7 @@ class RecoveryInTheEditor : public RecoveryFolder {
 protected:
     void SetUp() override {
         RecoveryFolder::SetUp();
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.path());
-        QCoreApplication::setOrganizationName(QStringLiteral("Quizmora"));
-        QCoreApplication::setApplicationName(QStringLiteral("quizmora-editor-test"));
+        EditorTest::UseScratchSettings(m_dir.path());
         m_pWindow = std::make_unique<CEditorWindow>();
         m_pStore = std::make_unique<CRecoveryStore>(Folder());
         m_pKeeper = std::make_unique<CRecoveryKeeper>(*m_pWindow, *m_pStore);
@@ -187,11 +185,7 @@ protected:
     }
 
     void TypeInto(int line, const QString& text) {
-        QLineEdit* edit = m_pWindow->Form()->Field(line)->Edit();
-        edit->setFocus();
-        edit->selectAll();
-        for (const QChar c : text)
-            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        EditorTest::TypeInto(m_pWindow->Form()->Field(line)->Edit(), text);
     }
 
     QString FieldText(int line) const { return m_pWindow->Form()->Field(line)->Text(); }

@@ -5,6 +5,7 @@
 #include "BoardPreview.h"
 #include "BoardTransfer.h"
 #include "Colors.h"
+#include "EditorTestSupport.h"
 #include "EditorWindow.h"
 #include "PrivateTmpfs.h"
 #include "ProblemList.h"
@@ -50,21 +51,13 @@ std::string Join(const std::vector<std::string>& lines, const char* end = "\r\n"
     return bytes;
 }
 
-QStringList Texts(const QListWidget* list) {
-    QStringList texts;
-    for (int i = 0; i < list->count(); ++i)
-        texts << list->item(i)->text();
-    return texts;
-}
+using EditorTest::Texts;
 
 class Editor : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(m_dir.isValid());
-        // Recent files go to a scratch settings folder.
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.path());
-        QCoreApplication::setOrganizationName(QStringLiteral("Quizmora"));
-        QCoreApplication::setApplicationName(QStringLiteral("quizmora-editor-test"));
+        EditorTest::UseScratchSettings(m_dir.path());
         m_window.SetFileChooser([this](QWidget*, bool bSave, const QString& start) {
             ++m_nChooserCalls;
             m_bLastChooserSaved = bSave;
@@ -91,14 +84,8 @@ protected:
 
     CBoardField* Field(int line) { return m_window.Form()->Field(line); }
 
-    // Types into a field as the host does, key by key.
     void TypeInto(int line, const QString& text) {
-        QLineEdit* edit = Field(line)->Edit();
-        edit->setFocus();
-        edit->selectAll();
-        // Key by key, with the text each key types, so any character goes in.
-        for (const QChar c : text)
-            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        EditorTest::TypeInto(Field(line)->Edit(), text);
     }
 
     QTemporaryDir m_dir;
