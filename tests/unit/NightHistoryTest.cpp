@@ -1,4 +1,5 @@
 #include "NightHistory.h"
+#include "NightStepMaker.h"
 
 #include <gtest/gtest.h>
 
@@ -7,22 +8,7 @@
 
 namespace {
 
-NightStep Clue(int cell, int awarded, std::array<int, TEAM_COUNT> penalties = {}) {
-    NightStep step;
-    step.cell = cell;
-    step.value = CellValue(cell);
-    step.awardedTeam = awarded;
-    step.penalties = penalties;
-    return step;
-}
-
-NightStep Score(int team, std::int32_t amount) {
-    NightStep step;
-    step.kind = NightStep::Kind::Score;
-    step.team = team;
-    step.amount = amount;
-    return step;
-}
+using namespace NightStepMaker;
 
 // A first clue is always played before the step under test, so that the
 // undo has something to go back to.
@@ -77,12 +63,7 @@ TEST(NightHistory, UndoGoesBackThroughTheWholeNightAndNoFurther) {
     history.Record(Clue(0, 0));
     history.Record(Clue(1, NO_TEAM, {0, 1, 0, 0}));
     history.Record(Score(2, 700));
-    NightStep rename;
-    rename.kind = NightStep::Kind::Name;
-    rename.team = 0;
-    rename.name = "Eulen";
-    rename.previousName = "Owls";
-    history.Record(rename);
+    history.Record(Name(0, "Eulen", "Owls"));
     EXPECT_EQ(history.Tally().scores, (TeamScores{100, -200, 700, 0}));
     EXPECT_EQ(history.Tally().names[0], "Eulen");
     for (int step = 0; step < 4; ++step)

@@ -1,4 +1,5 @@
 #include "SavedNight.h"
+#include "NightStepMaker.h"
 
 #include <gtest/gtest.h>
 
@@ -6,33 +7,9 @@
 
 namespace {
 
+using namespace NightStepMaker;
+
 using Problem = SavedNightFormat::ReadResult::Problem;
-
-NightStep Clue(int cell, int awarded, std::array<int, TEAM_COUNT> penalties = {}) {
-    NightStep step;
-    step.cell = cell;
-    step.value = CellValue(cell);
-    step.awardedTeam = awarded;
-    step.penalties = penalties;
-    return step;
-}
-
-NightStep Score(int team, std::int32_t amount) {
-    NightStep step;
-    step.kind = NightStep::Kind::Score;
-    step.team = team;
-    step.amount = amount;
-    return step;
-}
-
-NightStep Name(int team, std::string name, std::string previous) {
-    NightStep step;
-    step.kind = NightStep::Kind::Name;
-    step.team = team;
-    step.name = std::move(name);
-    step.previousName = std::move(previous);
-    return step;
-}
 
 // A night of four steps, the last one undone.
 SavedNight SampleNight() {
