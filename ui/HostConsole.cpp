@@ -348,7 +348,11 @@ QString CHostConsole::KeysNow() const {
     const CGameNight& night = m_room.Night();
     if (!night.IsClueOpen() || BoardIsShowing()) {
         return QStringList{QStringLiteral("Click a cell to open its clue in the room"),
-                           HelpLine(HostAction::EndGame), HelpLine(HostAction::Quit)}
+                           QStringLiteral("Ctrl+Z: take the last step back"),
+                           QStringLiteral("Ctrl+Shift+Z: do it again"),
+                           QStringLiteral("S: change the scores and the names"),
+                           HelpLine(HostAction::EndGame),
+                           HelpLine(HostAction::Quit)}
             .join(QLatin1Char('\n'));
     }
     const ClueState& clue = night.Clue();

@@ -360,6 +360,11 @@ TEST_F(HostConsoleTest, TheNightsHistoryAndItsUndoAreOnTheConsole) {
         m_console.FlushRefresh();
         EXPECT_EQ(m_night.Scores(), (TeamScores{-200, 200, 0, 0}));
         EXPECT_EQ(m_console.m_listHistory->count(), 1);
+        // Ctrl+Z typed on the console acts as on the board.
+        PressKey(&m_console, Qt::Key_Z, Qt::ControlModifier);
+        m_console.FlushRefresh();
+        EXPECT_EQ(m_night.Scores(), (TeamScores{0, 0, 0, 0}));
+        EXPECT_TRUE(Keys().contains(QStringLiteral("Ctrl+Z: take the last step back")));
         PressKey(&m_board, Qt::Key_Escape);
     });
 }
