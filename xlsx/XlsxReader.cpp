@@ -1,14 +1,13 @@
 #include "XlsxReader.h"
 
 #include "BoardCsv.h"
+#include "NumberFormat.h"
 #include "ZipArchive.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QXmlStreamReader>
 
-#include <cmath>
-#include <cstdio>
 
 namespace {
 
@@ -19,6 +18,7 @@ constexpr int MAX_ROWS = 1048576;
 const std::string WORKBOOK = "xl/workbook.xml";
 const std::string WORKBOOK_LINKS = "xl/_rels/workbook.xml.rels";
 const std::string SHARED_STRINGS = "xl/sharedStrings.xml";
+const std::string STYLES = "xl/styles.xml";
 
 std::string Utf8(QStringView text) {
     return text.toString().toStdString();
@@ -82,18 +82,6 @@ bool ParseReference(QStringView reference, int& column, int& row) {
     row = reference.mid(i).toInt(&bRow);
     --column;
     return i > 0 && bRow && column < MAX_COLUMNS && row >= 1 && row <= MAX_ROWS;
-}
-
-// A number as General shows it: whole numbers whole, others with up to 15
-// significant digits.
-std::string ShownNumber(const std::string& value) {
-    bool bNumber = false;
-    const double number = QString::fromStdString(value).toDouble(&bNumber);
-    if (!bNumber)
-        return value;
-    if (std::fabs(number) < 1e15 && number == std::floor(number))
-        return QString::number(static_cast<qint64>(number)).toStdString();
-    return QString::number(number, 'g', 15).toStdString();
 }
 
 std::string AttributeNamed(const QXmlStreamReader& xml, QStringView name) {
@@ -165,6 +153,7 @@ CXlsxReader::Sheet CXlsxReader::Run() {
     }
     std::string sheetPath = "xl/worksheets/sheet1.xml";
     std::string sharedPath = SHARED_STRINGS;
+    std::string stylesPath = STYLES;
     if (const std::optional<std::string> links = archive.Read(WORKBOOK_LINKS)) {
         QXmlStreamReader rels(Bytes(*links));
         while (NextToken(rels)) {
@@ -176,6 +165,8 @@ CXlsxReader::Sheet CXlsxReader::Run() {
                 sheetPath = target;
             else if (AttributeNamed(rels, u"Type").ends_with("/sharedStrings"))
                 sharedPath = target;
+            else if (AttributeNamed(rels, u"Type").ends_with("/styles"))
+                stylesPath = target;
         }
     }
     if (archive.Has(sharedPath)) {
@@ -183,6 +174,13 @@ CXlsxReader::Sheet CXlsxReader::Run() {
         if (!shared)
             Fail(archive.Problem());
         if (!shared || !ReadSharedStrings(*shared))
+            return std::move(m_sheet);
+    }
+    if (archive.Has(stylesPath)) {
+        const std::optional<std::string> styles = archive.Read(stylesPath);
+        if (!styles)
+            Fail(archive.Problem());
+        if (!styles || !ReadStyles(*styles))
             return std::move(m_sheet);
     }
     const std::optional<std::string> sheet = archive.Read(sheetPath);
@@ -204,6 +202,41 @@ bool CXlsxReader::ReadSharedStrings(const std::string& bytes) {
     }
     if (!Damage(xml).empty())
         return Fail("its shared texts are damaged: " + Damage(xml));
+    return true;
+}
+
+// The number format of each cell style, by the style's index.
+bool CXlsxReader::ReadStyles(const std::string& bytes) {
+    QXmlStreamReader xml(Bytes(bytes));
+    std::vector<std::pair<int, std::string>> codes;
+    std::vector<int> formats;
+    bool bCellStyles = false;
+    std::size_t used = 0;
+    while (NextToken(xml)) {
+        if (xml.isStartElement() && xml.name() == u"numFmt") {
+            codes.emplace_back(QString::fromStdString(AttributeNamed(xml, u"numFmtId")).toInt(),
+                               AttributeNamed(xml, u"formatCode"));
+            if (!Charge(codes.back().second.size(), used))
+                return false;
+        } else if (xml.isStartElement() && xml.name() == u"cellXfs") {
+            bCellStyles = true;
+        } else if (xml.isEndElement() && xml.name() == u"cellXfs") {
+            bCellStyles = false;
+        } else if (bCellStyles && xml.isStartElement() && xml.name() == u"xf") {
+            formats.push_back(QString::fromStdString(AttributeNamed(xml, u"numFmtId")).toInt());
+            if (!Charge(0, used))
+                return false;
+        }
+    }
+    if (!Damage(xml).empty())
+        return Fail("its styles are damaged: " + Damage(xml));
+    for (const int format : formats) {
+        std::string code = NumberFormat::BuiltinCode(format);
+        for (const auto& [id, custom] : codes)
+            if (id == format)
+                code = custom;
+        m_styleCodes.push_back(std::move(code));
+    }
     return true;
 }
 
@@ -247,6 +280,9 @@ bool CXlsxReader::ReadCell(QXmlStreamReader& xml, CsvFormat::RecordView& row) {
     if (column < static_cast<int>(row.ends.size()))
         return Fail("its sheet has two cells at " + reference);
     const std::string type = AttributeNamed(xml, u"t");
+    bool bStyle = false;
+    const uint style = QString::fromStdString(AttributeNamed(xml, u"s")).toUInt(&bStyle);
+    const std::string code = bStyle && style < m_styleCodes.size() ? m_styleCodes[style] : "";
     std::string value;
     std::string inlineText;
     while (NextToken(xml)) {
@@ -266,7 +302,7 @@ bool CXlsxReader::ReadCell(QXmlStreamReader& xml, CsvFormat::RecordView& row) {
             return Fail("its cell " + reference + " names shared text " + value +
                         ", which the file does not hold");
     }
-    const std::string text = CellText(type, value, inlineText);
+    const std::string text = CellText(type, value, inlineText, code);
     // The cells skipped on the way are empty fields.
     while (static_cast<int>(row.ends.size()) < column) {
         if (!Charge(0, m_nSheetBytes))
@@ -281,7 +317,7 @@ bool CXlsxReader::ReadCell(QXmlStreamReader& xml, CsvFormat::RecordView& row) {
 }
 
 std::string CXlsxReader::CellText(const std::string& type, const std::string& value,
-                                  const std::string& inlineText) const {
+                                  const std::string& inlineText, const std::string& code) const {
     if (type == "s")
         return m_sharedStrings[std::stoull(value)];
     if (type == "inlineStr")
@@ -290,5 +326,7 @@ std::string CXlsxReader::CellText(const std::string& type, const std::string& va
         return value == "1" ? "TRUE" : "FALSE";
     if (type == "str" || type == "e" || type == "d")
         return Unescaped(value);
-    return value.empty() ? value : ShownNumber(value);
+    bool bNumber = false;
+    const double number = QString::fromStdString(value).toDouble(&bNumber);
+    return bNumber ? NumberFormat::Shown(number, code) : value;
 }

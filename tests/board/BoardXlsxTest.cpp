@@ -316,6 +316,40 @@ TEST_F(BoardXlsx, BoardsComeBackByteForByteThroughLibreOffice) {
     EXPECT_EQ(Contents(back), Contents(board));
 }
 
+// The table of a host who typed into LibreOffice, or opened a CSV table in
+// it: its cells are numbers and dates now, and from-xlsx reads each as the
+// sheet shows it, as the host saw it.
+TEST_F(BoardXlsx, ReadsNumbersAsLibreOfficeShowsThem) {
+    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    if (soffice.isEmpty())
+        GTEST_SKIP() << "soffice (libreoffice-calc-nogui) is not installed";
+    std::vector<std::string> lines = BoardLines();
+    const std::vector<std::pair<std::string, std::string>> shown = {
+        {"007", "7"}, {"3/4", "03/04/26"}, {"=2+2", "4"}, {"1,000", "1000"}, {"10%", "10.00%"}};
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        lines[5 + 2 * i] = shown[i].first;
+    const QString board = Fixture(QStringLiteral("typed.qzm"), FileOf(lines));
+    const QString csv = PathOf(QStringLiteral("typed.csv"));
+    ASSERT_EQ(Board({QStringLiteral("to-csv"), board, QStringLiteral("-o"), csv}).status, 1)
+        << "to-csv warns of each";
+    ASSERT_TRUE(QDir(m_dir.path()).mkpath(QStringLiteral("saved")));
+    ASSERT_TRUE(QDir(m_dir.path()).mkpath(QStringLiteral("home")));
+    const ToolRun office = Start(
+        soffice,
+        {QStringLiteral("-env:UserInstallation=file://") + PathOf(QStringLiteral("profile")),
+         QStringLiteral("--headless"), QStringLiteral("--norestore"),
+         QStringLiteral("--infilter=CSV:44,34,76"), QStringLiteral("--convert-to"),
+         QStringLiteral("xlsx"), QStringLiteral("--outdir"), PathOf(QStringLiteral("saved")), csv},
+        {QStringLiteral("HOME=") + PathOf(QStringLiteral("home")),
+         QStringLiteral("LC_ALL=en_US.UTF-8")});
+    ASSERT_EQ(office.status, 0) << qPrintable(office.err.join('\n'));
+    const ToolRun run = FromXlsx(PathOf(QStringLiteral("saved/typed.xlsx")));
+    EXPECT_EQ(run.status, 0) << qPrintable(run.err.join('\n'));
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        lines[5 + 2 * i] = shown[i].second;
+    EXPECT_EQ(Contents(PathOf(QStringLiteral("out.qzm"))).toStdString(), FileOf(lines));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
