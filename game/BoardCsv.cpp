@@ -312,8 +312,10 @@ private:
     void CheckEveryCellPlaced(int lastLine) {
         const int found = static_cast<int>(m_categories.size());
         if (found < COLUMN_COUNT) {
-            Error(lastLine, "the rows name " + std::to_string(found) +
-                                (found == 1 ? " category" : " categories") + ": a board has four");
+            Error(lastLine,
+                  "the rows name " +
+                      Wording::Plural(static_cast<std::size_t>(found), "category", "categories") +
+                      ": a board has four");
         }
         for (int column = 0; column < found; ++column) {
             for (int row = 0; row < ROW_COUNT; ++row) {

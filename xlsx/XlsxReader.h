@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CsvFormat.h"
+#include "QuestionReader.h"
 
 #include <string>
 #include <string_view>
@@ -22,8 +23,9 @@ public:
         std::string problem;
     };
 
-    // The read limit, for the packed file and for all it unpacks to.
-    static constexpr std::size_t MAX_FILE_BYTES = std::size_t{64} << 20;
+    // The read limit of every file the tools read, for the packed file and
+    // for all it unpacks to.
+    static constexpr std::size_t MAX_FILE_BYTES = QuestionReader::MAX_FILE_BYTES;
 
     static Sheet Read(std::string_view bytes);
 
