@@ -26,6 +26,9 @@ QLabel* PlainLabel(QWidget* parent, const QString& name) {
     return label;
 }
 
+// The line along the bottom for controllers without a team.
+constexpr int WAITING_HEIGHT = 40;
+
 } // namespace
 
 CJoinDlg::CJoinDlg(BuzzRoom& room, QWidget* parent)
@@ -48,6 +51,7 @@ CJoinDlg::CJoinDlg(BuzzRoom& room, QWidget* parent)
         m_labelTeam[team]->setText(room.TeamName(team));
         m_labelMembers[team] = PlainLabel(this, QString("JoinMembers%1").arg(team + 1));
     }
+    m_labelWaiting = PlainLabel(this, "JoinWaiting");
     connect(&room, &BuzzRoom::MembersChanged, this, &CJoinDlg::ShowMembers);
     ShowMembers();
 }
@@ -81,23 +85,33 @@ void CJoinDlg::LayOut() {
     }
     const int columnWidth = size.width() / TEAM_COUNT;
     const int top = size.height() / 8 + codeSide + 10;
+    m_labelWaiting->setFont(frame.Font(ScreenFonts::BoardFont()));
+    m_labelWaiting->setGeometry(
+        frame.Place(QRect(0, size.height() - WAITING_HEIGHT, size.width(), WAITING_HEIGHT)));
     for (int team = 0; team < TEAM_COUNT; ++team) {
         m_labelTeam[team]->setFont(frame.Font(ScreenFonts::ClueFont()));
         m_labelTeam[team]->setGeometry(
             frame.Place(QRect(team * columnWidth + 5, top, columnWidth - 10, 60)));
         m_labelMembers[team]->setFont(frame.Font(ScreenFonts::BoardFont()));
-        m_labelMembers[team]->setGeometry(frame.Place(
-            QRect(team * columnWidth + 5, top + 65, columnWidth - 10, size.height() - top - 65)));
+        m_labelMembers[team]->setGeometry(
+            frame.Place(QRect(team * columnWidth + 5, top + 65, columnWidth - 10,
+                              size.height() - top - 65 - WAITING_HEIGHT)));
     }
 }
 
 void CJoinDlg::ShowMembers() {
     std::array<QStringList, TEAM_COUNT> lines;
+    QStringList waiting;
     for (const auto& [device, member] : m_room.Members()) {
-        if (member.team < 0 || member.team >= TEAM_COUNT)
+        if (member.team < 0 || member.team >= TEAM_COUNT) {
+            if (member.bPresent)
+                waiting << member.name;
             continue;
+        }
         lines[member.team] << (member.bPresent ? member.name : member.name + " (unplugged)");
     }
     for (int team = 0; team < TEAM_COUNT; ++team)
         m_labelMembers[team]->setText(lines[team].join('\n'));
+    m_labelWaiting->setText(
+        waiting.isEmpty() ? QString() : "Press a button to choose a team: " + waiting.join(", "));
 }

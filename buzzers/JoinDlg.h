@@ -21,6 +21,8 @@ public:
     QLabel* m_labelCode = nullptr;
     std::array<QLabel*, TEAM_COUNT> m_labelTeam{};
     std::array<QLabel*, TEAM_COUNT> m_labelMembers{};
+    // The controllers plugged in that have no team yet.
+    QLabel* m_labelWaiting = nullptr;
 
 protected:
     bool OnKeyPress(QKeyEvent& event) override;

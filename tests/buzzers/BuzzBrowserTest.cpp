@@ -5,6 +5,7 @@
 // that holds it 40 ms each way: pressing 10 ms before a phone without the
 // proxy, it must still win.
 #include "BoardDlg.h"
+#include "BuzzClueScreen.h"
 #include "BuzzRoom.h"
 #include "BuzzTeamColors.h"
 #include "BuzzWait.h"
@@ -37,13 +38,6 @@ protected:
         m_console.AddPanel(m_buzzers.MakeConsolePanel(&m_console));
     }
 
-    void TearDown() override {
-        if (m_clue) {
-            m_clue->close();
-            m_room.Events().NoteClosed(m_clue.get());
-        }
-    }
-
     QUrl PageUrl(quint16 port) {
         return QUrl(QString("http://127.0.0.1:%1/%2").arg(port).arg(m_buzzers.Service().Token()));
     }
@@ -65,27 +59,18 @@ protected:
         return count;
     }
 
-    // The clue screen, as the board opens it.
-    void OpenClue() {
-        m_night.OpenClue(0);
-        m_clue = std::make_unique<CClueDlg>(m_room);
-        m_clue->SetClue("The capital of France");
-        m_clue->SetResponse("What is Paris?");
-        m_room.Events().NoteOpened(m_clue.get());
-        m_clue->show();
-    }
-
     static QString State(ChromiumPhone& phone) {
         return phone.Evaluate("document.getElementById('buzz').className").toString();
     }
 
-    QLabel* Winner() const { return m_clue->findChild<QLabel*>("BuzzWinner"); }
+    void OpenClue() { m_clue.Open(); }
+    QLabel* Winner() const { return m_clue.Winner(); }
     QString ConsolePresses() const { return m_console.findChild<QLabel*>("BuzzPresses")->text(); }
 
     // The room's screen as drawn, with the team's colour in the band above
     // the clue.
     bool RoomShowsColorOf(int team) const {
-        const QImage screen = m_clue->grab().toImage();
+        const QImage screen = m_clue.Dialog()->grab().toImage();
         const QColor color = QColor::fromRgb(BUZZ_TEAM_COLORS[static_cast<std::size_t>(team)]);
         return CountColour(screen, QRect(0, 0, screen.width(), 100), color) > screen.width() * 50;
     }
@@ -93,7 +78,7 @@ protected:
     CBoardDlg m_board{m_room};
     BuzzRoom m_buzzers{m_room, m_board};
     CHostConsole m_console{m_room};
-    std::unique_ptr<CClueDlg> m_clue;
+    BuzzClueScreen m_clue{m_room};
 };
 
 TEST_F(BuzzBrowserTest, TheRoomAndTheConsoleSeeWhoBuzzedFirst) {

@@ -5,6 +5,7 @@
 #include "BuzzRoom.h"
 #include "BoardDlg.h"
 #include "BuzzClock.h"
+#include "BuzzClueScreen.h"
 #include "BuzzWait.h"
 #include "ClueDlg.h"
 #include "ColorEdit.h"
@@ -64,30 +65,13 @@ protected:
         ASSERT_TRUE(WaitUntil([&] { return m_buzzers.Members().size() == 2; }));
     }
 
-    void TearDown() override { CloseClue(); }
-
     void OpenClue() {
-        m_night.OpenClue(0);
-        m_clue = std::make_unique<CClueDlg>(m_room);
-        m_clue->SetClue("The capital of France");
-        m_clue->SetResponse("What is Paris?");
-        m_room.Events().NoteOpened(m_clue.get());
-        m_clue->show();
+        m_clue.Open();
         ASSERT_TRUE(WaitUntil([&] { return m_phones[0].State() == "open"; }));
     }
 
-    void CloseClue() {
-        if (!m_clue)
-            return;
-        m_clue->close();
-        m_room.Events().NoteClosed(m_clue.get());
-        m_clue.reset();
-    }
-
-    QLabel* Winner() const { return m_clue->findChild<QLabel*>("BuzzWinner"); }
-    bool WinnerShows(const QString& name) const {
-        return Winner() && Winner()->isVisible() && Winner()->text() == name;
-    }
+    QLabel* Winner() const { return m_clue.Winner(); }
+    bool WinnerShows(const QString& name) const { return m_clue.WinnerShows(name); }
     bool States(const QString& first, const QString& second) const {
         return m_phones[0].State() == first && m_phones[1].State() == second;
     }
@@ -95,7 +79,7 @@ protected:
     CBoardDlg m_board{m_room};
     BuzzRoom m_buzzers{m_room, m_board};
     std::array<Phone, 2> m_phones;
-    std::unique_ptr<CClueDlg> m_clue;
+    BuzzClueScreen m_clue{m_room};
 };
 
 TEST_F(BuzzRoomTest, APressWithNoClueOpenDoesNothing) {
@@ -114,10 +98,10 @@ TEST_F(BuzzRoomTest, APenaltyOpensBuzzingForTheOthersAndAnAwardClosesIt) {
     ASSERT_TRUE(WaitUntil([&] { return States("won", "locked"); }));
     EXPECT_EQ(m_cues.Count(SoundCue::Buzz), 1);
     // The name stands in the band above the clue, clear of the clue itself.
-    EXPECT_FALSE(Winner()->geometry().intersects(m_clue->m_editClue->geometry()));
-    EXPECT_FALSE(Winner()->geometry().intersects(m_clue->m_editCountdown->geometry()));
+    EXPECT_FALSE(Winner()->geometry().intersects(m_clue.Dialog()->m_editClue->geometry()));
+    EXPECT_FALSE(Winner()->geometry().intersects(m_clue.Dialog()->m_editCountdown->geometry()));
 
-    ReleaseKey(m_clue.get(), Qt::Key_Q);
+    ReleaseKey(m_clue.Dialog(), Qt::Key_Q);
     ASSERT_TRUE(WaitUntil([&] { return States("out", "open"); }));
     EXPECT_FALSE(Winner()->isVisible());
     m_phones[0].Buzz();
@@ -126,7 +110,7 @@ TEST_F(BuzzRoomTest, APenaltyOpensBuzzingForTheOthersAndAnAwardClosesIt) {
     ASSERT_TRUE(WaitUntil([&] { return States("out", "won"); }));
     EXPECT_EQ(m_buzzers.PressOrder(), "Team 2 first");
 
-    ReleaseKey(m_clue.get(), Qt::Key_2);
+    ReleaseKey(m_clue.Dialog(), Qt::Key_2);
     ASSERT_TRUE(WaitUntil([&] { return States("closed", "closed"); }));
     m_phones[0].Buzz();
     m_phones[0].socket->sendTextMessage("ping 2");
@@ -141,7 +125,7 @@ TEST_F(BuzzRoomTest, FiveDuringTheWaitClosesBuzzingWithNoWinner) {
     OpenClue();
     m_phones[0].Buzz();
     ASSERT_TRUE(WaitUntil([&] { return !m_buzzers.PressOrder().isEmpty(); }));
-    ReleaseKey(m_clue.get(), Qt::Key_5);
+    ReleaseKey(m_clue.Dialog(), Qt::Key_5);
     ASSERT_TRUE(WaitUntil([&] { return States("closed", "closed"); }));
     // Past the longest wait, still nobody.
     WaitUntil([] { return false; }, 2 * BuzzRules::MAX_WAIT_US / 1000);
@@ -176,8 +160,10 @@ TEST_F(BuzzRoomTest, JBringsTheJoinScreenWhereControllersChooseTheirTeam) {
         EXPECT_TRUE(join->m_labelAddress->text().startsWith(m_buzzers.Url()));
         EXPECT_FALSE(join->m_labelCode->pixmap().isNull());
         EXPECT_TRUE(join->m_labelMembers[0]->text().contains("Phone"));
+        EXPECT_TRUE(join->m_labelWaiting->text().startsWith("Press a button to choose a team: "));
         SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_A, 1);
         EXPECT_TRUE(WaitUntil([&] { return join->m_labelMembers[0]->text().count('\n') == 1; }));
+        EXPECT_TRUE(join->m_labelWaiting->text().isEmpty());
         SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_B, 1);
         EXPECT_TRUE(WaitUntil([&] { return join->m_labelMembers[1]->text().count('\n') == 1; }));
         secondTeam = join->m_labelMembers[1]->text();

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "ClueDlg.h"
+#include "GameNight.h"
+#include "GameRoom.h"
+#include "RoomEvents.h"
+
+#include <QLabel>
+#include <QString>
+
+#include <memory>
+
+// A clue on the room's screen for the buzzers' tests, opened and closed as
+// the board does it, and the name the buzzers put above it.
+class BuzzClueScreen final {
+public:
+    explicit BuzzClueScreen(CGameRoom& room) : m_room(room) {}
+    ~BuzzClueScreen() { Close(); }
+    BuzzClueScreen(const BuzzClueScreen&) = delete;
+    BuzzClueScreen& operator=(const BuzzClueScreen&) = delete;
+
+    void Open(int cell = 0) {
+        m_room.Night().OpenClue(cell);
+        m_clue = std::make_unique<CClueDlg>(m_room);
+        m_clue->SetClue("The capital of France");
+        m_clue->SetResponse("What is Paris?");
+        m_room.Events().NoteOpened(m_clue.get());
+        m_clue->show();
+    }
+
+    void Close() {
+        if (!m_clue)
+            return;
+        m_clue->close();
+        m_room.Events().NoteClosed(m_clue.get());
+        m_clue.reset();
+    }
+
+    CClueDlg* Dialog() const { return m_clue.get(); }
+    QLabel* Winner() const { return m_clue ? m_clue->findChild<QLabel*>("BuzzWinner") : nullptr; }
+    bool WinnerShows(const QString& name) const {
+        return Winner() && Winner()->isVisible() && Winner()->text() == name;
+    }
+
+private:
+    CGameRoom& m_room;
+    std::unique_ptr<CClueDlg> m_clue;
+};
