@@ -8,7 +8,6 @@
 #include <QString>
 #include <QXmlStreamReader>
 
-
 namespace {
 
 // The widest sheet a spreadsheet makes (XFD), and its deepest row.
