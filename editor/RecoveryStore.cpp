@@ -1,11 +1,11 @@
 #include "RecoveryStore.h"
 
+#include "WholeFile.h"
 #include "WholeFileWriter.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -96,22 +96,18 @@ std::vector<CRecoveryStore::Found> CRecoveryStore::LeftBehind() const {
 
 CRecoveryStore::Found CRecoveryStore::Read(const QString& file) {
     Found found{file, std::nullopt, {}};
-    const QFileInfo info(file);
-    // Only a plain file: a FIFO would hold the editor up at its start.
-    if (!info.isFile()) {
-        found.problem = QStringLiteral("it is not a plain file");
-        return found;
-    }
-    if (info.size() > MAX_BYTES) {
+    // Only a plain file, by the readers' one set of rules: a FIFO would hold
+    // the editor up at its start, and a failed read is no damaged copy.
+    const WholeFile whole =
+        ReadWholeFile(QFile::encodeName(file).toStdString(), static_cast<std::uint64_t>(MAX_BYTES));
+    if (!whole.Opened())
+        found.problem = QString::fromStdString(whole.openReason);
+    else if (!whole.readError.empty())
+        found.problem = QString::fromStdString(whole.readError);
+    else if (whole.bLonger)
         found.problem = QStringLiteral("it is far larger than any board");
-        return found;
-    }
-    QFile in(file);
-    if (!in.open(QIODevice::ReadOnly)) {
-        found.problem = in.errorString();
-        return found;
-    }
-    found.copy = Decode(in.read(MAX_BYTES), &found.problem);
+    else
+        found.copy = Decode(QByteArray::fromStdString(whole.bytes), &found.problem);
     return found;
 }
 
