@@ -520,6 +520,9 @@ TEST_F(GameEndToEnd, SignalsEndTheGameOnEveryScreen) {
         for (const int signalNumber : ENDING_SIGNALS) {
             SCOPED_TRACE(testing::Message() << screen.screen << ", signal " << signalNumber);
             StartSessionBus(QStringLiteral("screensaver"));
+            // The clue a signal ended is kept as played; each run is a new
+            // night, not asked to resume the one before.
+            QDir(StateFolder()).removeRecursively();
             StartWithSampleBoard();
             screen.reach();
             ASSERT_FALSE(HasFatalFailure());

@@ -114,8 +114,10 @@ protected:
         environment.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
         m_game->setProcessEnvironment(environment);
         m_game->setWorkingDirectory(m_start.path());
+        // Each game is a night of its own, not offered the one before.
         m_game->start(QStringLiteral(QUIZMORA_BINARY),
-                      {QStringLiteral(QUIZMORA_SOURCE_DIR "/questions/capitals.qzm")});
+                      {QStringLiteral("--new"),
+                       QStringLiteral(QUIZMORA_SOURCE_DIR "/questions/capitals.qzm")});
         ASSERT_TRUE(m_game->waitForStarted(10000));
         ++m_nGames;
         // A game that never shows its board answers no ping: that fails
