@@ -197,6 +197,22 @@ QWidget* CHostConsole::CreateBoardPanel() {
         m_labelScore[team]->setWordWrap(false);
         m_labelScore[team]->setObjectName(QStringLiteral("ConsoleScore%1").arg(team + 1));
         grid->addWidget(m_labelScore[team], 1 + team, COLUMN_COUNT);
+        // The score mended where it shows, by a clue's value down or up;
+        // the scores dialog takes a typed amount.
+        for (const int sign : {-1, 1}) {
+            auto* button =
+                new QPushButton(sign < 0 ? QStringLiteral("-$%1").arg(CScoresDlg::SCORE_STEP)
+                                         : QStringLiteral("+$%1").arg(CScoresDlg::SCORE_STEP),
+                                panel);
+            button->setObjectName(
+                QStringLiteral("ConsoleScore%1%2").arg(team + 1).arg(sign < 0 ? "Down" : "Up"));
+            button->setFocusPolicy(Qt::NoFocus);
+            connect(button, &QPushButton::clicked, this, [this, team, sign] {
+                m_room.Night().ChangeScore(team, sign * CScoresDlg::SCORE_STEP);
+            });
+            grid->addWidget(button, 1 + team, COLUMN_COUNT + (sign < 0 ? 1 : 2));
+            m_btnScoreStep[team][sign < 0 ? 0 : 1] = button;
+        }
     }
     return panel;
 }
@@ -293,6 +309,10 @@ void CHostConsole::RefreshHistory() {
     m_btnUndo->setEnabled(bBetweenClues && history.CanUndo());
     m_btnRedo->setEnabled(bBetweenClues && history.CanRedo());
     m_btnScores->setEnabled(bBetweenClues);
+    for (const auto& steps : m_btnScoreStep) {
+        for (QPushButton* button : steps)
+            button->setEnabled(bBetweenClues);
+    }
 }
 
 void CHostConsole::Refresh() {

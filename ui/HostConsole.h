@@ -63,6 +63,8 @@ public:
     QPushButton* m_btnUndo = nullptr;
     QPushButton* m_btnRedo = nullptr;
     QPushButton* m_btnScores = nullptr;
+    // Each team's score down and up by a clue's value, beside it.
+    std::array<std::array<QPushButton*, 2>, TEAM_COUNT> m_btnScoreStep{};
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

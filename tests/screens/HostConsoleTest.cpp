@@ -365,6 +365,16 @@ TEST_F(HostConsoleTest, TheNightsHistoryAndItsUndoAreOnTheConsole) {
         m_console.FlushRefresh();
         EXPECT_EQ(m_night.Scores(), (TeamScores{0, 0, 0, 0}));
         EXPECT_TRUE(Keys().contains(QStringLiteral("Ctrl+Z: take the last step back")));
+        // A score mended in place, beside it, is a step of its own.
+        QTest::mouseClick(m_console.m_btnScoreStep[2][1], Qt::LeftButton);
+        QTest::mouseClick(m_console.m_btnScoreStep[2][1], Qt::LeftButton);
+        QTest::mouseClick(m_console.m_btnScoreStep[3][0], Qt::LeftButton);
+        m_console.FlushRefresh();
+        EXPECT_EQ(m_night.Scores(), (TeamScores{0, 0, 200, -100}));
+        EXPECT_EQ(m_board.m_editScore[2]->Text(), QStringLiteral("Team 3\r\n$200"));
+        EXPECT_EQ(m_console.m_listHistory->count(), 3);
+        QTest::mouseClick(m_console.m_btnUndo, Qt::LeftButton);
+        EXPECT_EQ(m_night.Scores(), (TeamScores{0, 0, 200, 0}));
         PressKey(&m_board, Qt::Key_Escape);
     });
 }
