@@ -121,7 +121,8 @@ void BuzzServer::Receive(quint32 device, const QString& text) {
         break;
     case BuzzMessage::Kind::Buzz:
         if (phone.team >= 0)
-            emit Pressed(phone.team, device, message->value, arrivalUs);
+            emit Pressed(phone.team, device, BelievableStampUs(phone, message->value, arrivalUs),
+                         arrivalUs);
         break;
     }
 }
@@ -157,6 +158,12 @@ void BuzzServer::Drop(quint32 device) {
     socket->deleteLater();
     if (bJoined)
         emit PhoneLeft(device);
+}
+
+qint64 BuzzServer::BelievableStampUs(const Phone& phone, qint64 stampUs, qint64 arrivalUs) const {
+    // No press arrives before it is made, nor later than the phone's round
+    // trip allows: a phone cannot buzz earlier than that by its word alone.
+    return std::clamp(stampUs, arrivalUs - ReportDelayUs(phone), arrivalUs);
 }
 
 qint64 BuzzServer::ReportDelayUs(const Phone& phone) const {

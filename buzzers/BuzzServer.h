@@ -65,6 +65,7 @@ private:
     void SendState(Phone& phone);
     void Drop(quint32 device);
     qint64 ReportDelayUs(const Phone& phone) const;
+    qint64 BelievableStampUs(const Phone& phone, qint64 stampUs, qint64 arrivalUs) const;
 
     QString m_token;
     BuzzGate* m_gate = nullptr;

@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 
 namespace {
@@ -103,6 +104,32 @@ TEST_F(BuzzBrowserTest, TheRoomAndTheConsoleSeeWhoBuzzedFirst) {
         << ConsolePresses().toStdString();
     EXPECT_EQ(Winner()->text().toStdString(), "Team 2");
     EXPECT_EQ(m_cues.Count(SoundCue::Buzz), 1);
+}
+
+TEST_F(BuzzBrowserTest, APhoneKeepsItsTeamThroughALostNetworkAndAReload) {
+    DelayProxy proxy(m_buzzers.Service().Port(), 0);
+    ASSERT_TRUE(proxy.listen(QHostAddress::LocalHost, 0));
+    auto phone = JoinedPhone(proxy.serverPort(), 2);
+    ASSERT_TRUE(WaitUntil([&] { return JoinedTo(2) == 1; }));
+    proxy.CutAll();
+    ASSERT_TRUE(WaitUntil([&] { return JoinedTo(2) == 0; }));
+    // Back by itself, for its team, with no one touching it.
+    QElapsedTimer away;
+    away.start();
+    ASSERT_TRUE(WaitUntil([&] { return JoinedTo(2) == 1; }));
+    std::printf("reconnected %lld ms after the network came back\n",
+                static_cast<long long>(away.elapsed()));
+    ASSERT_TRUE(phone->Reload());
+    ASSERT_TRUE(WaitUntil([&] { return JoinedTo(2) == 1; }));
+    EXPECT_EQ(phone->Evaluate("getComputedStyle(document.getElementById('teams')).display")
+                  .toString()
+                  .toStdString(),
+              "none");
+    OpenClue();
+    ASSERT_TRUE(WaitUntil([&] { return State(*phone) == "open"; }));
+    ASSERT_TRUE(phone->Tap("buzz"));
+    ASSERT_TRUE(WaitUntil([&] { return Winner() && Winner()->isVisible(); }));
+    EXPECT_EQ(Winner()->text().toStdString(), "Team 3");
 }
 
 TEST_F(BuzzBrowserTest, APressMadeFirstWinsThroughASlowerNetwork) {

@@ -178,16 +178,23 @@ TEST_F(BuzzServerTest, HandsOnJoinsPressesAndLeaves) {
     phone->socket->sendTextMessage("join 3");
     ASSERT_TRUE(WaitUntil([&] { return joined.size() == 1; }));
     EXPECT_EQ(joined[0][1].toInt(), 2);
-    phone->socket->sendTextMessage("rtt 8000");
+    phone->socket->sendTextMessage("rtt 80000");
     ASSERT_TRUE(WaitUntil([&] { return joined.size() == 2; }));
-    EXPECT_EQ(joined[1][2].toLongLong(), 8000);
+    EXPECT_EQ(joined[1][2].toLongLong(), 80000);
     const qint64 before = BuzzClock::NowUs();
-    phone->socket->sendTextMessage("buzz 1234567");
+    phone->socket->sendTextMessage(QString("buzz %1").arg(before - 20000));
     ASSERT_TRUE(WaitUntil([&] { return pressed.size() == 1; }));
     EXPECT_EQ(pressed[0][0].toInt(), 2);
     EXPECT_EQ(pressed[0][1].toUInt(), joined[0][0].toUInt());
-    EXPECT_EQ(pressed[0][2].toLongLong(), 1234567);
+    EXPECT_EQ(pressed[0][2].toLongLong(), before - 20000);
     EXPECT_GE(pressed[0][3].toLongLong(), before);
+    // A stamp from before the round trip allows, or from the future, is
+    // taken as the earliest or the latest the phone could have pressed.
+    phone->socket->sendTextMessage("buzz 1234567");
+    phone->socket->sendTextMessage(QString("buzz %1").arg(before + 10'000'000));
+    ASSERT_TRUE(WaitUntil([&] { return pressed.size() == 3; }));
+    EXPECT_EQ(pressed[1][2].toLongLong(), pressed[1][3].toLongLong() - 80000);
+    EXPECT_EQ(pressed[2][2].toLongLong(), pressed[2][3].toLongLong());
     phone->socket->close();
     ASSERT_TRUE(WaitUntil([&] { return left.size() == 1; }));
     EXPECT_EQ(left[0][0].toUInt(), joined[0][0].toUInt());

@@ -175,6 +175,17 @@ bool ChromiumPhone::Tap(const QString& elementId) {
            Call("Input.dispatchMouseEvent", MouseEvent("mouseReleased", x, y)).contains("result");
 }
 
+bool ChromiumPhone::Reload() {
+    if (!Call("Page.reload").contains("result"))
+        return false;
+    // The old document may still answer before the new one is loaded.
+    return WaitUntil([&] {
+        return Evaluate("typeof socket !== 'undefined' && socket !== null && "
+                        "socket.readyState === WebSocket.OPEN && document.readyState")
+                   .toString() == "complete";
+    });
+}
+
 bool ChromiumPhone::PressNoWait(const QString& elementId) {
     double x = 0;
     double y = 0;

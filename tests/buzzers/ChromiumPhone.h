@@ -36,6 +36,8 @@ public:
     // would; with bWait false the press is only sent.
     bool Tap(const QString& elementId);
     bool PressNoWait(const QString& elementId);
+    // Loads the page again, as a phone's browser does after it was away.
+    bool Reload();
 
 private:
     bool StartBrowser(QString* problem);

@@ -30,6 +30,11 @@ void Relay(QTcpSocket* from, QTcpSocket* to, int holdMs) {
 DelayProxy::DelayProxy(quint16 target, int holdMs, QObject* parent)
     : QTcpServer(parent), m_nTarget(target), m_nHoldMs(holdMs) {}
 
+void DelayProxy::CutAll() {
+    for (QTcpSocket* socket : findChildren<QTcpSocket*>())
+        socket->abort();
+}
+
 void DelayProxy::incomingConnection(qintptr descriptor) {
     auto* client = new QTcpSocket(this);
     client->setSocketDescriptor(descriptor);

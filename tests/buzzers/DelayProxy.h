@@ -10,6 +10,9 @@ class DelayProxy final : public QTcpServer {
 public:
     DelayProxy(quint16 target, int holdMs, QObject* parent = nullptr);
 
+    // Cuts every connection through it at once, as a Wi-Fi that goes away.
+    void CutAll();
+
 protected:
     void incomingConnection(qintptr descriptor) override;
 
