@@ -25,11 +25,3 @@ struct ClueState {
     int countShown = START_COUNT;
     int secondsLeft = START_COUNT;
 };
-
-// One closed clue: enough to take it back or to tell what it did.
-struct ClueRecord {
-    int cell = NO_CELL;
-    std::int32_t value = 0;
-    std::array<int, TEAM_COUNT> penalties{};
-    int awardedTeam = NO_TEAM;
-};
