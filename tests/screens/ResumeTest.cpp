@@ -3,6 +3,7 @@
 #include "GameApp.h"
 #include "GameNight.h"
 #include "NightStore.h"
+#include "ResultDlg.h"
 #include "ScreenTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -153,6 +154,22 @@ TEST_F(ResumeTest, ADamagedKeptNightGivesOneMessageAndAFreshGame) {
     EXPECT_TRUE(m_boxTexts[0].contains(QStringLiteral("is damaged (line 2:")))
         << qPrintable(m_boxTexts[0]);
     EXPECT_EQ(m_scores, (TeamScores{0, 0, 0, 0}));
+}
+
+TEST_F(ResumeTest, ANightThatReachedItsResultIsNotOfferedAgain) {
+    KeepANight();
+    CGameApp app(m_room.m_room);
+    app.SetQuestionFile(Board());
+    app.SetNightFolder(StateFolder());
+    app.SetResumeAnswer(true);
+    WhenModal<CResultDlg>([](CResultDlg* result) { PressKey(result, Qt::Key_Return); });
+    WhenModal<CBoardDlg>([](CBoardDlg* board) { TypeKey(board, Qt::Key_X); });
+    app.InitInstance();
+    const std::string path = QFileInfo(Board()).absoluteFilePath().toStdString();
+    const CNightStore::Found found =
+        CNightStore(StateFolder()).Find(path, *CNightStore::HashOfFile(path));
+    EXPECT_FALSE(found.night);
+    EXPECT_EQ(found.problem, "");
 }
 
 TEST_F(ResumeTest, WithoutAKeptNightNothingIsAsked) {
