@@ -11,6 +11,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -21,11 +22,21 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int LARGE_POINTS = 26;
+constexpr int SMALLEST_CLUE_POINTS = 12;
 constexpr int COUNTDOWN_POINTS = 36;
 constexpr int SCORE_POINTS = 16;
+// Read from an arm's length on a laptop's screen.
+constexpr int CATEGORY_POINTS = 16;
+constexpr int CELL_POINTS = 20;
+constexpr int TITLE_POINTS = 20;
+constexpr int MARGIN = 8;
+// The most lines the keys' help has, during a clue.
+constexpr int KEY_LINES = 6;
 
 QLabel* PlainLabel(QWidget* parent, int points = 0, bool bBold = false) {
     auto* label = new QLabel(parent);
@@ -41,6 +52,27 @@ QLabel* PlainLabel(QWidget* parent, int points = 0, bool bBold = false) {
         label->setFont(font);
     }
     return label;
+}
+
+void SetPoints(QWidget& widget, int points, bool bBold) {
+    QFont font = widget.font();
+    font.setPointSize(points);
+    font.setBold(bBold);
+    widget.setFont(font);
+}
+
+// The clue in the largest type, down to a smallest, that fits its box.
+void FitClueText(QLabel& label, const QString& text) {
+    QFont font = label.font();
+    for (int points = LARGE_POINTS; points > SMALLEST_CLUE_POINTS; --points) {
+        font.setPointSize(points);
+        const QRect needed = QFontMetrics(font).boundingRect(QRect(0, 0, label.width(), 1 << 20),
+                                                             Qt::TextWordWrap, text);
+        if (needed.height() <= label.height() && needed.width() <= label.width())
+            break;
+    }
+    label.setFont(font);
+    label.setText(text);
 }
 
 QString FromBoardBytes(const char* bytes) {
@@ -154,40 +186,86 @@ CHostConsole::CHostConsole(CGameRoom& room, QWidget* parent)
 }
 
 void CHostConsole::CreateControls() {
-    auto* layout = new QGridLayout(this);
     m_miniature = new CRoomMiniature(m_room, this);
-    layout->addWidget(m_miniature, 0, 0);
-    layout->addWidget(CreateBoardPanel(), 0, 1);
+    m_boardPanel = CreateBoardPanel();
     m_labelKeys = PlainLabel(this, SCORE_POINTS);
     m_labelKeys->setObjectName(QStringLiteral("Keys"));
-    layout->addWidget(CreateCluePanel(), 1, 0);
-    layout->addWidget(m_labelKeys, 1, 1, Qt::AlignTop);
-    layout->addWidget(CreateHistoryPanel(), 2, 0, 1, 2);
-    layout->setColumnStretch(0, 3);
-    layout->setColumnStretch(1, 2);
-    layout->setRowStretch(1, 1);
+    m_labelKeys->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    CreateCluePanel();
+    m_historyPanel = CreateHistoryPanel();
+    LayOutParts();
     Refresh();
 }
 
 void CHostConsole::AddPanel(QWidget* panel) {
-    auto* grid = static_cast<QGridLayout*>(layout());
-    grid->addWidget(panel, grid->rowCount(), 0, 1, 2);
+    panel->setParent(this);
+    m_panels.push_back(panel);
+    LayOutParts();
+    panel->show();
+}
+
+void CHostConsole::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    LayOutParts();
+}
+
+void CHostConsole::LayOutParts() {
+    // Panels of their own (the buzzers') along the bottom.
+    int bottom = height() - MARGIN;
+    for (auto panel = m_panels.rbegin(); panel != m_panels.rend(); ++panel) {
+        const int panelHeight = std::min((*panel)->sizeHint().height(), height() / 4);
+        bottom -= panelHeight;
+        (*panel)->setGeometry(MARGIN, bottom, width() - 2 * MARGIN, panelHeight);
+        bottom -= MARGIN;
+    }
+    const QRect area(MARGIN, MARGIN, std::max(0, width() - 2 * MARGIN),
+                     std::max(0, bottom - MARGIN));
+    // Above: the room's picture in its own shape, and the board beside it.
+    const int topHeight = area.height() / 2;
+    const int miniatureWidth =
+        std::min(area.width() * 2 / 5, m_miniature->widthForHeight(topHeight));
+    const int miniatureHeight = m_miniature->heightForWidth(miniatureWidth);
+    m_miniature->setGeometry(area.x(), area.y(), miniatureWidth, miniatureHeight);
+    const int boardLeft = area.x() + miniatureWidth + MARGIN;
+    m_boardPanel->setGeometry(boardLeft, area.y(), area.right() + 1 - boardLeft, topHeight);
+    // Below: the clue being played, and the keys that act now.
+    const int belowTop = area.y() + topHeight + MARGIN;
+    const int belowHeight = std::max(0, area.bottom() + 1 - belowTop);
+    const int clueWidth = area.width() * 3 / 5;
+    m_cluePanel->setGeometry(area.x(), belowTop, clueWidth, belowHeight);
+    // The keys in room for their longest list, the night's steps under them.
+    const int keysLeft = area.x() + clueWidth + MARGIN;
+    const int keysWidth = area.width() - clueWidth - MARGIN;
+    const int keysHeight =
+        std::min(belowHeight, KEY_LINES * m_labelKeys->fontMetrics().lineSpacing());
+    m_labelKeys->setGeometry(keysLeft, belowTop, keysWidth, keysHeight);
+    const int historyTop = belowTop + keysHeight + MARGIN;
+    m_historyPanel->setGeometry(keysLeft, historyTop, keysWidth,
+                                std::max(0, area.bottom() + 1 - historyTop));
 }
 
 QWidget* CHostConsole::CreateBoardPanel() {
     auto* panel = new QWidget(this);
     auto* grid = new QGridLayout(panel);
+    grid->setContentsMargins(0, 0, 0, 0);
     for (int column = 0; column < COLUMN_COUNT; ++column) {
-        m_labelCategory[column] = PlainLabel(panel, 0, true);
-        m_labelCategory[column]->setAlignment(Qt::AlignCenter);
-        grid->addWidget(m_labelCategory[column], 0, column);
+        QLabel* category = PlainLabel(panel, CATEGORY_POINTS, true);
+        category->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+        // Two lines' room, whatever the names: the cells stand right under,
+        // in columns of one width.
+        category->setFixedHeight(2 * QFontMetrics(category->font()).lineSpacing());
+        category->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        grid->addWidget(category, 0, column);
+        m_labelCategory[column] = category;
     }
     for (int cell = 0; cell < CELL_COUNT; ++cell) {
         auto* button = new QPushButton(panel);
         button->setObjectName(QStringLiteral("ConsoleCell%1").arg(cell));
         // The keyboard stays the console's, so keys reach the room.
         button->setFocusPolicy(Qt::NoFocus);
+        SetPoints(*button, CELL_POINTS, true);
         button->setMinimumHeight(40);
+        button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
         connect(button, &QPushButton::clicked, this, [this, cell] { ClickCell(cell); });
         grid->addWidget(button, 1 + CellRow(cell), CellColumn(cell));
         m_btnCell[cell] = button;
@@ -214,22 +292,37 @@ QWidget* CHostConsole::CreateBoardPanel() {
             m_btnScoreStep[team][sign < 0 ? 0 : 1] = button;
         }
     }
+    for (int row = 1; row <= ROW_COUNT; ++row)
+        grid->setRowStretch(row, 1);
+    for (int column = 0; column < COLUMN_COUNT; ++column)
+        grid->setColumnStretch(column, 1);
     return panel;
 }
 
 QWidget* CHostConsole::CreateCluePanel() {
     m_cluePanel = new QWidget(this);
+    // Hidden while no clue is open, it keeps its place for the next.
+    QSizePolicy policy = m_cluePanel->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    m_cluePanel->setSizePolicy(policy);
     auto* column = new QVBoxLayout(m_cluePanel);
+    column->setContentsMargins(0, 0, 0, 0);
+    m_labelClueTitle = PlainLabel(m_cluePanel, TITLE_POINTS, true);
+    m_labelClueTitle->setObjectName(QStringLiteral("ClueTitle"));
     m_labelClue = PlainLabel(m_cluePanel, LARGE_POINTS);
+    m_labelClue->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The clue takes what the others leave, and its type fits it in.
+    m_labelClue->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     m_labelResponseState = PlainLabel(m_cluePanel, SCORE_POINTS, true);
     m_labelResponseState->setAutoFillBackground(true);
     m_labelResponse = PlainLabel(m_cluePanel, LARGE_POINTS, true);
     m_labelCountdown = PlainLabel(m_cluePanel, COUNTDOWN_POINTS, true);
     m_labelPenalties = PlainLabel(m_cluePanel, SCORE_POINTS);
+    column->addWidget(m_labelClueTitle);
+    column->addWidget(m_labelClue, 1);
     for (QLabel* label :
-         {m_labelClue, m_labelResponseState, m_labelResponse, m_labelCountdown, m_labelPenalties})
+         {m_labelResponseState, m_labelResponse, m_labelCountdown, m_labelPenalties})
         column->addWidget(label);
-    column->addStretch(1);
     return m_cluePanel;
 }
 
@@ -352,7 +445,9 @@ void CHostConsole::RefreshClue() {
     if (!bOpen)
         return;
     const ClueState& clue = night.Clue();
-    m_labelClue->setText(FromBoardBytes(night.Board().clues[clue.cell]));
+    m_labelClueTitle->setText(FromBoardBytes(night.Board().categories[CellColumn(clue.cell)]) +
+                              QStringLiteral("  $%1").arg(clue.value));
+    FitClueText(*m_labelClue, FromBoardBytes(night.Board().clues[clue.cell]));
     m_labelResponse->setText(FromBoardBytes(night.Board().responses[clue.cell]));
     const bool bShown = clue.bResponseShown;
     m_labelResponseState->setText(QString::fromLatin1(bShown ? RESPONSE_SHOWN : RESPONSE_HIDDEN));

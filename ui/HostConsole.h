@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <array>
+#include <vector>
 
 class CGameRoom;
 class CRoomMiniature;
@@ -52,6 +53,7 @@ public:
     std::array<QLabel*, COLUMN_COUNT> m_labelCategory{};
     std::array<QPushButton*, CELL_COUNT> m_btnCell{};
     QWidget* m_cluePanel = nullptr;
+    QLabel* m_labelClueTitle = nullptr;
     QLabel* m_labelClue = nullptr;
     QLabel* m_labelResponseState = nullptr;
     QLabel* m_labelResponse = nullptr;
@@ -69,9 +71,12 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Each part stands where the window's size puts it, whatever it shows.
+    void LayOutParts();
     void CreateControls();
     QWidget* CreateBoardPanel();
     QWidget* CreateCluePanel();
@@ -86,6 +91,9 @@ private:
     bool ResultIsShowing() const;
 
     CGameRoom& m_room;
+    QWidget* m_boardPanel = nullptr;
+    QWidget* m_historyPanel = nullptr;
+    std::vector<QWidget*> m_panels;
     QTimer m_refreshTimer;
     bool m_bWatchingKeys = false;
 };

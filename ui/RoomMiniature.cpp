@@ -32,8 +32,17 @@ int CRoomMiniature::heightForWidth(int width) const {
     return width * room.height() / room.width();
 }
 
+int CRoomMiniature::widthForHeight(int height) const {
+    const QSize room = RoomSize();
+    return height * room.width() / room.height();
+}
+
 QRect CRoomMiniature::PictureRect() const {
     const QSize picture = RoomSize().scaled(size(), Qt::KeepAspectRatio);
+    // Sizes rounded to whole pixels differ by one from the room's shape; a
+    // line of black for that would cross the picture.
+    if (width() - picture.width() <= 1 && height() - picture.height() <= 1)
+        return rect();
     return {QPoint((width() - picture.width()) / 2, (height() - picture.height()) / 2), picture};
 }
 

@@ -15,8 +15,10 @@ public:
     QSize sizeHint() const override;
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
+    int widthForHeight(int height) const;
 
-    // Where the room's screen lands in this widget.
+    // Where the room's screen lands in this widget: all of it when the
+    // widget has the room's shape to a pixel.
     QRect PictureRect() const;
 
 protected:

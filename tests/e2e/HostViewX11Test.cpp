@@ -76,6 +76,21 @@ std::vector<QRect> ConsoleCells(const QImage& console) {
                                    QPoint(extent.second, rows[top + 1]));
         }
     }
+    // The cells share one size (a played one's outline is a little inside
+    // it); other buttons and boxes have sizes of their own.
+    constexpr int SIZE_SLACK = 8;
+    const auto alike = [&cells](const QRect& cell) {
+        return std::count_if(cells.begin(), cells.end(), [&cell](const QRect& other) {
+            return std::abs(other.width() - cell.width()) <= SIZE_SLACK &&
+                   std::abs(other.height() - cell.height()) <= SIZE_SLACK;
+        });
+    };
+    std::ptrdiff_t most = 0;
+    for (const QRect& cell : cells)
+        most = std::max(most, alike(cell));
+    cells.erase(std::remove_if(cells.begin(), cells.end(),
+                               [&](const QRect& cell) { return alike(cell) < most; }),
+                cells.end());
     std::sort(cells.begin(), cells.end(), [](const QRect& a, const QRect& b) {
         return std::pair(a.left(), a.top()) < std::pair(b.left(), b.top());
     });

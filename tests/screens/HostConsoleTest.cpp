@@ -16,7 +16,9 @@
 #include <QListWidget>
 
 #include <QCloseEvent>
+#include <QFile>
 #include <QLabel>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -383,6 +385,109 @@ TEST_F(HostConsoleTest, ClosingTheConsoleDoesNotEndItsView) {
     Play([&] {
         EXPECT_FALSE(m_console.close());
         EXPECT_TRUE(m_console.isVisible());
+        PressKey(&m_board, Qt::Key_Escape);
+    });
+}
+
+// The sample board with its first clue as long as a line may be.
+class CLongClueBoard {
+public:
+    CLongClueBoard() {
+        QFile sample(SAMPLE_BOARD);
+        EXPECT_TRUE(sample.open(QIODevice::ReadOnly));
+        QList<QByteArray> lines = sample.readAll().split('\n');
+        lines[4] = "A very long clue " + QByteArray(238, 'm') + "\r";
+        QFile board(Path());
+        EXPECT_TRUE(board.open(QIODevice::WriteOnly));
+        board.write(lines.join('\n'));
+    }
+    QString Path() const { return m_dir.filePath(QStringLiteral("long.qzm")); }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// Where each part of the console stands, in the console's coordinates.
+QList<QRect> PartsOf(const CHostConsole& console) {
+    QList<QRect> parts;
+    auto place = [&](const QWidget* widget) {
+        parts << QRect(widget->mapTo(&console, QPoint(0, 0)), widget->size());
+    };
+    place(console.m_miniature);
+    parts << console.m_miniature->PictureRect();
+    for (const QPushButton* cell : console.m_btnCell)
+        place(cell);
+    for (const QLabel* score : console.m_labelScore)
+        place(score);
+    for (const QLabel* category : console.m_labelCategory)
+        place(category);
+    place(console.m_labelKeys);
+    return parts;
+}
+
+TEST_F(HostConsoleTest, EveryPartKeepsItsPlaceFromTheBoardToALongClue) {
+    CLongClueBoard longBoard;
+    m_board.m_strQuestionPath = longBoard.Path();
+    Play([&] {
+        // Once maximised for good.
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_console));
+        QCoreApplication::processEvents();
+        m_console.FlushRefresh();
+        const QSize consoleSize = m_console.size();
+        const QList<QRect> onTheBoard = PartsOf(m_console);
+        const QImage boardMiniature = Miniature();
+        EXPECT_EQ(CountColour(boardMiniature, boardMiniature.rect(), Qt::black), 0);
+        WhenModal<CClueDlg>([&](CClueDlg* clue) {
+            m_console.FlushRefresh();
+            EXPECT_TRUE(m_console.m_labelClue->text().startsWith(QStringLiteral("A very long")));
+            ASSERT_EQ(m_console.size(), consoleSize);
+            EXPECT_EQ(PartsOf(m_console), onTheBoard);
+            // The room's picture fills the miniature: no row or column of
+            // the miniature's black shows round it.
+            const QImage miniature = Miniature();
+            EXPECT_EQ(CountColour(miniature, miniature.rect(), Qt::black), 0);
+            PressOnConsole(Qt::Key_Escape);
+        });
+        ClickConsoleCell(0);
+        m_console.FlushRefresh();
+        EXPECT_EQ(PartsOf(m_console), onTheBoard);
+        PressKey(&m_board, Qt::Key_Escape);
+    });
+}
+
+TEST_F(HostConsoleTest, DuringAClueItNamesItsCategoryAndValue) {
+    Play([&] {
+        WhenModal<CClueDlg>([&](CClueDlg* clue) {
+            m_console.FlushRefresh();
+            EXPECT_EQ(m_console.m_labelClueTitle->text(), QStringLiteral("Rivers  $300"));
+            EXPECT_TRUE(m_console.m_labelClueTitle->isVisible());
+            PressKey(clue, Qt::Key_Escape);
+        });
+        ClickConsoleCell(CellOf(2, 2));
+        PressKey(&m_board, Qt::Key_Escape);
+    });
+}
+
+// Read from a laptop on the table, an arm's length away: the categories and
+// the cells' values in type at least this many pixels high, the cells right
+// under their categories.
+constexpr int READABLE_PIXELS = 20;
+
+TEST_F(HostConsoleTest, CategoriesAndValuesReadAtArmsLength) {
+    Play([&] {
+        m_console.FlushRefresh();
+        for (const QLabel* category : m_console.m_labelCategory)
+            EXPECT_GE(QFontInfo(category->font()).pixelSize(), READABLE_PIXELS);
+        for (const QPushButton* cell : m_console.m_btnCell)
+            EXPECT_GE(QFontInfo(cell->font()).pixelSize(), READABLE_PIXELS);
+        for (int column = 0; column < COLUMN_COUNT; ++column) {
+            const QWidget* category = m_console.m_labelCategory[column];
+            const QWidget* topCell = m_console.m_btnCell[CellOf(column, 0)];
+            const int categoryBottom =
+                category->mapTo(&m_console, QPoint(0, category->height())).y();
+            const int cellTop = topCell->mapTo(&m_console, QPoint(0, 0)).y();
+            EXPECT_LE(cellTop - categoryBottom, 12) << column;
+        }
         PressKey(&m_board, Qt::Key_Escape);
     });
 }

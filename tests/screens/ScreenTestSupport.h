@@ -23,7 +23,13 @@
 
 #include <cstdio>
 #include <functional>
+#include <ostream>
 #include <vector>
+
+// Rectangles in test messages as x,y WxH.
+inline void PrintTo(const QRect& rect, std::ostream* out) {
+    *out << rect.x() << "," << rect.y() << " " << rect.width() << "x" << rect.height();
+}
 
 namespace ScreenTest {
 
