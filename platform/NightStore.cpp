@@ -1,5 +1,6 @@
 #include "NightStore.h"
 
+#include "QuestionReader.h"
 #include "WholeFile.h"
 #include "WholeFileWriter.h"
 
@@ -10,9 +11,8 @@
 
 namespace {
 
-// Larger than any night of ours and any board the game reads.
+// Larger than any night of ours.
 constexpr std::size_t NIGHT_FILE_LIMIT = 16 * 1024 * 1024;
-constexpr std::size_t BOARD_FILE_LIMIT = 64 * 1024 * 1024;
 
 std::string ClockTime(std::int64_t seconds) {
     const std::time_t time = static_cast<std::time_t>(seconds);
@@ -101,7 +101,7 @@ void CNightStore::Forget(const std::string& boardPath) const {
 }
 
 std::optional<std::string> CNightStore::HashOfFile(const std::string& path) {
-    const WholeFile read = ReadWholeFile(path, BOARD_FILE_LIMIT);
+    const WholeFile read = ReadWholeFile(path, QuestionReader::MAX_FILE_BYTES);
     if (!read.Opened() || !read.readError.empty())
         return std::nullopt;
     return SavedNightFormat::HashOf(read.bytes);
