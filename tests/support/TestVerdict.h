@@ -20,11 +20,18 @@ inline bool SkipsForbidden() {
     return setting != nullptr && std::strcmp(setting, "1") == 0;
 }
 
-// The exit status for RUN_ALL_TESTS()'s: a failure stays one; with no
-// failure, a skipped test makes the program skipped, or failed where skips
-// are forbidden.
+// The exit status for RUN_ALL_TESTS()'s: a failure stays one; a filter that
+// selects no test fails, since it would otherwise pass having checked
+// nothing; with no failure, a skipped test makes the program skipped, or
+// failed where skips are forbidden.
 inline int Of(int status) {
-    const int skipped = testing::UnitTest::GetInstance()->skipped_test_count();
+    const testing::UnitTest& run = *testing::UnitTest::GetInstance();
+    if (status == 0 && run.test_to_run_count() == 0 && !GTEST_FLAG_GET(list_tests)) {
+        std::fprintf(stderr, "no test matched the filter \"%s\": nothing was checked\n",
+                     GTEST_FLAG_GET(filter).c_str());
+        return 1;
+    }
+    const int skipped = run.skipped_test_count();
     if (status != 0 || skipped == 0)
         return status;
     if (SkipsForbidden()) {
