@@ -67,6 +67,8 @@ CEditorWindow::CEditorWindow(QWidget* parent) : QMainWindow(parent) {
     setCentralWidget(splitter);
     m_pStatus = new QLabel(this);
     m_pStatus->setObjectName(QStringLiteral("StatusLine"));
+    // It names the category, and a category may look like markup.
+    m_pStatus->setTextFormat(Qt::PlainText);
     statusBar()->addWidget(m_pStatus, 1);
     CreateBoardSteps();
     CreateFileMenu();
