@@ -10,7 +10,7 @@
 // the freedesktop portal where one runs, else the screen saver service.
 // Without a session bus or such a service nothing is held and nothing is
 // said. What is held is let go on Release, on destruction, and by the
-// process's exit handlers, since a game can end with exit() from anywhere.
+// process's exit handlers, should a library end the process with exit().
 class CIdleInhibitor final {
 public:
     CIdleInhibitor() = default;
