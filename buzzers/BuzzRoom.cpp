@@ -98,7 +98,10 @@ QString BuzzRoom::TeamName(int team) const {
 }
 
 QString BuzzRoom::PressOrder() const {
-    return QString::fromStdString(FormatPressOrder(m_rules.Presses()));
+    QStringList orders = m_earlierOrders;
+    if (!m_rules.Presses().empty())
+        orders << QString::fromStdString(FormatPressOrder(m_rules.Presses()));
+    return orders.join('\n');
 }
 
 void BuzzRoom::RunJoinScreen(QWidget* parent) {
@@ -143,6 +146,7 @@ void BuzzRoom::OnScreenOpened(CScreenDlg* screen) {
     label->hide();
     m_winnerLabel = label;
     m_rules.OpenClue(BuzzClock::NowUs());
+    m_earlierOrders.clear();
     emit PressesChanged();
     SendTeamStates();
 }
@@ -164,7 +168,7 @@ void BuzzRoom::FollowClue() {
     const auto penalties = m_room.Night().Clue().penalties;
     for (int team = 0; team < TEAM_COUNT; ++team) {
         if (penalties[team] > m_seenPenalties[team])
-            m_rules.Penalise(team, nowUs);
+            PenaliseKeepingOrder(team, nowUs);
     }
     m_seenPenalties = penalties;
     // An award, 5 and the time-out all show the response.
@@ -176,6 +180,15 @@ void BuzzRoom::FollowClue() {
         m_winnerLabel->hide();
     ScheduleDecision();
     SendTeamStates();
+}
+
+void BuzzRoom::PenaliseKeepingOrder(int team, std::int64_t nowUs) {
+    const std::vector<BuzzPress> before = m_rules.Presses();
+    m_rules.Penalise(team, nowUs);
+    // Buzzing opened again: the presses that led to the penalty stay listed.
+    if (!before.empty() && m_rules.Presses().empty())
+        m_earlierOrders << QString::fromStdString(FormatPressOrder(before));
+    emit PressesChanged();
 }
 
 void BuzzRoom::OnPhoneJoined(quint32 device, int team, qint64 reportDelayUs) {

@@ -50,7 +50,8 @@ public:
     bool IsOnLocalNetwork() const { return m_service.IsOnLocalNetwork(); }
     const std::map<quint32, Member>& Members() const { return m_members; }
     QString TeamName(int team) const;
-    // "Team 2 first, Team 4 +38 ms", for the clue open now or last.
+    // "Team 2 first, Team 4 +38 ms", for the clue open now or last: a line
+    // for each time buzzing opened on it.
     QString PressOrder() const;
     int Winner() const { return m_rules.Winner(); }
 
@@ -73,6 +74,7 @@ private:
     void OnScreenOpened(CScreenDlg* screen);
     void OnScreenClosed(CScreenDlg* screen);
     void FollowClue();
+    void PenaliseKeepingOrder(int team, std::int64_t nowUs);
     void OnPhoneJoined(quint32 device, int team, qint64 reportDelayUs);
     void OnPhoneLeft(quint32 device);
     void OnControllerAdded(quint32 device, const QString& name);
@@ -95,4 +97,6 @@ private:
     std::array<int, TEAM_COUNT> m_seenPenalties{};
     QTimer m_decisionTimer;
     QPointer<CJoinDlg> m_join;
+    // The orders of the clue's buzzing before a penalty opened it again.
+    QStringList m_earlierOrders;
 };

@@ -108,7 +108,8 @@ TEST_F(BuzzRoomTest, APenaltyOpensBuzzingForTheOthersAndAnAwardClosesIt) {
     m_phones[1].Buzz();
     ASSERT_TRUE(WaitUntil([&] { return WinnerShows("Team 2"); }));
     ASSERT_TRUE(WaitUntil([&] { return States("out", "won"); }));
-    EXPECT_EQ(m_buzzers.PressOrder(), "Team 2 first");
+    // The first round stays listed above the second.
+    EXPECT_EQ(m_buzzers.PressOrder(), "Team 1 first\nTeam 2 first");
 
     ReleaseKey(m_clue.Dialog(), Qt::Key_2);
     ASSERT_TRUE(WaitUntil([&] { return States("closed", "closed"); }));
