@@ -1,10 +1,10 @@
 // The real quizmora-editor under a real X server, typed into with XTEST keys
 // and then sent the signals a logout, a kill and Ctrl+C send: the typing is
 // kept for the next start, which offers it back.
+#include "ScreenPolling.h"
 #include "X11Session.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -12,26 +12,15 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <functional>
 #include <memory>
 
 namespace {
 
-bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = 10000) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QThread::msleep(50);
-    }
-    return true;
-}
+constexpr int WAIT_MS = 10000;
 
 class EditorSignals : public testing::Test {
 protected:
@@ -92,10 +81,13 @@ protected:
             << "the editor did not come up";
         ASSERT_TRUE(s_session->Type(text));
         // The title's mark says the keys have reached the field.
-        ASSERT_TRUE(WaitUntil([] {
-            return s_session->HasVisibleWindowNamed(
-                QStringLiteral("capitals.qzm\\* - Quizmora Editor"));
-        })) << "the typing did not arrive";
+        ASSERT_TRUE(PollUntil(
+            [] {
+                return s_session->HasVisibleWindowNamed(
+                    QStringLiteral("capitals.qzm\\* - Quizmora Editor"));
+            },
+            WAIT_MS))
+            << "the typing did not arrive";
     }
 
     void Send(int signalNumber) const {
@@ -117,16 +109,18 @@ protected:
         EXPECT_TRUE(s_session->Key(QStringLiteral("ctrl+a")));
         EXPECT_TRUE(s_session->Key(QStringLiteral("ctrl+c")));
         QString held;
-        WaitUntil([&held] {
-            QProcess reader;
-            reader.setProcessEnvironment(s_session->Environment());
-            reader.start(
-                QStringLiteral("xclip"),
-                {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")});
-            reader.waitForFinished(5000);
-            held = QString::fromUtf8(reader.readAllStandardOutput());
-            return !held.isEmpty();
-        });
+        PollUntil(
+            [&held] {
+                QProcess reader;
+                reader.setProcessEnvironment(s_session->Environment());
+                reader.start(QStringLiteral("xclip"),
+                             {QStringLiteral("-o"), QStringLiteral("-selection"),
+                              QStringLiteral("clipboard")});
+                reader.waitForFinished(5000);
+                held = QString::fromUtf8(reader.readAllStandardOutput());
+                return !held.isEmpty();
+            },
+            WAIT_MS);
         return held;
     }
 
