@@ -1,15 +1,14 @@
 // The real quizmora-editor on a 1366x768 X screen, with and without a window
 // manager: its window, status line and problem list included, opens within
 // the screen.
+#include "ScreenPolling.h"
 #include "X11Session.h"
 
-#include <QElapsedTimer>
 #include <QProcess>
 #include <QRect>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -86,14 +85,12 @@ TEST_P(EditorWindowSize, OpensWithinA1366x768Screen) {
     // A window manager may take a moment to place it.
     const QRect screen(0, 0, 1366, 768);
     QRect window;
-    QElapsedTimer timer;
-    timer.start();
-    do {
-        window = EditorGeometry();
-        if (!window.isEmpty() && screen.contains(window))
-            break;
-        QThread::msleep(100);
-    } while (timer.elapsed() < 10000);
+    PollUntil(
+        [&] {
+            window = EditorGeometry();
+            return !window.isEmpty() && screen.contains(window);
+        },
+        10000, 100);
     EXPECT_TRUE(screen.contains(window)) << "at " << window.x() << "," << window.y() << ", "
                                          << window.width() << "x" << window.height();
     EXPECT_GE(window.width(), 1024) << "far smaller than the screen";
