@@ -28,6 +28,7 @@ namespace {
 
 constexpr int PROXY_HOLD_MS = 40;
 constexpr int HEAD_START_MS = 10;
+constexpr int ATTEMPTS = 3;
 
 class BuzzBrowserTest : public testing::Test, protected ScreenTest::CTestRoom {
 protected:
@@ -140,15 +141,25 @@ TEST_F(BuzzBrowserTest, APressMadeFirstWinsThroughASlowerNetwork) {
     ASSERT_TRUE(WaitUntil([&] { return JoinedTo(2) == 1 && JoinedTo(3) == 1; }));
     // Its clock sees the round trip the proxy makes.
     EXPECT_GE(slow->Evaluate("bestRoundTrip").toDouble(), 2 * PROXY_HOLD_MS);
-    OpenClue();
-    ASSERT_TRUE(WaitUntil([&] { return State(*slow) == "open" && State(*quick) == "open"; }));
-    QElapsedTimer headStart;
-    ASSERT_TRUE(slow->PressNoWait("buzz"));
-    headStart.start();
-    while (headStart.elapsed() < HEAD_START_MS) {
+    // The pages stamp their presses on the machine's one clock too: a busy
+    // machine can hand the second browser its press first, and then the
+    // clue is played again.
+    double gapMs = 0;
+    for (int attempt = 0; attempt < ATTEMPTS && gapMs <= 0; ++attempt) {
+        m_clue.Close();
+        OpenClue();
+        ASSERT_TRUE(WaitUntil([&] { return State(*slow) == "open" && State(*quick) == "open"; }));
+        QElapsedTimer headStart;
+        ASSERT_TRUE(slow->PressNoWait("buzz"));
+        headStart.start();
+        while (headStart.elapsed() < HEAD_START_MS) {
+        }
+        ASSERT_TRUE(quick->PressNoWait("buzz"));
+        ASSERT_TRUE(WaitUntil([&] { return Winner() && Winner()->isVisible(); }));
+        gapMs = quick->Evaluate("pressedAt").toDouble() - slow->Evaluate("pressedAt").toDouble();
+        std::printf("attempt %d: the slow phone pressed %.1f ms first\n", attempt + 1, gapMs);
     }
-    ASSERT_TRUE(quick->PressNoWait("buzz"));
-    ASSERT_TRUE(WaitUntil([&] { return Winner() && Winner()->isVisible(); }));
+    ASSERT_GT(gapMs, 0) << "the slow phone never pressed first";
     EXPECT_EQ(Winner()->text().toStdString(), "Team 3") << ConsolePresses().toStdString();
     ASSERT_TRUE(WaitUntil([&] { return ConsolePresses().contains("Team 4 +"); }));
     EXPECT_TRUE(ConsolePresses().startsWith("Team 3 first, Team 4 +"))
