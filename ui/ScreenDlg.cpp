@@ -6,6 +6,7 @@
 #include "RoomScreen.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -21,9 +22,11 @@ CScreenDlg::CScreenDlg(CGameRoom& room, QWidget* parent, Qt::WindowFlags flags)
     connect(&room.Screen(), &CRoomScreen::Moved, this, &CScreenDlg::MoveToRoomScreen);
     // Back on top once the screen over it has closed, it takes full screen
     // back, whichever window has the keyboard.
-    connect(&room.Events(), &CRoomEvents::ScreenClosed, this, [this] {
-        if (IsTheRoomsScreen())
-            RegainFullScreen();
+    connect(&room.Events(), &CRoomEvents::ScreenClosed, this, [this](CScreenDlg* closed) {
+        if (!IsTheRoomsScreen())
+            return;
+        RegainFullScreen();
+        TakeKeyboardBack(closed);
     });
 }
 
@@ -136,6 +139,19 @@ bool CScreenDlg::IsTheRoomsScreen() const {
     // The screen on top of the room's: with the host's console holding the
     // keyboard, no room's screen has it, and this one is still the room's.
     return m_room.Events().Showing() == this;
+}
+
+void CScreenDlg::TakeKeyboardBack(const CScreenDlg* closed) {
+    // Without a window manager X hands the keyboard of a closed window to
+    // its parent, the root window, where keys reach nobody unless the pointer
+    // happens to rest on the screen. Where the keyboard went to another
+    // window of the game (the host's console) it stays there.
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    const QWindow* focused = QGuiApplication::focusWindow();
+    if (focused != nullptr && (closed == nullptr || focused != closed->windowHandle()))
+        return;
+    activateWindow();
 }
 
 void CScreenDlg::RegainFullScreen() {

@@ -57,6 +57,7 @@ private:
     // Compositors that allow one full-screen window at a time take the state
     // from a screen when another asks for it, and never give it back.
     void RegainFullScreen();
+    void TakeKeyboardBack(const CScreenDlg* closed);
     void MoveToRoomScreen();
     bool IsTheRoomsScreen() const;
 

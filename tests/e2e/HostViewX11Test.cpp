@@ -343,4 +343,28 @@ TEST_F(HostViewX11, ConsoleOnTheLaptopRunsTheRoomWithClicksAndKeys) {
     EXPECT_EQ(WaitForExit(), 0);
 }
 
+// With no window manager, the clue closed by Enter typed in the room leaves
+// the keyboard on the projector's root window, and the pointer resting on the
+// laptop gives it to nobody: the board takes it back by itself.
+TEST_F(HostViewX11, TheBoardTakesTheKeyboardBackWhenAClueCloses) {
+    StartGame({QStringLiteral("--host-view")});
+    ASSERT_TRUE(WaitForRoom(
+        [](const GameScreens& s, const QImage& image) { return s.IsBoard(image); }, 15000))
+        << "the board did not come up on the projector";
+    ASSERT_NO_FATAL_FAILURE(FindConsoleAloneOnTheLaptop());
+    ASSERT_NO_FATAL_FAILURE(OpenFromConsole(2));
+    ASSERT_NO_FATAL_FAILURE(FocusRoom());
+    // The host's hand goes back to the laptop, without a click.
+    ASSERT_TRUE(s_screens->Xdo({"mousemove", "--screen", QString::number(LAPTOP), "5",
+                                QString::number(LAPTOP_SIZE.height() - 5)}));
+    ASSERT_TRUE(s_screens->Key(QStringLiteral("Return")));
+    ASSERT_NO_FATAL_FAILURE(WaitForBothOnTheBoard(2));
+    ASSERT_TRUE(s_screens->Key(QStringLiteral("x")));
+    ASSERT_TRUE(WaitForRoom(
+        [](const GameScreens& s, const QImage& image) { return s.IsResult(image); }, 10000))
+        << "X after the clue reached no window of the game";
+    ASSERT_TRUE(s_screens->Key(QStringLiteral("Return")));
+    EXPECT_EQ(WaitForExit(), 0);
+}
+
 } // namespace
