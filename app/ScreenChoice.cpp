@@ -16,6 +16,21 @@ qint64 Area(const QScreen* screen) {
 
 } // namespace
 
+QString NameOf(const QScreen* screen) {
+    int among = 0;
+    int before = 0;
+    for (const QScreen* other : QGuiApplication::screens()) {
+        if (other->name() != screen->name())
+            continue;
+        if (other == screen)
+            before = among;
+        ++among;
+    }
+    if (among < 2)
+        return screen->name();
+    return screen->name() + QLatin1Char('.') + QString::number(before);
+}
+
 QStringList ListLines() {
     QStringList lines;
     const QList<QScreen*> screens = QGuiApplication::screens();
@@ -24,7 +39,7 @@ QStringList ListLines() {
         const QRect rect = screen->geometry();
         QString line = QStringLiteral("%1 %2 %3x%4 +%5+%6")
                            .arg(place + 1)
-                           .arg(screen->name())
+                           .arg(NameOf(screen))
                            .arg(rect.width())
                            .arg(rect.height())
                            .arg(rect.x())
@@ -38,6 +53,11 @@ QStringList ListLines() {
 
 QScreen* Find(const QString& nameOrPlace) {
     const QList<QScreen*> screens = QGuiApplication::screens();
+    for (QScreen* screen : screens) {
+        if (NameOf(screen) == nameOrPlace)
+            return screen;
+    }
+    // The platform's own name still serves: the first screen of that name.
     for (QScreen* screen : screens) {
         if (screen->name() == nameOrPlace)
             return screen;

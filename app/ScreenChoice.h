@@ -10,6 +10,12 @@ class QScreen;
 // by the place, from 1, in the list that --list-screens prints.
 namespace ScreenChoice {
 
+// The screen's name as the host gives it: the platform's, or where screens
+// share one (two X screens are each "default") that name and the screen's
+// number among them from 0, as X numbers its screens: "default.0",
+// "default.1".
+QString NameOf(const QScreen* screen);
+
 // One line per screen: place, name, size, position, and "primary" for the
 // primary one.
 QStringList ListLines();

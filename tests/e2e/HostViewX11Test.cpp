@@ -367,4 +367,27 @@ TEST_F(HostViewX11, TheBoardTakesTheKeyboardBackWhenAClueCloses) {
     EXPECT_EQ(WaitForExit(), 0);
 }
 
+// Two X screens are each "default" to Qt: the list names them apart, and the
+// projector's name puts the room there.
+TEST_F(HostViewX11, ListedNamesTellTheTwoXScreensApart) {
+    QProcess list;
+    list.setProcessEnvironment(s_screens->Environment());
+    list.start(QStringLiteral(QUIZMORA_BINARY), {QStringLiteral("--list-screens")});
+    ASSERT_TRUE(list.waitForFinished(15000));
+    ASSERT_EQ(list.exitCode(), 0);
+    const QStringList lines =
+        QString::fromLocal8Bit(list.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 2) << qPrintable(lines.join('|'));
+    const QString laptop = lines[0].section(' ', 1, 1);
+    const QString projector = lines[1].section(' ', 1, 1);
+    EXPECT_NE(laptop, projector) << qPrintable(lines.join('|'));
+    StartGame({QStringLiteral("--screen"), projector});
+    ASSERT_TRUE(WaitForRoom(
+        [](const GameScreens& s, const QImage& image) { return s.IsBoard(image); }, 15000))
+        << "--screen " << qPrintable(projector) << " did not put the board on the projector";
+    ExpectNothingOnTheLaptop();
+    ASSERT_TRUE(s_screens->Key(QStringLiteral("Escape")));
+    EXPECT_EQ(WaitForExit(), 0);
+}
+
 } // namespace
