@@ -3,6 +3,8 @@
 // file in the normal form that the game reads back line for line, with
 // nothing the diagnosis calls an error.
 #include "BoardCsv.h"
+#include "FuzzRequire.h"
+#include "MemoryByteStream.h"
 #include "QuestionFileDiagnosis.h"
 #include "QuestionReader.h"
 #include "TextModeStream.h"
@@ -15,26 +17,8 @@
 
 namespace {
 
-class CBytes final : public IByteStream {
-public:
-    explicit CBytes(std::string_view bytes) : m_bytes(bytes) {}
-    int ReadByte() override {
-        return m_nNext < m_bytes.size() ? static_cast<unsigned char>(m_bytes[m_nNext++])
-                                        : END_OF_DATA;
-    }
-
-private:
-    std::string_view m_bytes;
-    std::size_t m_nNext = 0;
-};
-
-void Require(bool bHolds) {
-    if (!bHolds)
-        std::abort();
-}
-
 void CheckNormalForm(const std::string& file) {
-    CBytes raw(file);
+    CMemoryByteStream raw(file);
     const CQuestionFileDiagnosis diagnosis = CQuestionFileDiagnosis::Diagnose(raw);
     Require(diagnosis.Count(CQuestionFileDiagnosis::Severity::Error) == 0);
     Require(diagnosis.Lines().size() == static_cast<std::size_t>(BoardLines::LINE_COUNT));
@@ -45,7 +29,7 @@ void CheckNormalForm(const std::string& file) {
         Require(line.bytes.find('\0') == std::string::npos);
     }
     // The game's own reader makes the same board of it.
-    CBytes again(file);
+    CMemoryByteStream again(file);
     CTextModeStream text(again);
     BoardText game;
     QuestionReader::ReadBoardText(text, game);

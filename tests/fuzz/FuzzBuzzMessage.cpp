@@ -1,6 +1,7 @@
 // Any bytes as a message on the buzz channel: what the parser accepts must be
 // one of the fixed forms, short, and read back the same when written again.
 #include "BuzzMessage.h"
+#include "FuzzRequire.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -8,11 +9,6 @@
 #include <string_view>
 
 namespace {
-
-void Require(bool bHolds) {
-    if (!bHolds)
-        std::abort();
-}
 
 std::string Written(const BuzzMessage& message) {
     switch (message.kind) {

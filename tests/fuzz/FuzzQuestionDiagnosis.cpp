@@ -1,5 +1,6 @@
 // Any bytes as a question file: the diagnosis must never fail, and the board
 // it shows must be the one the game's reader makes of the same bytes.
+#include "MemoryByteStream.h"
 #include "QuestionFileDiagnosis.h"
 #include "QuestionReader.h"
 #include "TextModeStream.h"
@@ -9,26 +10,12 @@
 #include <cstring>
 #include <string>
 
-namespace {
-
-class CBytes final : public IByteStream {
-public:
-    CBytes(const std::uint8_t* data, std::size_t size) : m_pData(data), m_nSize(size) {}
-    int ReadByte() override { return m_nNext < m_nSize ? m_pData[m_nNext++] : END_OF_DATA; }
-
-private:
-    const std::uint8_t* m_pData;
-    std::size_t m_nSize;
-    std::size_t m_nNext = 0;
-};
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    CBytes raw(data, size);
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    CMemoryByteStream raw(bytes);
     const auto diagnosis = CQuestionFileDiagnosis::Diagnose(raw);
 
-    CBytes again(data, size);
+    CMemoryByteStream again(bytes);
     CTextModeStream text(again);
     BoardText game;
     QuestionReader::ReadBoardText(text, game);

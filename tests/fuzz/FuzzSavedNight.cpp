@@ -1,21 +1,13 @@
 // Any bytes as a saved game night: the reader may refuse them, but what it
 // accepts must be a night whose steps add up to it, that writes back to a
 // file that reads as the same night.
+#include "FuzzRequire.h"
 #include "SavedNight.h"
 
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <string_view>
-
-namespace {
-
-void Require(bool bHolds) {
-    if (!bHolds)
-        std::abort();
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);

@@ -3,20 +3,12 @@
 // gives rows only when it finds no problem; what it gives goes through the
 // board table's placing as from-xlsx does.
 #include "BoardCsv.h"
+#include "FuzzRequire.h"
 #include "XlsxReader.h"
 
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
-
-namespace {
-
-void Require(bool bHolds) {
-    if (!bHolds)
-        std::abort();
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
