@@ -58,7 +58,8 @@ CCommandLineParser Declare(BoardCommandLine& into, bool& bPaperGiven, bool& bScr
     parser.AddUsageForm("from-csv IN.csv -o OUT.qzm [--force]");
     parser.AddUsageForm("to-xlsx FILE.qzm -o OUT.xlsx [--force]");
     parser.AddUsageForm("from-xlsx IN.xlsx -o OUT.qzm [--force]");
-    parser.AddUsageForm("sheet FILE.qzm -o OUT.pdf [--paper a4|letter] [--screen WxH] [--force]");
+    parser.AddUsageForm("sheet FILE.qzm -o OUT.pdf [--paper a4|letter] "
+                        "[--screen WxH] [--fit] [--wrap] [--force]");
     parser.AddValueOption({"o", "output"}, "FILE", "a file name",
                           "the file to write (- for the standard output)",
                           [&into](std::string_view value) -> std::string {
@@ -90,6 +91,14 @@ CCommandLineParser Declare(BoardCommandLine& into, bool& bPaperGiven, bool& bScr
                                          "' is no screen size such as 1920x1080";
                               return {};
                           });
+    parser.AddFlag({"fit"},
+                   "judge the texts as the game shows them with --fit: laid out as on a "
+                   "1024x768 screen and scaled to the screen",
+                   [&into] { into.roomView.bFit = true; });
+    parser.AddFlag({"wrap"},
+                   "judge clues and responses as the game shows them with --wrap: on more "
+                   "lines, in smaller type where they must",
+                   [&into] { into.roomView.bWrap = true; });
     parser.AddHelpAndVersion(InUsage::No);
     return parser;
 }
@@ -119,6 +128,10 @@ BoardCommandLine BoardCommandLine::Parse(int argc, const char* const* argv) {
         return BadUsage("--paper is for the sheet only");
     if (commandLine.command != Command::Sheet && bScreenGiven)
         return BadUsage("--screen is for the sheet only");
+    if (commandLine.command != Command::Sheet && commandLine.roomView.bFit)
+        return BadUsage("--fit is for the sheet only");
+    if (commandLine.command != Command::Sheet && commandLine.roomView.bWrap)
+        return BadUsage("--wrap is for the sheet only");
     return commandLine;
 }
 

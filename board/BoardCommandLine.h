@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CommandLineParser.h"
+#include "RoomView.h"
 
 #include <QSize>
 
@@ -20,6 +21,8 @@ struct BoardCommandLine : CCommandLineParser::Outcome {
     Paper paper = Paper::FromLocale;
     // The room's screen the sheet marks cut-off texts for.
     QSize roomScreen{1024, 768};
+    // As the game shows the room with --fit and --wrap.
+    RoomView roomView;
 
     static BoardCommandLine Parse(int argc, const char* const* argv);
     static CCommandLineParser::Texts Texts();

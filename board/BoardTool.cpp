@@ -150,7 +150,7 @@ CBoardTool::Status CBoardTool::Sheet() {
         paper = SheetPaper::ForLocale(SheetPaper::PaperLocale());
     const CHostSheet sheet(
         *board, QFileInfo(QString::fromLocal8Bit(m_commandLine.input.c_str())).fileName(),
-        QDate::currentDate(), m_commandLine.roomScreen);
+        QDate::currentDate(), m_commandLine.roomScreen, m_commandLine.roomView);
     const bool bWarned = Report(m_commandLine.input, sheet.Findings());
     const QByteArray pdf = sheet.ToPdf(paper);
     return Write(pdf.toStdString(), bWarned);

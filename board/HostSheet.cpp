@@ -95,8 +95,10 @@ struct CHostSheet::Cursor {
     bool Fits(double height) const { return y + height <= area.bottom(); }
 };
 
-CHostSheet::CHostSheet(const BoardText& board, QString fileName, QDate made, QSize roomScreen)
-    : m_board(board), m_strFileName(std::move(fileName)), m_made(made), m_roomScreen(roomScreen) {}
+CHostSheet::CHostSheet(const BoardText& board, QString fileName, QDate made, QSize roomScreen,
+                       RoomView roomView)
+    : m_board(board), m_strFileName(std::move(fileName)), m_made(made), m_roomScreen(roomScreen),
+      m_roomView(roomView) {}
 
 QByteArray CHostSheet::ToPdf(const QPageSize& paper) const {
     QByteArray bytes;
@@ -114,7 +116,7 @@ QByteArray CHostSheet::ToPdf(const QPageSize& paper) const {
 }
 
 bool CHostSheet::CutOffInRoom(ScreenFit::Box box, const QString& text) const {
-    return !text.isEmpty() && !ScreenFit::Measure(box, text, m_roomScreen).bFits;
+    return !text.isEmpty() && !ScreenFit::Measure(box, text, m_roomScreen, m_roomView).bFits;
 }
 
 std::vector<Finding> CHostSheet::Findings() const {

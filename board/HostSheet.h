@@ -2,6 +2,7 @@
 
 #include "BoardText.h"
 #include "Finding.h"
+#include "RoomView.h"
 #include "ScreenFit.h"
 
 #include <QByteArray>
@@ -20,14 +21,16 @@ class QPainter;
 // The sheet a host reads from on the night: the board, each category with
 // its four values, clues, responses and a box to tick when played; then a
 // score table for four teams with a row for each cell. Sized to be read at
-// arm's length in a dim room; long texts wrap here, as they never do on
-// screen, so each text the room sees cut off carries a mark.
+// arm's length in a dim room; long texts wrap here whatever the room's view,
+// so each text the room sees cut off carries a mark.
 class CHostSheet final {
 public:
     static constexpr QSize DEFAULT_ROOM_SCREEN{1024, 768};
 
+    // roomView is how the game shows the room: fitted or wrapped, the marks
+    // judge the texts as they are seen then.
     CHostSheet(const BoardText& board, QString fileName, QDate made,
-               QSize roomScreen = DEFAULT_ROOM_SCREEN);
+               QSize roomScreen = DEFAULT_ROOM_SCREEN, RoomView roomView = {});
 
     // Paints every page on a printer or a PDF writer, whose page layout it
     // sets.
@@ -69,4 +72,5 @@ private:
     QString m_strFileName;
     QDate m_made;
     QSize m_roomScreen;
+    RoomView m_roomView;
 };

@@ -91,11 +91,12 @@ QString RefusalText(const QString& source, const BoardCsv::Placed& placed,
 CBoardTransfer::CBoardTransfer(QWidget* parent, CBoardSteps& steps,
                                std::function<CBoardSteps::Lines()> read,
                                std::function<QString()> boardPath,
-                               std::function<QSize()> roomScreen)
+                               std::function<QSize()> roomScreen,
+                               std::function<RoomView()> roomView)
     : QObject(parent), m_pParent(parent), m_steps(steps), m_read(std::move(read)),
       m_boardPath(std::move(boardPath)), m_roomScreen(std::move(roomScreen)),
-      m_chooseFile(&CBoardTransfer::DefaultFileChooser), m_chooseSheet(&CSheetExportDialog::Ask),
-      m_print(&CBoardTransfer::DefaultPrinting) {}
+      m_roomView(std::move(roomView)), m_chooseFile(&CBoardTransfer::DefaultFileChooser),
+      m_chooseSheet(&CSheetExportDialog::Ask), m_print(&CBoardTransfer::DefaultPrinting) {}
 
 QString CBoardTransfer::DefaultFileChooser(QWidget* parent, Kind kind, bool bSave) {
     const bool bCsv = kind == Kind::Csv;
@@ -326,7 +327,8 @@ void CBoardTransfer::ExportSheet() {
         m_pParent, SuggestedSheetPath(), SheetPaper::ForLocale(SheetPaper::PaperLocale()));
     if (!choice || choice->path.isEmpty())
         return;
-    const CHostSheet sheet(SavedBoard(), BoardName(), QDate::currentDate(), m_roomScreen());
+    const CHostSheet sheet(SavedBoard(), BoardName(), QDate::currentDate(), m_roomScreen(),
+                           m_roomView());
     if (!WriteWhole(choice->path, sheet.ToPdf(choice->paper).toStdString()))
         return;
     QString text = QStringLiteral("The host's sheet is saved on %1 paper as\n%2")
@@ -345,6 +347,7 @@ void CBoardTransfer::ExportSheet() {
 }
 
 void CBoardTransfer::PrintSheet() {
-    const CHostSheet sheet(SavedBoard(), BoardName(), QDate::currentDate(), m_roomScreen());
+    const CHostSheet sheet(SavedBoard(), BoardName(), QDate::currentDate(), m_roomScreen(),
+                           m_roomView());
     m_print(m_pParent, [&sheet](QPagedPaintDevice& device) { sheet.Paint(device); });
 }

@@ -4,6 +4,7 @@
 #include "BoardSteps.h"
 #include "BoardText.h"
 #include "Finding.h"
+#include "RoomView.h"
 
 #include <QObject>
 #include <QPageSize>
@@ -44,9 +45,11 @@ public:
     using Findings = std::vector<Finding>;
 
     // boardPath gives the board's file, empty when never saved; roomScreen
-    // the projector's size the sheet marks cut-off texts for.
+    // the projector's size the sheet marks cut-off texts for, and roomView
+    // how the game shows the room on it.
     CBoardTransfer(QWidget* parent, CBoardSteps& steps, std::function<CBoardSteps::Lines()> read,
-                   std::function<QString()> boardPath, std::function<QSize()> roomScreen);
+                   std::function<QString()> boardPath, std::function<QSize()> roomScreen,
+                   std::function<RoomView()> roomView);
 
     void SetFileChooser(FileChooser chooser) { m_chooseFile = std::move(chooser); }
     void SetSheetChooser(SheetChooser chooser) { m_chooseSheet = std::move(chooser); }
@@ -91,6 +94,7 @@ private:
     std::function<CBoardSteps::Lines()> m_read;
     std::function<QString()> m_boardPath;
     std::function<QSize()> m_roomScreen;
+    std::function<RoomView()> m_roomView;
     FileChooser m_chooseFile;
     SheetChooser m_chooseSheet;
     Printing m_print;

@@ -187,8 +187,12 @@ void CEditorWindow::CreateFindingsPane() {
     connect(m_pFindings, &CProblemList::LineChosen, m_pForm, &CBoardForm::FocusLine);
 }
 
+RoomView CEditorWindow::ChosenRoomView() const {
+    return {m_pFitChoice->isChecked(), m_pWrapChoice->isChecked()};
+}
+
 void CEditorWindow::ApplyRoomView() {
-    const RoomView view{m_pFitChoice->isChecked(), m_pWrapChoice->isChecked()};
+    const RoomView view = ChosenRoomView();
     m_pForm->SetRoomView(view);
     m_pPreview->SetRoomView(view);
     UpdateStatus();
@@ -519,7 +523,8 @@ void CEditorWindow::CreateBoardSteps() {
         read, [this](const CBoardSteps::Lines& lines, int focus) { ApplyLines(lines, focus); },
         this);
     m_pTransfer = new CBoardTransfer(
-        this, *m_pSteps, read, [this] { return CurrentPath(); }, [this] { return m_screen; });
+        this, *m_pSteps, read, [this] { return CurrentPath(); }, [this] { return m_screen; },
+        [this] { return ChosenRoomView(); });
     connect(m_pTransfer, &CBoardTransfer::Brought, this, &CEditorWindow::ShowBroughtFindings);
     m_pForm->SetPasteHandler([this](const QString& text) { return m_pTransfer->PasteBoard(text); });
 }

@@ -2,6 +2,7 @@
 
 #include "BoardDocument.h"
 #include "FileChooser.h"
+#include "RoomView.h"
 #include "SaveFlow.h"
 
 #include <QMainWindow>
@@ -82,6 +83,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The room as the preview's check boxes show it.
+    RoomView ChosenRoomView() const;
     void ApplyRoomView();
     void CreateFileMenu();
     void CreateEditMenu();

@@ -142,6 +142,9 @@ TEST_F(BoardTool, BadArgumentsExitTwoWithTheUsage) {
          QStringLiteral("a.pdf"), QStringLiteral("--screen"), QStringLiteral("big")},
         {QStringLiteral("to-csv"), QStringLiteral("a.qzm"), QStringLiteral("--screen"),
          QStringLiteral("800x600")},
+        {QStringLiteral("to-csv"), QStringLiteral("a.qzm"), QStringLiteral("--wrap")},
+        {QStringLiteral("to-xlsx"), QStringLiteral("a.qzm"), QStringLiteral("-o"),
+         QStringLiteral("a.xlsx"), QStringLiteral("--fit")},
         {QStringLiteral("to-xlsx"), QStringLiteral("a.qzm")},
         {QStringLiteral("from-xlsx"), QStringLiteral("a.xlsx")},
     };
@@ -598,15 +601,17 @@ TEST_F(BoardTool, TheScoreTableLabelsEachRowWithItsCategoryAndValue) {
     EXPECT_EQ(labels, expected);
 }
 
-// What the checker says the room sees cut off on a screen: the role of
-// each clue or response it warns about.
-QStringList CutOffRoles(const QString& board, const QString& screen) {
+// What the checker says the room sees cut off on a screen, with the
+// checker's options given: the role of each clue or response it warns about.
+QStringList CutOffRoles(const QString& board, const QString& screen,
+                        const QStringList& options = {}) {
     QProcess process;
-    process.start(QStringLiteral(QUIZMORA_CHECK), {QStringLiteral("--screen"), screen, board});
+    process.start(QStringLiteral(QUIZMORA_CHECK),
+                  QStringList{QStringLiteral("--screen"), screen} + options + QStringList{board});
     EXPECT_TRUE(process.waitForFinished(60000));
     QStringList roles;
-    const QRegularExpression fit(QStringLiteral(":\\d+: warning: (.* (clue|response)) is \\d+ px "
-                                                "wide"));
+    const QRegularExpression fit(QStringLiteral(":\\d+: warning: (.* (clue|response)) (is \\d+ px "
+                                                "wide|does not fit its half)"));
     for (const QString& line : QString::fromUtf8(process.readAllStandardOutput()).split('\n')) {
         const QRegularExpressionMatch match = fit.match(line);
         if (match.hasMatch())
@@ -649,6 +654,53 @@ TEST_F(BoardTool, TheSheetMarksEachTextTheRoomSeesCutOff) {
               0);
     EXPECT_TRUE(CutOffRoles(sample, QStringLiteral("1024x768")).isEmpty());
     EXPECT_FALSE(SheetText(pdf).contains(QStringLiteral("Cutoff")));
+}
+
+// The marks judge the texts as the game shows them with --fit and --wrap:
+// the clue and the response below are cut off on one line at 1024x768 but
+// whole on more lines, the response fits one line at 2240x1080, and the
+// 255 bytes of wide words are cut off even on more lines.
+TEST_F(BoardTool, TheSheetMarksTextsAsTheRoomSeesThemFittedAndWrapped) {
+    std::vector<std::string> lines = BoardLines();
+    lines[4 + 2 * 5] = "A clue that is far too long to be shown on one line of the room's screen";
+    lines[5 + 2 * 9] = "A response that runs on and on well past the edge of the screen box";
+    std::string wideWords = "WWWWWWW";
+    while (wideWords.size() + 8 <= 255)
+        wideWords += " WWWWWWW";
+    lines[4 + 2 * 14] = wideWords;
+    const QString board = Fixture(QStringLiteral("long.qzm"), FileOf(lines));
+    const QString pdf = PathOf(QStringLiteral("sheet.pdf"));
+    const QString wide = QStringLiteral("2240x1080");
+    const struct {
+        QStringList options;
+        QString screen;
+        int marks;
+    } cases[] = {
+        {{}, QStringLiteral("1024x768"), 3},
+        {{QStringLiteral("--wrap")}, QStringLiteral("1024x768"), 1},
+        {{QStringLiteral("--fit")}, QStringLiteral("1024x768"), 3},
+        {{QStringLiteral("--screen"), wide}, wide, 2},
+        // Fitted, every screen sees what 1024x768 sees.
+        {{QStringLiteral("--screen"), wide, QStringLiteral("--fit")}, wide, 3},
+        {{QStringLiteral("--screen"), wide, QStringLiteral("--fit"), QStringLiteral("--wrap")},
+         wide,
+         1},
+    };
+    for (const auto& sheetCase : cases) {
+        SCOPED_TRACE(qPrintable(sheetCase.options.join(' ')));
+        ASSERT_EQ(Board(QStringList{QStringLiteral("sheet"), board, QStringLiteral("-o"), pdf,
+                                    QStringLiteral("--force")} +
+                        sheetCase.options)
+                      .status,
+                  0);
+        const QString text = SheetText(pdf);
+        EXPECT_EQ(text.count(QStringLiteral("Cutoffat%1:readitaloud").arg(sheetCase.screen)),
+                  sheetCase.marks);
+        EXPECT_EQ(text.count(QStringLiteral("Cutoff")), sheetCase.marks);
+    }
+    // The one mark left when wrapped is where the checker warns with --wrap.
+    EXPECT_EQ(CutOffRoles(board, QStringLiteral("1024x768"), {QStringLiteral("--wrap")}),
+              QStringList{QStringLiteral("Planets $300 clue")});
 }
 
 // Whether any installed font has the character, by fontconfig's word.

@@ -10,6 +10,7 @@
 #include "ScreenTestSupport.h"
 #include "SheetExportDialog.h"
 
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
@@ -318,6 +319,27 @@ TEST_F(EditorBoardSteps, ExportSheetWritesEveryTextOfTheBoard) {
     for (const QString& name : NAMES)
         EXPECT_TRUE(text.contains(name));
     EXPECT_TRUE(text.contains(QStringLiteral("Untitled")));
+}
+
+// Every clue below is cut off on one line of a 1024x768 screen but whole on
+// more lines: the sheet marks them as the preview's check boxes show the room.
+TEST_F(EditorBoardSteps, ExportSheetMarksTextsAsThePreviewShowsTheRoom) {
+    PasteInto(0, Rows(QStringLiteral("A clue far too long to be shown on one line of the room's "
+                                     "screen, number")));
+    const auto marksExported = [this](const QString& name) {
+        const QString pdf = m_dir.filePath(name);
+        m_window.Transfer()->SetSheetChooser([&pdf](QWidget*, const QString&, const QPageSize&) {
+            return CBoardTransfer::SheetChoice{pdf, QPageSize(QPageSize::A4)};
+        });
+        AnswerBox(QStringLiteral("SheetSaved"), QMessageBox::Ok);
+        MenuAction(QStringLiteral("Export Host's &Sheet (PDF)..."))->trigger();
+        return PdfText(pdf).count(QStringLiteral("Cutoffat1024x768:readitaloud"));
+    };
+    EXPECT_EQ(marksExported(QStringLiteral("one-line.pdf")), CELL_COUNT);
+    auto* wrap = m_window.findChild<QCheckBox*>(QStringLiteral("WrapChoice"));
+    ASSERT_NE(wrap, nullptr);
+    wrap->setChecked(true);
+    EXPECT_EQ(marksExported(QStringLiteral("wrapped.pdf")), 0);
 }
 
 // The board's name with .pdf beside it, the paper the host picks, and a
