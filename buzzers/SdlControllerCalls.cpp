@@ -1,20 +1,10 @@
 #include "SdlControllerCalls.h"
 
+#include "SdlLibrary.h"
+
 #include <dlfcn.h>
 
-namespace {
-
-// The name every SDL 2 release installs its library under.
-constexpr const char* SDL_LIBRARY = "libSDL2-2.0.so.0";
-
-template <typename Function> bool Resolve(void* library, const char* name, Function& into) {
-    into = reinterpret_cast<Function>(::dlsym(library, name));
-    return into != nullptr;
-}
-
-void SDLCALL IgnoreSdlMessage(void*, int, SDL_LogPriority, const char*) {}
-
-} // namespace
+using SdlLibrary::Resolve;
 
 const SdlControllerCalls* SdlControllerCalls::Get() {
     static const SdlControllerCalls* const loaded = []() -> const SdlControllerCalls* {
@@ -26,7 +16,7 @@ const SdlControllerCalls* SdlControllerCalls::Get() {
 
 bool SdlControllerCalls::Load() {
     // Kept loaded for the life of the process: the reading thread runs its code.
-    void* library = ::dlopen(SDL_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+    void* library = ::dlopen(SdlLibrary::FILE_NAME, RTLD_NOW | RTLD_LOCAL);
     if (library == nullptr)
         return false;
     const bool bResolved =
@@ -51,6 +41,6 @@ bool SdlControllerCalls::Load() {
     // A game controller's presses count while the game's window has the
     // focus, which SDL, having no window of its own, cannot know.
     SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
-    LogSetOutputFunction(&IgnoreSdlMessage, nullptr);
+    LogSetOutputFunction(&SdlLibrary::IgnoreMessage, nullptr);
     return true;
 }

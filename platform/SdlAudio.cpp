@@ -1,20 +1,15 @@
 #include "SdlAudio.h"
 
+#include "SdlLibrary.h"
+
 #include <dlfcn.h>
 
 namespace {
 
-// The name every SDL 2 release installs its library under.
-constexpr const char* SDL_LIBRARY = "libSDL2-2.0.so.0";
+using SdlLibrary::Resolve;
+
 // The name SDL loads ALSA under.
 constexpr const char* ALSA_LIBRARY = "libasound.so.2";
-
-template <typename Function> bool Resolve(void* library, const char* name, Function& into) {
-    into = reinterpret_cast<Function>(::dlsym(library, name));
-    return into != nullptr;
-}
-
-void SDLCALL IgnoreSdlMessage(void*, int, SDL_LogPriority, const char*) {}
 
 void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
@@ -44,7 +39,7 @@ const CSdlAudio* CSdlAudio::Get() {
 
 bool CSdlAudio::Load() {
     // Kept loaded for the life of the process: SDL's threads run its code.
-    void* library = ::dlopen(SDL_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+    void* library = ::dlopen(SdlLibrary::FILE_NAME, RTLD_NOW | RTLD_LOCAL);
     if (library == nullptr)
         return false;
     const bool bResolved = Resolve(library, "SDL_InitSubSystem", InitSubSystem) &&
@@ -66,7 +61,7 @@ bool CSdlAudio::Load() {
     // nobody reads, and the game would ignore Ctrl+C and kill.
     SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // The game has no log; SDL's drivers announce themselves on stderr.
-    LogSetOutputFunction(&IgnoreSdlMessage, nullptr);
+    LogSetOutputFunction(&SdlLibrary::IgnoreMessage, nullptr);
     QuietAlsa();
     return true;
 }
