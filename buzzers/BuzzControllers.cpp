@@ -1,8 +1,8 @@
 #include "BuzzControllers.h"
 
-#include "BuzzClock.h"
 #include "BuzzServer.h"
 #include "SdlControllerCalls.h"
+#include "WallClock.h"
 
 #include <algorithm>
 
@@ -112,7 +112,7 @@ void BuzzControllers::Remove(std::int32_t instance) {
 
 void BuzzControllers::Press(std::int32_t instance, std::uint32_t sdlTicks) {
     // SDL stamped the event when it saw it; the time since is taken off now.
-    const std::int64_t nowUs = BuzzClock::NowUs();
+    const std::int64_t nowUs = WallClock::MicrosecondsSinceStart();
     const std::uint32_t ageMs = SdlControllerCalls::Get()->GetTicks() - sdlTicks;
     const Known* known = FindInstance(instance);
     if (known == nullptr)

@@ -1,7 +1,6 @@
 #include "BuzzRoom.h"
 
 #include "BoardDlg.h"
-#include "BuzzClock.h"
 #include "BuzzConsolePanel.h"
 #include "BuzzTeamColors.h"
 #include "ClueDlg.h"
@@ -14,6 +13,7 @@
 #include "ScreenLayout.h"
 #include "SoundCue.h"
 #include "TeamNames.h"
+#include "WallClock.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -145,7 +145,7 @@ void BuzzRoom::OnScreenOpened(CScreenDlg* screen) {
     label->setAutoFillBackground(true);
     label->hide();
     m_winnerLabel = label;
-    m_rules.OpenClue(BuzzClock::NowUs());
+    m_rules.OpenClue(WallClock::MicrosecondsSinceStart());
     m_earlierOrders.clear();
     emit PressesChanged();
     SendTeamStates();
@@ -163,7 +163,7 @@ void BuzzRoom::OnScreenClosed(CScreenDlg* screen) {
 void BuzzRoom::FollowClue() {
     if (!m_clue || m_rules.CurrentState() == BuzzRules::State::Closed)
         return;
-    const std::int64_t nowUs = BuzzClock::NowUs();
+    const std::int64_t nowUs = WallClock::MicrosecondsSinceStart();
     const int winner = m_rules.Winner();
     const auto penalties = m_room.Night().Clue().penalties;
     for (int team = 0; team < TEAM_COUNT; ++team) {
@@ -238,7 +238,7 @@ void BuzzRoom::OnControllerPressed(quint32 device, qint64 stampUs) {
         return;
     }
     if (member.team != NO_TEAM)
-        Press(member.team, device, stampUs, BuzzClock::NowUs());
+        Press(member.team, device, stampUs, WallClock::MicrosecondsSinceStart());
 }
 
 void BuzzRoom::Press(int team, quint32 device, qint64 stampUs, qint64 arrivalUs) {
@@ -255,7 +255,7 @@ void BuzzRoom::ScheduleDecision() {
         m_decisionTimer.stop();
         return;
     }
-    const std::int64_t waitUs = dueUs - BuzzClock::NowUs();
+    const std::int64_t waitUs = dueUs - WallClock::MicrosecondsSinceStart();
     if (waitUs <= 0) {
         m_decisionTimer.stop();
         Decide();
@@ -265,7 +265,7 @@ void BuzzRoom::ScheduleDecision() {
 }
 
 void BuzzRoom::Decide() {
-    if (m_rules.Decide(BuzzClock::NowUs()) == NO_TEAM) {
+    if (m_rules.Decide(WallClock::MicrosecondsSinceStart()) == NO_TEAM) {
         if (m_rules.CurrentState() == BuzzRules::State::Waiting)
             ScheduleDecision();
         return;

@@ -1,9 +1,9 @@
 #include "BuzzServer.h"
 
-#include "BuzzClock.h"
 #include "BuzzGate.h"
 #include "BuzzMessage.h"
 #include "BuzzRules.h"
+#include "WallClock.h"
 
 #include <QFile>
 #include <QHttpServer>
@@ -96,7 +96,7 @@ void BuzzServer::TakeChannels() {
 }
 
 void BuzzServer::Receive(quint32 device, const QString& text) {
-    const qint64 arrivalUs = BuzzClock::NowUs();
+    const qint64 arrivalUs = WallClock::MicrosecondsSinceStart();
     auto found = m_phones.find(device);
     if (found == m_phones.end())
         return;
@@ -111,8 +111,8 @@ void BuzzServer::Receive(quint32 device, const QString& text) {
         Join(device, phone, static_cast<int>(message->value) - 1);
         break;
     case BuzzMessage::Kind::Ping:
-        phone.socket->sendTextMessage(
-            QString::fromStdString(FormatPong(message->value, BuzzClock::NowUs())));
+        phone.socket->sendTextMessage(QString::fromStdString(
+            FormatPong(message->value, WallClock::MicrosecondsSinceStart())));
         break;
     case BuzzMessage::Kind::RoundTrip:
         phone.bestRoundTripUs = message->value;

@@ -5,7 +5,6 @@
 // its own thread as in the game. Figures are printed, never judged.
 #include "BenchFigures.h"
 #include "BoardDlg.h"
-#include "BuzzClock.h"
 #include "BuzzGate.h"
 #include "BuzzRoom.h"
 #include "ClueDlg.h"
@@ -14,6 +13,7 @@
 #include "GameRoom.h"
 #include "RoomEvents.h"
 #include "RoomScreen.h"
+#include "WallClock.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -53,7 +53,7 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::Paint)
-            m_nPaintedUs = BuzzClock::NowUs();
+            m_nPaintedUs = WallClock::MicrosecondsSinceStart();
         return false;
     }
 };
@@ -150,7 +150,7 @@ public:
         auto* label = clue->findChild<QLabel*>("BuzzWinner");
         PaintClock painted;
         label->installEventFilter(&painted);
-        const std::int64_t startUs = BuzzClock::NowUs();
+        const std::int64_t startUs = WallClock::MicrosecondsSinceStart();
         press();
         const bool bShown =
             Within(5000, [&] { return label->isVisible() && painted.m_nPaintedUs > startUs; });
@@ -165,7 +165,7 @@ public:
         auto clue = OpenClue(true);
         PaintClock painted;
         clue->m_editResponse->installEventFilter(&painted);
-        const std::int64_t startUs = BuzzClock::NowUs();
+        const std::int64_t startUs = WallClock::MicrosecondsSinceStart();
         QTest::keyRelease(clue->windowHandle(), Qt::Key_5);
         const bool bShown = Within(5000, [&] { return painted.m_nPaintedUs > startUs; });
         if (bShown)
@@ -198,8 +198,11 @@ void PhonePresses(Bench& bench) {
     Within(1000, [&] { return !bench.m_buzzers.Members().empty(); });
     Figures figures;
     for (int run = 0; run < RUNS; ++run) {
-        bench.TimeName([&] { phone.sendTextMessage(QString("buzz %1").arg(BuzzClock::NowUs())); },
-                       figures);
+        bench.TimeName(
+            [&] {
+                phone.sendTextMessage(QString("buzz %1").arg(WallClock::MicrosecondsSinceStart()));
+            },
+            figures);
         // The phone's own limit of 20 messages a second.
         Within(60, [] { return false; });
     }

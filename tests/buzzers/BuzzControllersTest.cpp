@@ -2,8 +2,8 @@
 // without /dev/uinput can plug in: each is seen, its presses come stamped
 // with the game's clock, and one pulled out and plugged back keeps its number.
 #include "BuzzControllers.h"
-#include "BuzzClock.h"
 #include "BuzzWait.h"
+#include "WallClock.h"
 
 #include <QSignalSpy>
 
@@ -58,10 +58,10 @@ TEST_F(BuzzControllersTest, StampsEachPressWithTheGameClock) {
     QSignalSpy pressed(&m_controllers, &BuzzControllers::Pressed);
     SDL_Joystick* joystick = Plug();
     ASSERT_TRUE(WaitUntil([&] { return added.size() == 1; }));
-    const qint64 before = BuzzClock::NowUs();
+    const qint64 before = WallClock::MicrosecondsSinceStart();
     Hold(joystick, SDL_CONTROLLER_BUTTON_A);
     ASSERT_TRUE(WaitUntil([&] { return pressed.size() == 1; }));
-    const qint64 after = BuzzClock::NowUs();
+    const qint64 after = WallClock::MicrosecondsSinceStart();
     EXPECT_EQ(pressed[0][0].toUInt(), added[0][0].toUInt());
     // SDL's stamps count whole milliseconds.
     EXPECT_GE(pressed[0][1].toLongLong(), before - 1000);

@@ -4,7 +4,6 @@
 // are told, and the join screen comes on J and moves controllers between teams.
 #include "BuzzRoom.h"
 #include "BoardDlg.h"
-#include "BuzzClock.h"
 #include "BuzzClueScreen.h"
 #include "BuzzWait.h"
 #include "ClueDlg.h"
@@ -13,6 +12,7 @@
 #include "JoinDlg.h"
 #include "RoomEvents.h"
 #include "ScreenTestSupport.h"
+#include "WallClock.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -48,7 +48,9 @@ struct Phone {
         socket->sendTextMessage("rtt 2000");
         return WaitUntil([&] { return heard.contains(QString("team %1").arg(team + 1)); });
     }
-    void Buzz() { socket->sendTextMessage(QString("buzz %1").arg(BuzzClock::NowUs())); }
+    void Buzz() {
+        socket->sendTextMessage(QString("buzz %1").arg(WallClock::MicrosecondsSinceStart()));
+    }
     QString State() const {
         const QStringList states = heard.filter("state ");
         return states.isEmpty() ? QString() : states.last().mid(6);

@@ -3,11 +3,11 @@
 // clock exchange, joins and presses, and every bound (connections, message
 // size and form, rate, handshake time, origin).
 #include "BuzzServer.h"
-#include "BuzzClock.h"
 #include "BuzzGate.h"
 #include "BuzzService.h"
 #include "BuzzToken.h"
 #include "BuzzWait.h"
+#include "WallClock.h"
 
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -157,10 +157,10 @@ TEST_F(BuzzServerTest, RefusesEndlessJunkWithoutAnEndOfHead) {
 
 TEST_F(BuzzServerTest, AnswersAPingWithTheGameClock) {
     auto phone = OpenedPhone();
-    const qint64 before = BuzzClock::NowUs();
+    const qint64 before = WallClock::MicrosecondsSinceStart();
     phone->socket->sendTextMessage("ping 42");
     ASSERT_TRUE(WaitUntil([&] { return !phone->heard.filter("pong").isEmpty(); }));
-    const qint64 after = BuzzClock::NowUs();
+    const qint64 after = WallClock::MicrosecondsSinceStart();
     const QStringList pong = phone->heard.filter("pong").first().split(' ');
     ASSERT_EQ(pong.size(), 3);
     EXPECT_EQ(pong[1], "42");
@@ -181,7 +181,7 @@ TEST_F(BuzzServerTest, HandsOnJoinsPressesAndLeaves) {
     phone->socket->sendTextMessage("rtt 80000");
     ASSERT_TRUE(WaitUntil([&] { return joined.size() == 2; }));
     EXPECT_EQ(joined[1][2].toLongLong(), 80000);
-    const qint64 before = BuzzClock::NowUs();
+    const qint64 before = WallClock::MicrosecondsSinceStart();
     phone->socket->sendTextMessage(QString("buzz %1").arg(before - 20000));
     ASSERT_TRUE(WaitUntil([&] { return pressed.size() == 1; }));
     EXPECT_EQ(pressed[0][0].toInt(), 2);
