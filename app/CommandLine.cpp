@@ -1,5 +1,9 @@
 #include "CommandLine.h"
 
+#include "BuzzService.h"
+#include "ScreenLayout.h"
+#include "ScreenSize.h"
+
 namespace {
 
 using InUsage = CCommandLineParser::InUsage;
@@ -32,10 +36,11 @@ CCommandLineParser Declare(CommandLine& into) {
                    "--screen names) and, on the primary one, a console for the host that shows "
                    "each response before the room sees it",
                    [&into] { into.bHostView = true; });
-    parser.AddFlag({"fit"},
-                   "lay the room's screens out as on a 1024x768 screen and scale them, type "
-                   "and all, to fill the whole screen; another shape is centred with bars",
-                   [&into] { into.bFit = true; });
+    const std::string fitHelp = "lay the room's screens out as on a " +
+                                ScreenSize::Text(ScreenLayout::STANDARD_SCREEN) +
+                                " screen and scale them, type and all, to fill the whole "
+                                "screen; another shape is centred with bars";
+    parser.AddFlag({"fit"}, fitHelp.c_str(), [&into] { into.bFit = true; });
     parser.AddFlag({"wrap"},
                    "break a clue or a response too wide for the screen onto more lines, in "
                    "smaller type where it must",
@@ -52,10 +57,11 @@ CCommandLineParser Declare(CommandLine& into) {
                    "the teams' phones and game controllers as buzzers: prints the address "
                    "the phones open, and shows it with a QR code before the board and on J",
                    [&into] { into.bBuzzers = true; });
+    const std::string portHelp = "the port the buzzers are served on (default: " +
+                                 std::to_string(BuzzService::DEFAULT_PORT) +
+                                 "; 0 takes any free port)";
     parser.AddValueOption({"buzzer-port"}, "N", "a port number, 0 for any free one",
-                          "the port the buzzers are served on (default: 2899; 0 takes any "
-                          "free port)",
-                          [&into](std::string_view value) -> std::string {
+                          portHelp.c_str(), [&into](std::string_view value) -> std::string {
                               std::uint32_t port = 0;
                               const bool bDigits =
                                   !value.empty() && value.size() <= 5 &&

@@ -81,9 +81,13 @@ CCommandLineParser Declare(BoardCommandLine& into, bool& bPaperGiven, bool& bScr
                 return "'" + std::string(value) + "' is no paper size: give a4 or letter";
             return {};
         });
-    parser.AddValueOption({"screen"}, "WxH", "a size such as 1920x1080",
-                          "mark on the sheet each text that screen's room sees cut off "
-                          "(1024x768 unless given)",
+    const std::string standardScreen = ScreenSize::Text(ScreenLayout::STANDARD_SCREEN);
+    const std::string screenHelp = "mark on the sheet each text that screen's room sees cut off (" +
+                                   standardScreen + " unless given)";
+    const std::string fitHelp = "judge the texts as the game shows them with --fit: laid out as "
+                                "on a " +
+                                standardScreen + " screen and scaled to the screen";
+    parser.AddValueOption({"screen"}, "WxH", "a size such as 1920x1080", screenHelp.c_str(),
                           [&into, &bScreenGiven](std::string_view value) -> std::string {
                               bScreenGiven = true;
                               if (!ScreenSize::Parse(value, into.roomScreen))
@@ -91,10 +95,7 @@ CCommandLineParser Declare(BoardCommandLine& into, bool& bPaperGiven, bool& bScr
                                          "' is no screen size such as 1920x1080";
                               return {};
                           });
-    parser.AddFlag({"fit"},
-                   "judge the texts as the game shows them with --fit: laid out as on a "
-                   "1024x768 screen and scaled to the screen",
-                   [&into] { into.roomView.bFit = true; });
+    parser.AddFlag({"fit"}, fitHelp.c_str(), [&into] { into.roomView.bFit = true; });
     parser.AddFlag({"wrap"},
                    "judge clues and responses as the game shows them with --wrap: on more "
                    "lines, in smaller type where they must",

@@ -2,6 +2,7 @@
 
 #include "CommandLineParser.h"
 #include "RoomView.h"
+#include "ScreenLayout.h"
 
 #include <QSize>
 
@@ -20,7 +21,7 @@ struct BoardCommandLine : CCommandLineParser::Outcome {
     bool bForce = false;
     Paper paper = Paper::FromLocale;
     // The room's screen the sheet marks cut-off texts for.
-    QSize roomScreen{1024, 768};
+    QSize roomScreen = ScreenLayout::STANDARD_SCREEN;
     // As the game shows the room with --fit and --wrap.
     RoomView roomView;
 

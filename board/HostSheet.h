@@ -4,6 +4,7 @@
 #include "Finding.h"
 #include "RoomView.h"
 #include "ScreenFit.h"
+#include "ScreenLayout.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -25,12 +26,10 @@ class QPainter;
 // so each text the room sees cut off carries a mark.
 class CHostSheet final {
 public:
-    static constexpr QSize DEFAULT_ROOM_SCREEN{1024, 768};
-
     // roomView is how the game shows the room: fitted or wrapped, the marks
     // judge the texts as they are seen then.
     CHostSheet(const BoardText& board, QString fileName, QDate made,
-               QSize roomScreen = DEFAULT_ROOM_SCREEN, RoomView roomView = {});
+               QSize roomScreen = ScreenLayout::STANDARD_SCREEN, RoomView roomView = {});
 
     // Paints every page on a printer or a PDF writer, whose page layout it
     // sets.

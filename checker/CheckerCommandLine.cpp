@@ -1,5 +1,6 @@
 #include "CheckerCommandLine.h"
 
+#include "ScreenLayout.h"
 #include "ScreenSize.h"
 
 #include <limits>
@@ -20,10 +21,11 @@ CCommandLineParser Declare(CheckerCommandLine& into) {
     CCommandLineParser parser(
         {"quizmora-check", QUIZMORA_VERSION, ABOUT, CLOSING},
         {"FILE...", 1, std::numeric_limits<std::size_t>::max(), "no question file given", {}});
+    const std::string screenHelp = "check that every text fits the screen of that size (" +
+                                   ScreenSize::Text(ScreenLayout::STANDARD_SCREEN) +
+                                   " unless given; may be given more than once)";
     parser.AddValueOption(
-        {"screen"}, "WxH", "a size such as 1920x1080",
-        "check that every text fits the screen of that size (1024x768 unless "
-        "given; may be given more than once)",
+        {"screen"}, "WxH", "a size such as 1920x1080", screenHelp.c_str(),
         [&into](std::string_view value) -> std::string {
             QSize size;
             if (!ScreenSize::Parse(value, size))
@@ -54,7 +56,7 @@ CheckerCommandLine CheckerCommandLine::Parse(int argc, const char* const* argv) 
     }
     commandLine.files = std::move(parsed.files);
     if (commandLine.screens.empty())
-        commandLine.screens.emplace_back(1024, 768);
+        commandLine.screens.push_back(ScreenLayout::STANDARD_SCREEN);
     return commandLine;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "RoomView.h"
+#include "ScreenLayout.h"
 
 #include "ScreenFit.h"
 
@@ -70,7 +71,7 @@ private:
     QLineEdit* m_pEdit;
     QLabel* m_pCounter;
     QLabel* m_pFitMark;
-    QSize m_screen{1024, 768};
+    QSize m_screen = ScreenLayout::STANDARD_SCREEN;
     RoomView m_view;
     QString m_strProblem;
     PasteHandler m_pasteHandler;

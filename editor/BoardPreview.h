@@ -1,6 +1,7 @@
 #pragma once
 
 #include "RoomView.h"
+#include "ScreenLayout.h"
 
 #include <QImage>
 #include <QSize>
@@ -50,7 +51,7 @@ private:
     void RenderBoard(QImage& image) const;
     void ApplyZoom();
 
-    QSize m_screen{1024, 768};
+    QSize m_screen = ScreenLayout::STANDARD_SCREEN;
     Mode m_mode = Mode::Clue;
     QString m_strClue;
     QString m_strResponse;

@@ -4,6 +4,7 @@
 #include "FileChooser.h"
 #include "RoomView.h"
 #include "SaveFlow.h"
+#include "ScreenLayout.h"
 
 #include <QMainWindow>
 #include <QSize>
@@ -113,7 +114,7 @@ private:
     CBoardDocument m_document;
     CSaveFlow m_saveFlow{m_document, this};
     CFileChooser m_chooser;
-    QSize m_screen{1024, 768};
+    QSize m_screen = ScreenLayout::STANDARD_SCREEN;
 
     CBoardForm* m_pForm = nullptr;
     CBoardPreview* m_pPreview = nullptr;

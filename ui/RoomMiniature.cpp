@@ -3,6 +3,7 @@
 #include "GameRoom.h"
 #include "RoomScreen.h"
 #include "ScreenDlg.h"
+#include "ScreenLayout.h"
 
 #include <QPainter>
 
@@ -20,7 +21,7 @@ CRoomMiniature::CRoomMiniature(CGameRoom& room, QWidget* parent) : QWidget(paren
 
 QSize CRoomMiniature::RoomSize() const {
     const QSize size = m_room.Screen().Rect().size();
-    return size.isEmpty() ? QSize(1024, 768) : size;
+    return size.isEmpty() ? ScreenLayout::STANDARD_SCREEN : size;
 }
 
 QSize CRoomMiniature::sizeHint() const {

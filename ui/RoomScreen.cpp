@@ -22,7 +22,8 @@ QScreen* CRoomScreen::Screen() const {
 
 QRect CRoomScreen::Rect() const {
     const QScreen* screen = Screen();
-    return screen != nullptr ? screen->geometry() : QRect(0, 0, 1024, 768);
+    return screen != nullptr ? screen->geometry()
+                             : QRect(QPoint(0, 0), ScreenLayout::STANDARD_SCREEN);
 }
 
 ScreenLayout::Frame CRoomScreen::Frame() const {

@@ -124,7 +124,7 @@ int BoxWidth(Box box, QSize screen) {
 Fit Measure(Box box, const QString& text, QSize screen, RoomView view) {
     // Fitted, every screen is the 1024x768 one scaled: what fits there fits.
     if (view.bFit)
-        screen = ScreenLayout::FIT_LAYOUT_SIZE;
+        screen = ScreenLayout::STANDARD_SCREEN;
     const QFontMetrics metrics(FontOf(box));
     Fit fit;
     fit.nBoxWidth = BoxWidth(box, screen);

@@ -93,12 +93,12 @@ QFont Frame::Font(const QFont& font) const {
 Frame FrameFor(QSize screen, bool bFit) {
     if (!bFit || screen.isEmpty())
         return {screen, 1, {}};
-    const double scale = std::min(static_cast<double>(screen.width()) / FIT_LAYOUT_SIZE.width(),
-                                  static_cast<double>(screen.height()) / FIT_LAYOUT_SIZE.height());
-    const QSize covered(static_cast<int>(std::lround(FIT_LAYOUT_SIZE.width() * scale)),
-                        static_cast<int>(std::lround(FIT_LAYOUT_SIZE.height() * scale)));
+    const double scale = std::min(static_cast<double>(screen.width()) / STANDARD_SCREEN.width(),
+                                  static_cast<double>(screen.height()) / STANDARD_SCREEN.height());
+    const QSize covered(static_cast<int>(std::lround(STANDARD_SCREEN.width() * scale)),
+                        static_cast<int>(std::lround(STANDARD_SCREEN.height() * scale)));
     return {
-        FIT_LAYOUT_SIZE, scale,
+        STANDARD_SCREEN, scale,
         QPoint((screen.width() - covered.width()) / 2, (screen.height() - covered.height()) / 2)};
 }
 

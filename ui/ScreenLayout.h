@@ -43,10 +43,11 @@ QRect ResultRect(QSize screen);
 // boxes that touch on the screen still touch on the target.
 QRect MapToTarget(const QRect& box, QSize screen, QSize target);
 
-// Fitted, the screens are laid out as on this screen and then scaled, fonts
-// and all, into the real one, centred with bars of the background on the
-// sides that are left over.
-constexpr QSize FIT_LAYOUT_SIZE{1024, 768};
+// The screen the room's screens are made for. Fitted, they are laid out as
+// on it and then scaled, fonts and all, into the real one, centred with bars
+// of the background on the sides that are left over; the tools judge how
+// texts fit on it unless told another size.
+constexpr QSize STANDARD_SCREEN{1024, 768};
 
 // Where the boxes of a layout land on the real screen.
 struct Frame {

@@ -27,4 +27,8 @@ bool Parse(std::string_view text, QSize& size) {
     return true;
 }
 
+std::string Text(QSize size) {
+    return std::to_string(size.width()) + 'x' + std::to_string(size.height());
+}
+
 } // namespace ScreenSize

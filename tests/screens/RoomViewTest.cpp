@@ -20,7 +20,7 @@ namespace {
 using namespace ScreenTest;
 
 const QString SAMPLE_BOARD = QStringLiteral(QUIZMORA_SOURCE_DIR "/questions/capitals.qzm");
-const QSize LAYOUT = ScreenLayout::FIT_LAYOUT_SIZE;
+const QSize LAYOUT = ScreenLayout::STANDARD_SCREEN;
 
 class RoomViewTest : public testing::Test, protected CTestRoom {
 protected:
