@@ -2,6 +2,7 @@
 
 #include "DisplayText.h"
 #include "FontPackages.h"
+#include "GameState.h"
 #include "GlyphCheck.h"
 
 #include <QBuffer>
@@ -15,7 +16,6 @@
 
 namespace {
 
-constexpr int TEAM_COUNT = 4;
 constexpr int SCORE_ROWS = CELL_COUNT;
 constexpr double MARGIN_MM = 15;
 // Where the clue starts, after the tick box and the value.

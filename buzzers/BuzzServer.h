@@ -1,5 +1,7 @@
 #pragma once
 
+#include "GameState.h"
+
 #include <QHostAddress>
 #include <QList>
 #include <QObject>
@@ -73,5 +75,5 @@ private:
     quint16 m_nPort = 0;
     std::map<quint32, Phone> m_phones;
     quint32 m_nNextDevice = 1;
-    QStringList m_teamStates{"closed", "closed", "closed", "closed"};
+    QStringList m_teamStates = QStringList(TEAM_COUNT, QStringLiteral("closed"));
 };

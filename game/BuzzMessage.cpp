@@ -1,5 +1,7 @@
 #include "BuzzMessage.h"
 
+#include "GameState.h"
+
 #include <array>
 #include <utility>
 
@@ -39,7 +41,7 @@ std::optional<BuzzMessage> ParseBuzzMessage(std::string_view text) {
     for (const auto& [name, kind] : KINDS) {
         if (word != name)
             continue;
-        if (kind == BuzzMessage::Kind::Join && (*value < 1 || *value > 4))
+        if (kind == BuzzMessage::Kind::Join && (*value < 1 || *value > TEAM_COUNT))
             return std::nullopt;
         return BuzzMessage{kind, *value};
     }
