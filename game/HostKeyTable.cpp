@@ -11,7 +11,7 @@ namespace {
 
 using namespace VirtualKey;
 
-constexpr std::array<HostKey, 15> HOST_KEYS = {{
+constexpr std::array<HostKey, 19> HOST_KEYS = {{
     {HostAction::Award, 0, DIGIT_1, "1"},
     {HostAction::Award, 1, DIGIT_2, "2"},
     {HostAction::Award, 2, DIGIT_3, "3"},
@@ -24,6 +24,10 @@ constexpr std::array<HostKey, 15> HOST_KEYS = {{
     {HostAction::Stop, NO_TEAM, SPACE, "Space"},
     {HostAction::Jeer, NO_TEAM, B, "B"},
     {HostAction::EndGame, NO_TEAM, X, "X"},
+    {HostAction::Undo, NO_TEAM, NONE, "Ctrl+Z"},
+    {HostAction::Redo, NO_TEAM, NONE, "Ctrl+Shift+Z"},
+    {HostAction::ChangeScores, NO_TEAM, S, "S"},
+    {HostAction::ShowJoin, NO_TEAM, NONE, "J"},
     {HostAction::CloseClue, NO_TEAM, NONE, "Enter or Escape"},
     {HostAction::CloseResult, NO_TEAM, NONE, "Enter or Escape"},
     {HostAction::Quit, NO_TEAM, NONE, "Escape"},
@@ -59,6 +63,14 @@ std::string_view Label(HostAction action) {
         return "wrong-answer sound";
     case HostAction::EndGame:
         return "end the game and show the result";
+    case HostAction::Undo:
+        return "take the last step back";
+    case HostAction::Redo:
+        return "do it again";
+    case HostAction::ChangeScores:
+        return "change the scores and the names";
+    case HostAction::ShowJoin:
+        return "show the buzzers' join screen again";
     case HostAction::CloseClue:
         return "back to the board";
     case HostAction::CloseResult:

@@ -13,6 +13,10 @@ enum class HostAction {
     Stop,
     Jeer,
     EndGame,
+    Undo,
+    Redo,
+    ChangeScores,
+    ShowJoin,
     CloseClue,
     CloseResult,
     Quit,
@@ -20,7 +24,8 @@ enum class HostAction {
 
 // One key of the host: what it does, to which team (NO_TEAM when to none),
 // the virtual-key code whose release does it, and its name as the host reads
-// it. Enter and Escape act on the press, so they have no release code.
+// it. Enter, Escape, Ctrl+Z, Ctrl+Shift+Z and J act on the press, so they
+// have no release code.
 struct HostKey {
     HostAction action;
     int team;

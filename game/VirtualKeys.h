@@ -16,6 +16,7 @@ constexpr std::uint32_t B = 0x42;
 constexpr std::uint32_t E = 0x45;
 constexpr std::uint32_t Q = 0x51;
 constexpr std::uint32_t R = 0x52;
+constexpr std::uint32_t S = 0x53;
 constexpr std::uint32_t W = 0x57;
 constexpr std::uint32_t X = 0x58;
 } // namespace VirtualKey

@@ -218,14 +218,13 @@ void CBoardDlg::OpenScoresDialog() {
 }
 
 bool CBoardDlg::OnKeyRelease(QKeyEvent& event) {
-    const bool bPlainS =
-        event.key() == Qt::Key_S && !event.isAutoRepeat() &&
-        !(event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
-    if (bPlainS) {
+    const HostKey* key = HostKeys::KeyOf(event);
+    // Ctrl+S and Meta+S are the desktop's, not the scores'.
+    const bool bPlain = !(event.modifiers() & (Qt::ControlModifier | Qt::MetaModifier));
+    if (key != nullptr && key->action == HostAction::ChangeScores && bPlain) {
         OpenScoresDialog();
         return true;
     }
-    const HostKey* key = HostKeys::KeyOf(event);
     if (key == nullptr || key->action != HostAction::EndGame)
         return false;
     RunResultScreen();

@@ -112,6 +112,12 @@ QString HelpLine(HostAction action) {
     return QString::fromStdString(HostKeyTable::HelpLine(action));
 }
 
+// "Undo (Ctrl+Z)": a button named with its keys.
+QString WithKeys(const char* text, HostAction action) {
+    return QStringLiteral("%1 (%2)").arg(QString::fromUtf8(text),
+                                         QString::fromStdString(HostKeyTable::KeyNames(action)));
+}
+
 std::string Money(std::int64_t amount) {
     return (amount < 0 ? "-$" : "$") + std::to_string(amount < 0 ? -amount : amount);
 }
@@ -358,11 +364,11 @@ QWidget* CHostConsole::CreateHistoryPanel() {
     m_listHistory->setFocusPolicy(Qt::NoFocus);
     row->addWidget(m_listHistory, 1);
     auto* buttons = new QVBoxLayout;
-    m_btnUndo = new QPushButton(QStringLiteral("Undo (Ctrl+Z)"), panel);
+    m_btnUndo = new QPushButton(WithKeys("Undo", HostAction::Undo), panel);
     m_btnUndo->setObjectName(QStringLiteral("Undo"));
-    m_btnRedo = new QPushButton(QStringLiteral("Redo (Ctrl+Shift+Z)"), panel);
+    m_btnRedo = new QPushButton(WithKeys("Redo", HostAction::Redo), panel);
     m_btnRedo->setObjectName(QStringLiteral("Redo"));
-    m_btnScores = new QPushButton(QStringLiteral("Scores and names... (S)"), panel);
+    m_btnScores = new QPushButton(WithKeys("Scores and names...", HostAction::ChangeScores), panel);
     m_btnScores->setObjectName(QStringLiteral("ChangeScores"));
     for (QPushButton* button : {m_btnUndo, m_btnRedo, m_btnScores}) {
         // The keyboard stays the console's, so keys reach the room.
@@ -463,9 +469,9 @@ QString CHostConsole::KeysNow() const {
     const CGameNight& night = m_room.Night();
     if (!night.IsClueOpen() || BoardIsShowing()) {
         return QStringList{QStringLiteral("Click a cell to open its clue in the room"),
-                           QStringLiteral("Ctrl+Z: take the last step back"),
-                           QStringLiteral("Ctrl+Shift+Z: do it again"),
-                           QStringLiteral("S: change the scores and the names"),
+                           HelpLine(HostAction::Undo),
+                           HelpLine(HostAction::Redo),
+                           HelpLine(HostAction::ChangeScores),
                            HelpLine(HostAction::EndGame),
                            HelpLine(HostAction::Quit)}
             .join(QLatin1Char('\n'));

@@ -34,6 +34,7 @@ TEST(HostKeyTable, AwardAndPenaltyKeysNameTheirTeam) {
         {E, HostAction::Penalise, 2},           {R, HostAction::Penalise, 3},
         {DIGIT_5, HostAction::Reveal, NO_TEAM}, {SPACE, HostAction::Stop, NO_TEAM},
         {B, HostAction::Jeer, NO_TEAM},         {X, HostAction::EndGame, NO_TEAM},
+        {S, HostAction::ChangeScores, NO_TEAM},
     };
     for (const auto& testCase : cases) {
         const HostKey* key = HostKeyTable::Released(testCase.key);
@@ -50,6 +51,25 @@ TEST(HostKeyTable, HelpLinesNameTheKeysOfEachAction) {
     EXPECT_EQ(HostKeyTable::HelpLine(HostAction::Stop), "Space: stop the countdown");
     EXPECT_EQ(HostKeyTable::HelpLine(HostAction::CloseClue), "Enter or Escape: back to the board");
     EXPECT_EQ(HostKeyTable::HelpLine(HostAction::Quit), "Escape: quit at once, without a result");
+    EXPECT_EQ(HostKeyTable::HelpLine(HostAction::Undo), "Ctrl+Z: take the last step back");
+    EXPECT_EQ(HostKeyTable::HelpLine(HostAction::Redo), "Ctrl+Shift+Z: do it again");
+    EXPECT_EQ(HostKeyTable::HelpLine(HostAction::ChangeScores),
+              "S: change the scores and the names");
+}
+
+// The board's keys that act on their press carry no release code, so that
+// neither Z released nor J released on a clue is taken for them.
+TEST(HostKeyTable, PressKeysOfTheBoardHaveNoReleaseCode) {
+    for (const HostAction action : {HostAction::Undo, HostAction::Redo, HostAction::ShowJoin}) {
+        for (const HostKey& key : HostKeyTable::All()) {
+            if (key.action == action) {
+                EXPECT_EQ(key.virtualKey, VirtualKey::NONE) << key.name;
+            }
+        }
+        EXPECT_FALSE(HostKeyTable::KeyNames(action).empty());
+    }
+    EXPECT_EQ(HostKeyTable::Released(0x5A), nullptr);
+    EXPECT_EQ(HostKeyTable::Released(0x4A), nullptr);
 }
 
 } // namespace
