@@ -280,14 +280,12 @@ void BuzzRoom::ShowWinner() {
     if (!m_clue || !m_winnerLabel)
         return;
     const int team = m_rules.Winner();
-    // The band above the clue, which nothing else on the screen uses.
     const ScreenLayout::Frame frame = m_room.Screen().Frame();
-    const QSize layout = frame.layout;
-    m_winnerLabel->setGeometry(
-        frame.Place(QRect(0, 0, layout.width(), ScreenLayout::CLUE_TOP_BAND)));
+    m_winnerLabel->setGeometry(frame.Place(ScreenLayout::BuzzBandRect(frame.layout)));
     QFont font = frame.Font(ScreenFonts::ClueFont());
     font.setBold(true);
-    font.setPixelSize(std::max(1, frame.Place(QRect(0, 0, 1, 64)).height()));
+    font.setPixelSize(
+        std::max(1, frame.Place(QRect(0, 0, 1, ScreenLayout::BUZZ_BAND_TEXT_HEIGHT)).height()));
     m_winnerLabel->setFont(font);
     QPalette palette = m_winnerLabel->palette();
     palette.setColor(QPalette::Window, TeamColor(team));

@@ -26,9 +26,6 @@ QLabel* PlainLabel(QWidget* parent, const QString& name) {
     return label;
 }
 
-// The line along the bottom for controllers without a team.
-constexpr int WAITING_HEIGHT = 40;
-
 } // namespace
 
 CJoinDlg::CJoinDlg(BuzzRoom& room, QWidget* parent)
@@ -70,11 +67,9 @@ void CJoinDlg::OnFirstShow() {
 void CJoinDlg::LayOut() {
     const ScreenLayout::Frame frame = RoomFrame();
     const QSize size = frame.layout;
-    const int codeSide = size.height() / 2;
-    // The address and its code across the top half, the teams below.
     m_labelAddress->setFont(frame.Font(ScreenFonts::ClueFont()));
-    m_labelAddress->setGeometry(frame.Place(QRect(0, 10, size.width(), size.height() / 8)));
-    const QRect codeBox(0, size.height() / 8, size.width(), codeSide);
+    m_labelAddress->setGeometry(frame.Place(ScreenLayout::JoinAddressRect(size)));
+    const QRect codeBox = ScreenLayout::JoinCodeRect(size);
     m_labelCode->setGeometry(frame.Place(codeBox));
     const QImage code = BuzzQrCode::Make(m_room.Url(), 1);
     if (!code.isNull()) {
@@ -83,19 +78,13 @@ void CJoinDlg::LayOut() {
         m_labelCode->setPixmap(
             QPixmap::fromImage(BuzzQrCode::Make(m_room.Url(), std::max(1, side / modules))));
     }
-    const int columnWidth = size.width() / TEAM_COUNT;
-    const int top = size.height() / 8 + codeSide + 10;
     m_labelWaiting->setFont(frame.Font(ScreenFonts::BoardFont()));
-    m_labelWaiting->setGeometry(
-        frame.Place(QRect(0, size.height() - WAITING_HEIGHT, size.width(), WAITING_HEIGHT)));
+    m_labelWaiting->setGeometry(frame.Place(ScreenLayout::JoinWaitingRect(size)));
     for (int team = 0; team < TEAM_COUNT; ++team) {
         m_labelTeam[team]->setFont(frame.Font(ScreenFonts::ClueFont()));
-        m_labelTeam[team]->setGeometry(
-            frame.Place(QRect(team * columnWidth + 5, top, columnWidth - 10, 60)));
+        m_labelTeam[team]->setGeometry(frame.Place(ScreenLayout::JoinTeamRect(size, team)));
         m_labelMembers[team]->setFont(frame.Font(ScreenFonts::BoardFont()));
-        m_labelMembers[team]->setGeometry(
-            frame.Place(QRect(team * columnWidth + 5, top + 65, columnWidth - 10,
-                              size.height() - top - 65 - WAITING_HEIGHT)));
+        m_labelMembers[team]->setGeometry(frame.Place(ScreenLayout::JoinMembersRect(size, team)));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "ScreenLayout.h"
 
 #include "BoardLines.h"
+#include "GameState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,6 +12,24 @@ namespace {
 
 constexpr int BOARD_COLUMNS = COLUMN_COUNT + 1;
 constexpr int SCORE_COLUMN = COLUMN_COUNT;
+
+// The join screen's margins and its teams' name boxes.
+constexpr int JOIN_ADDRESS_TOP = 10;
+constexpr int JOIN_TEAMS_GAP = 10;
+constexpr int JOIN_COLUMN_MARGIN = 5;
+constexpr int JOIN_TEAM_HEIGHT = 60;
+constexpr int JOIN_MEMBERS_GAP = 5;
+constexpr int JOIN_WAITING_HEIGHT = 40;
+
+int JoinColumnWidth(QSize screen) {
+    return screen.width() / TEAM_COUNT;
+}
+
+// Below the code: the teams' names, then their members.
+int JoinTeamsTop(QSize screen) {
+    const QRect code = JoinCodeRect(screen);
+    return code.top() + code.height() + JOIN_TEAMS_GAP;
+}
 
 } // namespace
 
@@ -51,6 +70,35 @@ QRect CountdownRect(QSize screen) {
 
 QRect ResultRect(QSize screen) {
     return QRect(0, screen.height() / 4, screen.width(), screen.height() / 2);
+}
+
+QRect JoinAddressRect(QSize screen) {
+    return QRect(0, JOIN_ADDRESS_TOP, screen.width(), screen.height() / 8);
+}
+
+QRect JoinCodeRect(QSize screen) {
+    return QRect(0, screen.height() / 8, screen.width(), screen.height() / 2);
+}
+
+QRect JoinTeamRect(QSize screen, int team) {
+    const int width = JoinColumnWidth(screen);
+    return QRect(team * width + JOIN_COLUMN_MARGIN, JoinTeamsTop(screen),
+                 width - 2 * JOIN_COLUMN_MARGIN, JOIN_TEAM_HEIGHT);
+}
+
+QRect JoinMembersRect(QSize screen, int team) {
+    const int width = JoinColumnWidth(screen);
+    const int top = JoinTeamsTop(screen) + JOIN_TEAM_HEIGHT + JOIN_MEMBERS_GAP;
+    return QRect(team * width + JOIN_COLUMN_MARGIN, top, width - 2 * JOIN_COLUMN_MARGIN,
+                 screen.height() - top - JOIN_WAITING_HEIGHT);
+}
+
+QRect JoinWaitingRect(QSize screen) {
+    return QRect(0, screen.height() - JOIN_WAITING_HEIGHT, screen.width(), JOIN_WAITING_HEIGHT);
+}
+
+QRect BuzzBandRect(QSize screen) {
+    return QRect(0, 0, screen.width(), CLUE_TOP_BAND);
 }
 
 namespace {

@@ -38,6 +38,21 @@ QRect CountdownRect(QSize screen);
 // The result screen: the winner text across the middle half.
 QRect ResultRect(QSize screen);
 
+// The buzzers' join screen: the address along the top, its code in the
+// upper half, then a column for each team index 0..3, its name over its
+// members, and along the bottom the controllers that have no team yet.
+QRect JoinAddressRect(QSize screen);
+QRect JoinCodeRect(QSize screen);
+QRect JoinTeamRect(QSize screen, int team);
+QRect JoinMembersRect(QSize screen, int team);
+QRect JoinWaitingRect(QSize screen);
+
+// The buzzers' band: the team that buzzed first, across the clue screen's
+// top band, which nothing else there uses, in type of this pixel height.
+constexpr int BUZZ_BAND_TEXT_HEIGHT = 64;
+
+QRect BuzzBandRect(QSize screen);
+
 // A box of a screen of size screen, drawn on a target of another size (a
 // miniature, a preview): scaled on each axis, its edges rounded so that
 // boxes that touch on the screen still touch on the target.

@@ -126,6 +126,54 @@ TEST(ScreenLayout, GivesThePinnedBoxesOnEverySize) {
     }
 }
 
+// The buzzers' join screen and band, as they stood when each screen placed
+// them itself.
+struct PinnedJoinLayout {
+    QSize screen;
+    QRect address;
+    QRect code;
+    QRect firstTeam;
+    QRect lastTeam;
+    QRect firstMembers;
+    QRect waiting;
+    QRect band;
+};
+
+TEST(ScreenLayout, GivesThePinnedJoinScreenAndBuzzersBand) {
+    using namespace ScreenLayout;
+    const PinnedJoinLayout pinnedJoin[] = {
+        {{1024, 768},
+         {0, 10, 1024, 96},
+         {0, 96, 1024, 384},
+         {5, 490, 246, 60},
+         {773, 490, 246, 60},
+         {5, 555, 246, 173},
+         {0, 728, 1024, 40},
+         {0, 0, 1024, 100}},
+        {{1920, 1080},
+         {0, 10, 1920, 135},
+         {0, 135, 1920, 540},
+         {5, 685, 470, 60},
+         {1445, 685, 470, 60},
+         {5, 750, 470, 290},
+         {0, 1040, 1920, 40},
+         {0, 0, 1920, 100}},
+    };
+    for (const auto& pinned : pinnedJoin) {
+        const QSize screen = pinned.screen;
+        SCOPED_TRACE(testing::Message() << screen.width() << "x" << screen.height());
+        EXPECT_EQ(JoinAddressRect(screen), pinned.address);
+        EXPECT_EQ(JoinCodeRect(screen), pinned.code);
+        EXPECT_EQ(JoinTeamRect(screen, 0), pinned.firstTeam);
+        EXPECT_EQ(JoinTeamRect(screen, TEAM_COUNT - 1), pinned.lastTeam);
+        EXPECT_EQ(JoinMembersRect(screen, 0), pinned.firstMembers);
+        EXPECT_EQ(JoinMembersRect(screen, TEAM_COUNT - 1).bottom(), pinned.firstMembers.bottom());
+        EXPECT_EQ(JoinWaitingRect(screen), pinned.waiting);
+        EXPECT_EQ(BuzzBandRect(screen), pinned.band);
+        EXPECT_EQ(JoinMembersRect(screen, 0).bottom() + 1, JoinWaitingRect(screen).top());
+    }
+}
+
 TEST(ScreenLayout, CellsStandInTheirColumnsUnderTheirHeaders) {
     for (const auto& pinned : PINNED) {
         const QSize screen = pinned.screen;
