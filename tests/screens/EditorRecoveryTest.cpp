@@ -16,6 +16,7 @@
 #include <QStatusBar>
 #include <QSysInfo>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -81,7 +82,7 @@ TEST(RecoveryCopy, ADamagedCopyIsToldApart) {
     }
 }
 
-TEST(RecoveryCopy, TheQuestionNamesTheBoardAndTheTime) {
+TEST(RecoveryCopy, TheQuestionNamesTheBoardItsFolderAndTheTime) {
     const QDateTime now(QDate(2026, 12, 19), QTime(22, 0));
     const struct {
         QString path;
@@ -89,12 +90,16 @@ TEST(RecoveryCopy, TheQuestionNamesTheBoardAndTheTime) {
         QString question;
     } cases[] = {
         {QStringLiteral("/home/host/capitals.qzm"), QDateTime(QDate(2026, 12, 19), QTime(21, 14)),
-         QStringLiteral("Restore the unsaved changes to capitals.qzm from 21:14?")},
+         QStringLiteral("Restore the unsaved changes to capitals.qzm in /home/host from 21:14?")},
         {QString(), QDateTime(QDate(2026, 12, 19), QTime(9, 5)),
          QStringLiteral("Restore the unsaved changes to an untitled board from 09:05?")},
-        {QStringLiteral("rivers.qzm"), QDateTime(QDate(2026, 12, 18), QTime(23, 59)),
-         QStringLiteral("Restore the unsaved changes to rivers.qzm from 23:59 on 18 December "
-                        "2026?")},
+        {QStringLiteral("/boards/old/rivers.qzm"), QDateTime(QDate(2026, 12, 18), QTime(23, 59)),
+         QStringLiteral("Restore the unsaved changes to rivers.qzm in /boards/old from 23:59 on "
+                        "18 December 2026?")},
+        // Saved to where the editor started, as the restored board would be.
+        {QStringLiteral("rivers.qzm"), QDateTime(QDate(2026, 12, 19), QTime(8, 0)),
+         QStringLiteral("Restore the unsaved changes to rivers.qzm in %1 from 08:00?")
+             .arg(QDir::currentPath())},
     };
     for (const auto& question : cases) {
         Copy copy = SampleCopy(question.path);
@@ -309,6 +314,42 @@ TEST_F(RecoveryInTheEditor, ADamagedCopyIsToldOfOnceAndSetAside) {
     // Nothing is asked at the next start.
     EXPECT_FALSE(Offer());
     EXPECT_EQ(ActiveModal(), nullptr);
+}
+
+TEST_F(RecoveryInTheEditor, ManyDamagedCopiesAreToldOfInOneBox) {
+    ASSERT_TRUE(QDir().mkpath(Folder()));
+    QStringList copies;
+    for (int i = 0; i < 25; ++i) {
+        copies.append(QDir(Folder()).filePath(QStringLiteral("unsaved-%1-1.json").arg(i + 100)));
+        Write(copies.back(), "damaged " + QByteArray::number(i));
+    }
+    // A readable copy is still offered after them.
+    LeftByAnEndedEditor(SampleCopy(QStringLiteral("/a.qzm")));
+    QStringList names;
+    QStringList texts;
+    QTimer answerer;
+    QObject::connect(&answerer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(ActiveModal());
+        if (box == nullptr || !box->isVisible())
+            return;
+        names.append(box->objectName());
+        texts.append(box->text());
+        box->button(names.back() == QStringLiteral("DamagedCopy") ? QMessageBox::Ok
+                                                                  : QMessageBox::Cancel)
+            ->click();
+    });
+    answerer.start(5);
+    EXPECT_FALSE(Offer());
+    answerer.stop();
+    ASSERT_EQ(names.join(QStringLiteral(", ")).toStdString(), "DamagedCopy, RestoreUnsaved");
+    EXPECT_TRUE(texts[0].startsWith(QStringLiteral("25 copies of unsaved changes cannot be "
+                                                   "restored.")))
+        << qPrintable(texts[0]);
+    for (const QString& copy : copies) {
+        EXPECT_TRUE(texts[0].contains(copy + QStringLiteral(".damaged: it is not a copy")))
+            << qPrintable(copy);
+        EXPECT_TRUE(QFile::exists(copy + QStringLiteral(".damaged")));
+    }
 }
 
 } // namespace
