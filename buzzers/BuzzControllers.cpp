@@ -1,15 +1,19 @@
 #include "BuzzControllers.h"
 
 #include "BuzzServer.h"
-#include "SdlControllerCalls.h"
+#include "SdlLibrary.h"
 #include "WallClock.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace {
 
 // How long one wait for an event lasts; the stop flag is read between.
 constexpr int WAIT_MS = 50;
+// The longest stopping waits for the sound to finish starting or stopping
+// its subsystem; past it SDL's controllers are left running.
+constexpr auto STOP_LIMIT = std::chrono::seconds(1);
 
 std::string GuidText(const SDL_JoystickGUID& guid) {
     return std::string(reinterpret_cast<const char*>(guid.data), sizeof(guid.data));
@@ -28,7 +32,7 @@ BuzzControllers::~BuzzControllers() {
 bool BuzzControllers::Start() {
     if (m_thread.joinable())
         return true;
-    if (SdlControllerCalls::Get() == nullptr)
+    if (CSdlLibrary::Get() == nullptr)
         return false;
     m_bStop = false;
     m_thread = std::thread([this] { Read(); });
@@ -43,8 +47,10 @@ void BuzzControllers::Stop() {
 }
 
 void BuzzControllers::Read() {
-    const SdlControllerCalls& sdl = *SdlControllerCalls::Get();
-    if (sdl.InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+    const CSdlLibrary& sdl = *CSdlLibrary::Get();
+    // The sound may be starting its own subsystem, and may hang there in a
+    // sound server that does not answer: a stop asked for meanwhile is kept.
+    if (!sdl.StartSubsystems(SDL_INIT_GAMECONTROLLER, [this] { return m_bStop.load(); }))
         return;
     emit Ready();
     SDL_Event event;
@@ -70,11 +76,13 @@ void BuzzControllers::Read() {
             sdl.GameControllerClose(static_cast<SDL_GameController*>(known.controller));
     }
     m_known.clear();
-    sdl.QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    const auto giveUpAt = std::chrono::steady_clock::now() + STOP_LIMIT;
+    sdl.StopSubsystems(SDL_INIT_GAMECONTROLLER,
+                       [giveUpAt] { return std::chrono::steady_clock::now() >= giveUpAt; });
 }
 
 void BuzzControllers::Add(int deviceIndex) {
-    const SdlControllerCalls& sdl = *SdlControllerCalls::Get();
+    const CSdlLibrary& sdl = *CSdlLibrary::Get();
     SDL_GameController* controller = sdl.GameControllerOpen(deviceIndex);
     if (controller == nullptr)
         return;
@@ -103,8 +111,7 @@ void BuzzControllers::Remove(std::int32_t instance) {
     Known* known = FindInstance(instance);
     if (known == nullptr)
         return;
-    SdlControllerCalls::Get()->GameControllerClose(
-        static_cast<SDL_GameController*>(known->controller));
+    CSdlLibrary::Get()->GameControllerClose(static_cast<SDL_GameController*>(known->controller));
     known->controller = nullptr;
     known->instance = -1;
     emit ControllerRemoved(known->device);
@@ -113,7 +120,7 @@ void BuzzControllers::Remove(std::int32_t instance) {
 void BuzzControllers::Press(std::int32_t instance, std::uint32_t sdlTicks) {
     // SDL stamped the event when it saw it; the time since is taken off now.
     const std::int64_t nowUs = WallClock::MicrosecondsSinceStart();
-    const std::uint32_t ageMs = SdlControllerCalls::Get()->GetTicks() - sdlTicks;
+    const std::uint32_t ageMs = CSdlLibrary::Get()->GetTicks() - sdlTicks;
     const Known* known = FindInstance(instance);
     if (known == nullptr)
         return;

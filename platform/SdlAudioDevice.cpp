@@ -1,6 +1,6 @@
 #include "SdlAudioDevice.h"
 
-#include "SdlAudio.h"
+#include "SdlLibrary.h"
 
 #include <algorithm>
 
@@ -115,9 +115,9 @@ CSdlAudioDevice::Clock::duration CSdlAudioDevice::RetryWait() {
 }
 
 bool CSdlAudioDevice::OpenDevice() {
-    const CSdlAudio* sdl = CSdlAudio::Get();
+    const CSdlLibrary* sdl = CSdlLibrary::Get();
     // Starting the subsystem afresh lets SDL find a sound server that came back.
-    if (sdl == nullptr || sdl->InitSubSystem(SDL_INIT_AUDIO) != 0)
+    if (sdl == nullptr || !sdl->StartSubsystems(SDL_INIT_AUDIO))
         return false;
     SDL_AudioSpec desired{};
     desired.freq = 44100;
@@ -135,7 +135,7 @@ bool CSdlAudioDevice::OpenDevice() {
     const SDL_AudioDeviceID device =
         sdl->OpenAudioDevice(nullptr, 0, &desired, &obtained, ALLOWED_CHANGES);
     if (device == 0) {
-        sdl->QuitSubSystem(SDL_INIT_AUDIO);
+        sdl->StopSubsystems(SDL_INIT_AUDIO);
         return false;
     }
     {
@@ -158,15 +158,17 @@ void CSdlAudioDevice::CloseDevice() {
     if (device == 0)
         return;
     // A device was opened, so SDL is loaded.
-    const CSdlAudio& sdl = *CSdlAudio::Get();
+    const CSdlLibrary& sdl = *CSdlLibrary::Get();
+    // Outside the subsystems' lock: with a sound server that does not
+    // answer, this never returns.
     sdl.CloseAudioDevice(device);
-    sdl.QuitSubSystem(SDL_INIT_AUDIO);
+    sdl.StopSubsystems(SDL_INIT_AUDIO);
     m_playback.Stop();
 }
 
 // Called with the lock held.
 bool CSdlAudioDevice::DeviceLost() const {
-    return m_device != 0 && CSdlAudio::Get()->GetAudioDeviceStatus(m_device) == SDL_AUDIO_STOPPED;
+    return m_device != 0 && CSdlLibrary::Get()->GetAudioDeviceStatus(m_device) == SDL_AUDIO_STOPPED;
 }
 
 void CSdlAudioDevice::StartParkedCue() {

@@ -1,6 +1,6 @@
 #include "WaveDecoder.h"
 
-#include "SdlAudio.h"
+#include "SdlLibrary.h"
 #include "WholeFile.h"
 
 #include <algorithm>
@@ -14,7 +14,7 @@ namespace {
 std::optional<std::vector<std::uint8_t>> ConvertSamples(const SDL_AudioSpec& source,
                                                         const Uint8* samples, Uint32 length,
                                                         const SDL_AudioSpec& target,
-                                                        const CSdlAudio& sdl) {
+                                                        const CSdlLibrary& sdl) {
     if (samples == nullptr || length == 0)
         return std::vector<std::uint8_t>();
     SDL_AudioCVT cvt;
@@ -79,7 +79,7 @@ namespace {
 // stays mono.
 std::optional<DecodedSound> DecodeTo(const std::uint8_t* data, std::size_t size,
                                      const SDL_AudioSpec& target, bool bKeepMono) {
-    const CSdlAudio* sdl = CSdlAudio::Get();
+    const CSdlLibrary* sdl = CSdlLibrary::Get();
     if (sdl == nullptr || data == nullptr || size == 0 ||
         size > static_cast<std::size_t>(INT32_MAX))
         return std::nullopt;
