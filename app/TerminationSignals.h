@@ -8,10 +8,10 @@ class QSocketNotifier;
 
 // Ends the game when the system or a terminal asks it to: SIGTERM (logout,
 // shutdown, kill), SIGINT (Ctrl+C) and SIGHUP (the terminal went away). The
-// handler only writes the signal's number to a pipe; the user-interface
-// thread reads it there and runs the ending it was given. Should that thread
-// not get to it within a second (a waiting cue, a stuck service), a thread
-// of ours ends the process with status 0 all the same.
+// signals come through the signal pipe the editor uses too; the
+// user-interface thread takes them there and runs the ending it was given.
+// Should that thread not get to it within a second (a waiting cue, a stuck
+// service), the process ends with status 0 all the same.
 class CTerminationSignals final : public QObject {
     Q_OBJECT
 
