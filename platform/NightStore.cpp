@@ -4,7 +4,9 @@
 #include "WholeFile.h"
 #include "WholeFileWriter.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -24,12 +26,35 @@ std::string ClockTime(std::int64_t seconds) {
     return text;
 }
 
-void MakeFolders(const std::string& folder) {
+// The nights hold the clues and the responses: the folder is the user's
+// alone, whatever the umask, and one made looser by an older Quizmora or the
+// editor is closed too. Returns why the folder cannot be had, in the
+// system's words, or an empty text.
+std::string MakeFolders(const std::string& folder) {
+    int error = 0;
     for (std::size_t slash = folder.find('/', 1);; slash = folder.find('/', slash + 1)) {
-        ::mkdir(folder.substr(0, slash).c_str(), 0700);
+        error = ::mkdir(folder.substr(0, slash).c_str(), CNightStore::FOLDER_MODE) == 0 ? 0 : errno;
         if (slash == std::string::npos)
-            return;
+            break;
     }
+    struct stat status {};
+    if (::stat(folder.c_str(), &status) != 0)
+        return std::strerror(error != 0 && error != EEXIST ? error : errno);
+    if (!S_ISDIR(status.st_mode))
+        return std::strerror(ENOTDIR);
+    if (status.st_uid == ::geteuid() && (status.st_mode & 07777) != CNightStore::FOLDER_MODE)
+        ::chmod(folder.c_str(), CNightStore::FOLDER_MODE);
+    return {};
+}
+
+bool IsLink(const std::string& path) {
+    struct stat status {};
+    return ::lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode);
+}
+
+bool IsPlainFile(const std::string& path) {
+    struct stat status {};
+    return ::lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
 constexpr const char* NEW_GAME = "; a new game starts.";
@@ -89,15 +114,27 @@ CNightStore::Found CNightStore::Find(const std::string& boardPath,
     return {std::move(night), {}};
 }
 
+// The night is a plain file or nothing. Whatever else is found in its place
+// is left alone, and never opened: a pipe would hold the save until someone
+// reads it, and a device would swallow it.
 std::string CNightStore::Save(const SavedNight& night) const {
-    MakeFolders(m_strFolder);
-    const CWholeFileWriter::Result written =
-        CWholeFileWriter().Write(FileFor(night.boardPath), SavedNightFormat::Write(night));
+    if (std::string problem = MakeFolders(m_strFolder); !problem.empty())
+        return problem;
+    const std::string file = FileFor(night.boardPath);
+    if (IsLink(file))
+        return "it is a link, not a file";
+    CWholeFileWriter writer;
+    writer.SetStreams(CWholeFileWriter::Streams::Refuse);
+    writer.SetPipeReader(CWholeFileWriter::PipeReader::Refuse);
+    writer.SetMode(FILE_MODE);
+    const CWholeFileWriter::Result written = writer.Write(file, SavedNightFormat::Write(night));
     return written.Written() ? std::string() : written.Reason();
 }
 
 void CNightStore::Forget(const std::string& boardPath) const {
-    ::unlink(FileFor(boardPath).c_str());
+    const std::string file = FileFor(boardPath);
+    if (IsPlainFile(file))
+        ::unlink(file.c_str());
 }
 
 std::optional<std::string> CNightStore::HashOfFile(const std::string& path) {

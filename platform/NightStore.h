@@ -11,6 +11,10 @@
 // played.
 class CNightStore final {
 public:
+    // Nights hold the clues and responses: for the user's eyes alone.
+    static constexpr unsigned FOLDER_MODE = 0700;
+    static constexpr unsigned FILE_MODE = 0600;
+
     static std::string DefaultFolder();
 
     explicit CNightStore(std::string folder);
@@ -26,7 +30,8 @@ public:
     // The night kept for the board at boardPath (absolute), whose bytes
     // have the fingerprint boardHash now.
     Found Find(const std::string& boardPath, const std::string& boardHash) const;
-    // Returns an empty text, or why the night could not be written.
+    // Returns an empty text, or why the night could not be written. Never
+    // waits for anything but the disk: what is not a plain file is refused.
     std::string Save(const SavedNight& night) const;
     // Once the night has reached its result, there is nothing to go on with.
     void Forget(const std::string& boardPath) const;

@@ -177,6 +177,10 @@ std::string CWholeFileWriter::Result::Reason() const {
         return "something other than a file was put in its place meanwhile";
     case Refusal::NoReader:
         return "it is a pipe that no program reads";
+    case Refusal::Pipe:
+        return "it is a pipe, not a file";
+    case Refusal::CharacterDevice:
+        return "it is a device, not a file";
     case Refusal::None:
         break;
     }
@@ -235,7 +239,7 @@ CWholeFileWriter::Place CWholeFileWriter::Look(const std::string& path) {
     return place;
 }
 
-CWholeFileWriter::Result CWholeFileWriter::Verdict(const Place& place, Existing existing) {
+CWholeFileWriter::Result CWholeFileWriter::Verdict(const Place& place, Existing existing) const {
     switch (place.kind) {
     case Place::Kind::Refused:
         return place.refusal;
@@ -248,8 +252,12 @@ CWholeFileWriter::Result CWholeFileWriter::Verdict(const Place& place, Existing 
         if (::faccessat(AT_FDCWD, place.target.c_str(), W_OK, AT_EACCESS) != 0)
             return Failed(Step::Check, errno);
         break;
-    case Place::Kind::Absent:
     case Place::Kind::Stream:
+        if (m_streams == Streams::Refuse)
+            return Refused(S_ISFIFO(place.status.st_mode) ? Refusal::Pipe
+                                                          : Refusal::CharacterDevice);
+        break;
+    case Place::Kind::Absent:
         break;
     }
     return {};
@@ -336,7 +344,10 @@ CWholeFileWriter::Result CWholeFileWriter::WriteBeside(const Place& place, std::
         CPendingTemporaryFiles::Forget(slot);
     };
 
-    ::fchmod(fd, bReplacing ? (place.status.st_mode & 07777) : ModeForNewFile());
+    if (m_nMode != 0)
+        ::fchmod(fd, m_nMode);
+    else
+        ::fchmod(fd, bReplacing ? (place.status.st_mode & 07777) : ModeForNewFile());
     if (bReplacing)
         KeepOwner(fd, place.status);
 

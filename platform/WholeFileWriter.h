@@ -13,8 +13,8 @@
 //
 // Only a plain file is ever replaced. A pipe or a character device (a
 // terminal, /dev/null, /dev/stdout on a pipe) gets the bytes written straight
-// into it; a socket, a block device, a link to nothing and a link loop are
-// refused and left as they are.
+// into it, unless streams are refused; a socket, a block device, a link to nothing and a link loop
+// are refused and left as they are.
 class CWholeFileWriter final {
 public:
     enum class Step { None, Check, Open, CreateTemporary, Write, Sync, Close, Replace, SyncFolder };
@@ -32,6 +32,9 @@ public:
         Changed,
         // A pipe that no program reads, when the writer may not wait.
         NoReader,
+        // A pipe or a device, where only a plain file may be.
+        Pipe,
+        CharacterDevice,
     };
 
     struct Result {
@@ -64,10 +67,18 @@ public:
     // redirection does, or refuse at once, as a window must not hang.
     enum class PipeReader { Wait, Refuse };
 
+    // What a pipe or a device at the path gets: the bytes, or a refusal
+    // where only a plain file belongs (a file the program keeps for itself).
+    enum class Streams { WriteInto, Refuse };
+
     CWholeFileWriter() : m_calls(SystemCalls()) {}
     explicit CWholeFileWriter(Calls calls) : m_calls(calls) {}
 
     void SetPipeReader(PipeReader reader) { m_pipeReader = reader; }
+    void SetStreams(Streams streams) { m_streams = streams; }
+    // The written file's permissions, whatever the umask and the old file's:
+    // 0600 keeps it from the machine's other users.
+    void SetMode(mode_t mode) { m_nMode = mode; }
 
     // What Write would refuse before writing anything: a path that is no
     // place for the bytes, or a file there to keep.
@@ -82,7 +93,7 @@ private:
     struct Place;
 
     static Place Look(const std::string& path);
-    static Result Verdict(const Place& place, Existing existing);
+    Result Verdict(const Place& place, Existing existing) const;
     Result WriteInPlace(const Place& place, std::string_view bytes) const;
     Result WriteBeside(const Place& place, std::string_view bytes, Existing existing) const;
     Result WriteBytes(int fd, std::string_view bytes) const;
@@ -90,4 +101,7 @@ private:
 
     Calls m_calls;
     PipeReader m_pipeReader = PipeReader::Wait;
+    Streams m_streams = Streams::WriteInto;
+    // Zero keeps an old file's permissions and gives a new one the umask's.
+    mode_t m_nMode = 0;
 };
