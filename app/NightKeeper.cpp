@@ -3,17 +3,28 @@
 #include "GameNight.h"
 #include "WallClock.h"
 
+#include <QMetaObject>
+
 #include <cstdio>
 
 CNightKeeper::CNightKeeper(CGameNight& night, const CNightStore& store, std::string boardPath,
                            std::string boardHash)
-    : m_night(night), m_store(store), m_strBoardPath(std::move(boardPath)),
-      m_strBoardHash(std::move(boardHash)) {
+    : m_night(night), m_strBoardPath(std::move(boardPath)), m_strBoardHash(std::move(boardHash)),
+      m_strFile(store.FileFor(m_strBoardPath)) {
+    m_pSaver = std::make_unique<CNightSaveThread>(
+        [&store](const SavedNight& saved) { return store.Save(saved); },
+        [&store](const std::string& path) { store.Forget(path); },
+        [this](const std::string& reason) {
+            QMetaObject::invokeMethod(
+                &m_receiver, [this, reason] { OnSaved(reason); }, Qt::QueuedConnection);
+        });
     m_night.AddObserver(this);
 }
 
 CNightKeeper::~CNightKeeper() {
     m_night.RemoveObserver(this);
+    // The last step is written before the program goes.
+    m_pSaver.reset();
 }
 
 SavedNight CNightKeeper::Snapshot() const {
@@ -29,19 +40,34 @@ SavedNight CNightKeeper::Snapshot() const {
     return night;
 }
 
+void CNightKeeper::WaitUntilSaved() {
+    m_pSaver->WaitUntilDone();
+}
+
 void CNightKeeper::OnHistoryChanged() {
     if (m_night.Ended())
         return;
-    const std::string problem = m_store.Save(Snapshot());
-    if (problem.empty() || m_bToldFailure)
-        return;
-    m_bToldFailure = true;
-    std::fprintf(stderr,
-                 "quizmora: the game cannot be kept in %s (%s): it is lost if the game "
-                 "ends before its result\n",
-                 m_store.FileFor(m_strBoardPath).c_str(), problem.c_str());
+    m_pSaver->Save(Snapshot());
 }
 
 void CNightKeeper::OnGameEnded() {
-    m_store.Forget(m_strBoardPath);
+    m_pSaver->ForgetNight(m_strBoardPath);
+}
+
+// The host hears when saving starts to fail and when it works again, not
+// after every clue.
+void CNightKeeper::OnSaved(const std::string& reason) {
+    const std::string problem = reason.empty()
+                                    ? std::string()
+                                    : "The game cannot be kept in " + m_strFile + " (" + reason +
+                                          "): it is lost if Quizmora ends before the result.";
+    if (problem.empty() == m_strProblem.empty())
+        return;
+    m_strProblem = problem;
+    if (problem.empty())
+        std::fprintf(stderr, "quizmora: the game is kept in %s again\n", m_strFile.c_str());
+    else
+        std::fprintf(stderr, "quizmora: %s\n", problem.c_str());
+    if (m_listener)
+        m_listener(m_strProblem);
 }

@@ -932,6 +932,32 @@ TEST_F(GameEndToEnd, AKilledGameResumesAsOfItsLastClosedClue) {
     EXPECT_EQ(WaitForExit(), 0);
 }
 
+// The night is written a few milliseconds after the board is drawn, on a
+// thread of its own: a game killed the moment the board is back still
+// resumes with that clue played.
+TEST_F(GameEndToEnd, AGameKilledAsTheBoardComesBackResumesWithThatClue) {
+    const QString board = QStringLiteral(QUIZMORA_SOURCE_DIR "/questions/capitals.qzm");
+    StartGame({board});
+    ASSERT_TRUE(WaitFor([this](const QImage& image) { return IsBoard(image); }, 15000));
+    OpenCell(5);
+    ASSERT_TRUE(s_session->Key(QStringLiteral("2")));
+    ASSERT_TRUE(s_session->Key(QStringLiteral("Return")));
+    ASSERT_TRUE(WaitFor([this](const QImage& image) { return IsBoard(image); }, 15000));
+    ::kill(static_cast<pid_t>(m_game->processId()), SIGKILL);
+    const QImage killed = m_lastScreen;
+    ASSERT_TRUE(m_game->waitForFinished(10000));
+    ASSERT_TRUE(CellPlayed(killed, 5)) << "the board was not redrawn after the clue";
+    StartSessionBus(QStringLiteral("screensaver"));
+
+    StartGame({QStringLiteral("--resume"), board});
+    ASSERT_TRUE(WaitFor([this](const QImage& image) { return IsBoard(image); }, 15000));
+    EXPECT_TRUE(CellPlayed(m_lastScreen, 5)) << "the clue closed before the kill was lost";
+    for (int team = 0; team < 4; ++team)
+        EXPECT_EQ(ScoreBox(m_lastScreen, team), ScoreBox(killed, team)) << "team " << team + 1;
+    ASSERT_TRUE(s_session->Key(QStringLiteral("Escape")));
+    EXPECT_EQ(WaitForExit(), 0);
+}
+
 class UnpackedPackage : public GameEndToEnd {
 protected:
     bool StartFolderHoldsSounds() const override { return false; }
