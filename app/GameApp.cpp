@@ -8,6 +8,7 @@
 #include "HostConsole.h"
 #include "IdleInhibitor.h"
 #include "NightKeeper.h"
+#include "NightSaveNotice.h"
 #include "NightStore.h"
 #include "QuestionFileChooser.h"
 #include "RandomGenerator.h"
@@ -158,6 +159,10 @@ int CGameApp::InitInstance() {
         new CFirstFrameTrigger(
             0, [&console, screen = m_pConsoleScreen] { console->ShowOn(screen); }, &board);
     }
+    // Told on the console, or with none in the room, when the night cannot be kept.
+    std::unique_ptr<CNightSaveNotice> saveNotice;
+    if (keeper)
+        saveNotice = std::make_unique<CNightSaveNotice>(*keeper, console.get(), &board);
     // The teams join before the board comes up.
     if (buzzers)
         buzzers->RunJoinScreen(nullptr);

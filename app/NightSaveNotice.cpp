@@ -1,0 +1,72 @@
+#include "NightSaveNotice.h"
+
+#include "HostConsole.h"
+#include "NightKeeper.h"
+
+#include <QLabel>
+#include <QMessageBox>
+
+namespace {
+
+QString KeptText(const std::string& file) {
+    return QStringLiteral("The game is kept after every step, in %1.")
+        .arg(QString::fromStdString(file));
+}
+
+QString KeptAgainText(const std::string& file) {
+    return QStringLiteral("The game can be kept again: it is in %1 once more.")
+        .arg(QString::fromStdString(file));
+}
+
+} // namespace
+
+CNightSaveNotice::CNightSaveNotice(CNightKeeper& keeper, CHostConsole* console, QWidget* room)
+    : m_keeper(keeper), m_pRoom(room) {
+    if (console != nullptr) {
+        auto* panel = new QLabel;
+        panel->setObjectName(QString::fromLatin1(PANEL_NAME));
+        panel->setTextFormat(Qt::PlainText);
+        panel->setWordWrap(true);
+        panel->setText(KeptText(keeper.File()));
+        console->AddPanel(panel);
+        m_pPanel = panel;
+    }
+    m_keeper.SetListener([this](const std::string& problem) { Tell(problem); });
+}
+
+CNightSaveNotice::~CNightSaveNotice() {
+    m_keeper.SetListener(nullptr);
+    delete m_pMessage;
+}
+
+void CNightSaveNotice::Tell(const std::string& problem) {
+    const bool bProblem = !problem.empty();
+    const QString text =
+        bProblem ? QString::fromStdString(problem) : KeptAgainText(m_keeper.File());
+    if (m_pPanel)
+        ShowOnConsole(text, bProblem);
+    else
+        ShowInRoom(text, bProblem);
+}
+
+void CNightSaveNotice::ShowOnConsole(const QString& text, bool bProblem) {
+    m_pPanel->setText(text);
+    m_pPanel->setStyleSheet(bProblem ? QStringLiteral("color: #b00000; font-weight: bold;")
+                                     : QString());
+}
+
+// One message at a time: the newest news replaces one the host has not yet
+// closed.
+void CNightSaveNotice::ShowInRoom(const QString& text, bool bProblem) {
+    delete m_pMessage;
+    if (!m_pRoom)
+        return;
+    auto* box = new QMessageBox(bProblem ? QMessageBox::Warning : QMessageBox::Information,
+                                QStringLiteral("Quizmora"), text, QMessageBox::Ok, m_pRoom);
+    box->setObjectName(QString::fromLatin1(MESSAGE_NAME));
+    box->setTextFormat(Qt::PlainText);
+    box->setDefaultButton(QMessageBox::Ok);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    m_pMessage = box;
+    box->open();
+}
