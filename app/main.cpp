@@ -18,6 +18,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QMetaObject>
 #include <QPointer>
 #include <QScreen>
 
@@ -110,6 +111,10 @@ int main(int argc, char** argv) {
     if (commandLine.teamNames)
         night.SetTeamNames(*commandLine.teamNames);
     CSdlWavePlayer wavePlayer;
+    // The end of a sound that the game waits for is told on the game's thread.
+    wavePlayer.SetEndPoster([](IWavePlayer::EndListener onEnd) {
+        QMetaObject::invokeMethod(qApp, std::move(onEnd), Qt::QueuedConnection);
+    });
     CCuePlayer cuePlayer(
         wavePlayer, [] { return CRandomGenerator::Process().Next(); },
         [&soundLocator](std::string_view path) { return soundLocator.Locate(path); });

@@ -1,5 +1,8 @@
 #include "JoinDlg.h"
 
+#include "GameNight.h"
+#include "GameRoom.h"
+
 #include "BuzzQrCode.h"
 #include "BuzzRoom.h"
 #include "BuzzTeamColors.h"
@@ -58,6 +61,15 @@ bool CJoinDlg::OnKeyPress(QKeyEvent& event) {
         return event.key() == Qt::Key_Escape;
     accept();
     return true;
+}
+
+void CJoinDlg::OnInitDialog() {
+    m_room.GameRoom().Night().BeginJoining();
+}
+
+void CJoinDlg::done(int result) {
+    m_room.GameRoom().Night().EndJoining();
+    CScreenDlg::done(result);
 }
 
 void CJoinDlg::OnFirstShow() {

@@ -25,8 +25,10 @@ public:
     QLabel* m_labelWaiting = nullptr;
 
 protected:
+    void OnInitDialog() override;
     bool OnKeyPress(QKeyEvent& event) override;
     void OnFirstShow() override;
+    void done(int result) override;
     void LayOut() override;
 
 private:

@@ -2,15 +2,22 @@
 
 #include "HostKeyTable.h"
 
-CluePlay::CluePlay(IClueScreen& screen, ICuePlayer& cues, CGameNight& night)
-    : m_screen(screen), m_cues(cues), m_night(night) {}
+CluePlay::CluePlay(ICuePlayer& cues, CGameNight& night)
+    : m_cues(cues), m_night(night), m_pAlive(std::make_shared<CluePlay*>(this)) {}
+
+CluePlay::~CluePlay() {
+    *m_pAlive = nullptr;
+}
 
 void CluePlay::StartCountdown() {
     ShowCount(SecondsLeft());
-    StartTimer();
+    m_night.SetCounting(true);
 }
 
 void CluePlay::CountdownTick() {
+    // A tick that falls due while a sound is waited for is not made up.
+    if (WaitingForSound())
+        return;
     if (SecondsLeft() >= 0) {
         // The count is shown before it is lowered, so 15 stands for two ticks.
         ShowCount(SecondsLeft());
@@ -22,7 +29,7 @@ void CluePlay::CountdownTick() {
 
 CluePlay::KeyOutcome CluePlay::HostKeyUp(std::uint32_t virtualKey) {
     const HostKey* key = HostKeyTable::Released(virtualKey);
-    if (key == nullptr)
+    if (key == nullptr || WaitingForSound())
         return {};
     switch (key->action) {
     case HostAction::Stop:
@@ -37,12 +44,16 @@ CluePlay::KeyOutcome CluePlay::HostKeyUp(std::uint32_t virtualKey) {
     if (Answered())
         return {};
     switch (key->action) {
-    case HostAction::Award:
+    case HostAction::Award: {
+        const std::int32_t value = Value();
         Award(key->team);
-        return {KeyOutcome::Awarded, key->team, Value()};
-    case HostAction::Penalise:
+        return {KeyOutcome::Awarded, key->team, value};
+    }
+    case HostAction::Penalise: {
+        const std::int32_t value = Value();
         Penalise(key->team);
-        return {KeyOutcome::Penalised, key->team, Value()};
+        return {KeyOutcome::Penalised, key->team, value};
+    }
     case HostAction::Reveal:
         Reveal();
         return {KeyOutcome::Revealed};
@@ -52,45 +63,73 @@ CluePlay::KeyOutcome CluePlay::HostKeyUp(std::uint32_t virtualKey) {
 }
 
 void CluePlay::ShowCount(int count) {
-    m_screen.ShowCount(count);
     m_night.ShowCount(count);
 }
 
-void CluePlay::StartTimer() {
-    m_screen.StartCountdownTimer(COUNTDOWN_PERIOD_MS);
-    m_night.SetCounting(true);
-}
-
 void CluePlay::StopTimer() {
-    m_screen.StopCountdownTimer();
     m_night.SetCounting(false);
 }
 
 void CluePlay::TimeOut() {
-    m_cues.PlayCue(SoundCue::TimeOut);
-    StopTimer();
-    Reveal();
+    // The countdown stops and the response shows once the buzzer has ended.
+    PlayThen(SoundCue::TimeOut, ClueWait::TimeOut, NO_TEAM);
 }
 
 void CluePlay::Award(int teamIndex) {
+    // The room holds still from the award on: the response it reveals is
+    // seen once the jingle has ended, as the clue counts as answered.
+    m_night.BeginSoundWait(ClueWait::Award, teamIndex, SoundCue::RightAnswer);
     m_night.Award(teamIndex);
     Reveal();
     StopTimer();
-    m_cues.PlayCue(SoundCue::RightAnswer);
-    m_night.MarkAnswered();
+    PlayThen(SoundCue::RightAnswer, ClueWait::Award, teamIndex);
 }
 
 void CluePlay::Reveal() {
-    m_screen.RevealResponse();
     m_night.ShowResponse();
 }
 
 void CluePlay::Penalise(int teamIndex) {
     // The room hears the wrong answer before the score changes.
-    m_cues.PlayCue(SoundCue::WrongAnswer);
-    m_night.Penalise(teamIndex);
+    PlayThen(SoundCue::WrongAnswer, ClueWait::Penalty, teamIndex);
 }
 
 void CluePlay::Jeer() {
-    m_cues.PlayCue(SoundCue::WrongAnswer);
+    PlayThen(SoundCue::WrongAnswer, ClueWait::Jeer, NO_TEAM);
+}
+
+void CluePlay::PlayThen(SoundCue cue, ClueWait wait, int team) {
+    // The night waits before the sound starts, so that the room holds still
+    // from the first sample.
+    m_night.BeginSoundWait(wait, team, cue);
+    const std::weak_ptr<CluePlay*> alive = m_pAlive;
+    const bool bWaits = m_cues.PlayCue(cue, [alive, wait, team] {
+        const std::shared_ptr<CluePlay*> play = alive.lock();
+        if (play && *play != nullptr)
+            (*play)->FinishStep(wait, team);
+    });
+    if (!bWaits)
+        FinishStep(wait, team);
+}
+
+void CluePlay::FinishStep(ClueWait wait, int team) {
+    if (Clue().wait != wait)
+        return;
+    switch (wait) {
+    case ClueWait::TimeOut:
+        m_night.MarkTimedOut();
+        StopTimer();
+        Reveal();
+        break;
+    case ClueWait::Award:
+        m_night.MarkAnswered();
+        break;
+    case ClueWait::Penalty:
+        m_night.Penalise(team);
+        break;
+    case ClueWait::Jeer:
+    case ClueWait::None:
+        break;
+    }
+    m_night.EndSoundWait();
 }

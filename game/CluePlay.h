@@ -1,16 +1,19 @@
 #pragma once
 
-#include "ClueScreen.h"
 #include "GameNight.h"
 #include "SoundCue.h"
 
 #include <cstdint>
+#include <memory>
 
 // The rules of one clue, from the moment it is shown until its screen closes:
 // a countdown that ends with the buzzer, and the host's keys to award,
-// penalise, reveal, stop and jeer. It plays the night's open clue: the night
-// keeps the clue's state and the scores, which penalties lower at once; the
-// award is added when the night closes the clue.
+// penalise, reveal, stop and jeer. It plays the night's open clue and tells
+// only the night: the night keeps the clue's state and the scores, which
+// penalties lower at once; the award is added when the night closes the clue.
+// The screens follow the night. A step whose sound is waited for is done
+// when the sound has ended; meanwhile the night says what it waits for, and
+// the screen holds the ticks and keys back.
 class CluePlay final {
 public:
     static constexpr int START_COUNT = ClueState::START_COUNT;
@@ -25,7 +28,10 @@ public:
         std::int32_t amount = 0;
     };
 
-    CluePlay(IClueScreen& screen, ICuePlayer& cues, CGameNight& night);
+    CluePlay(ICuePlayer& cues, CGameNight& night);
+    ~CluePlay();
+    CluePlay(const CluePlay&) = delete;
+    CluePlay& operator=(const CluePlay&) = delete;
 
     void StartCountdown();
     void CountdownTick();
@@ -36,19 +42,25 @@ public:
     int SecondsLeft() const { return Clue().secondsLeft; }
     bool Answered() const { return Clue().bAnswered; }
     std::int32_t Value() const { return Clue().value; }
+    bool CountdownRunning() const { return Clue().bCounting; }
+    bool WaitingForSound() const { return Clue().IsWaitingForSound(); }
 
 private:
     const ClueState& Clue() const { return m_night.Clue(); }
     void ShowCount(int count);
-    void StartTimer();
     void StopTimer();
     void TimeOut();
     void Award(int teamIndex);
     void Reveal();
     void Penalise(int teamIndex);
     void Jeer();
+    // Plays the cue; the step's end runs once it has been heard, at once for
+    // a sound that is not waited for.
+    void PlayThen(SoundCue cue, ClueWait wait, int team);
+    void FinishStep(ClueWait wait, int team);
 
-    IClueScreen& m_screen;
     ICuePlayer& m_cues;
     CGameNight& m_night;
+    // An end that comes after the play is gone finds nothing to finish.
+    std::shared_ptr<CluePlay*> m_pAlive;
 };

@@ -1,13 +1,22 @@
 #pragma once
 
 #include "GameState.h"
+#include "SoundCue.h"
 
 #include <array>
 #include <cstdint>
 
+// What a clue waits for while the sound of a step plays: the step is done
+// once the sound has ended.
+enum class ClueWait { None, TimeOut, Award, Penalty, Jeer };
+
 // The clue being played, as it stands between two events of its play.
 struct ClueState {
     static constexpr int START_COUNT = 15;
+
+    // The stages of a play; the response and a sound being waited for are
+    // apart from them.
+    enum class Stage { Counting, Stopped, TimedOut, Answered };
 
     int cell = NO_CELL;
     std::int32_t value = 0;
@@ -20,8 +29,24 @@ struct ClueState {
     bool bAnswered = false;
     bool bResponseShown = false;
     bool bCounting = false;
+    // The buzzer has sounded.
+    bool bTimedOut = false;
     // The count the room sees, and what is left of it; the count shows
     // before it is lowered, so the two differ by one while it runs.
     int countShown = START_COUNT;
     int secondsLeft = START_COUNT;
+    // The step whose sound is playing, the team it is for and its cue; the
+    // room holds still until the sound has ended.
+    ClueWait wait = ClueWait::None;
+    int waitTeam = NO_TEAM;
+    SoundCue waitCue = SoundCue::WrongAnswer;
+
+    bool IsWaitingForSound() const { return wait != ClueWait::None; }
+    Stage CurrentStage() const {
+        if (bAnswered)
+            return Stage::Answered;
+        if (bCounting)
+            return Stage::Counting;
+        return bTimedOut ? Stage::TimedOut : Stage::Stopped;
+    }
 };

@@ -6,10 +6,14 @@
 CCuePlayer::CCuePlayer(IWavePlayer& player, std::function<int()> draw, Locator locate)
     : m_player(player), m_draw(std::move(draw)), m_locate(std::move(locate)) {}
 
-void CCuePlayer::PlayCue(SoundCue cue) {
+bool CCuePlayer::PlayCue(SoundCue cue, EndListener onEnd) {
     if (m_bMuted)
-        return;
+        return false;
     const int draw = CueFileCount(cue) > 1 ? m_draw() : 0;
     const CueFile file = ChooseCueFile(cue, draw);
-    m_player.PlayWave(m_locate ? m_locate(file.path) : std::string(file.path), file.bWait);
+    const std::string path = m_locate ? m_locate(file.path) : std::string(file.path);
+    // Only a caller that waits hears of the end.
+    const bool bWaits = file.bWait && onEnd;
+    m_player.StartWave(path, file.bWait, bWaits ? std::move(onEnd) : EndListener{});
+    return bWaits;
 }

@@ -18,7 +18,7 @@ public:
     // played as they are.
     CCuePlayer(IWavePlayer& player, std::function<int()> draw, Locator locate = {});
 
-    void PlayCue(SoundCue cue) override;
+    bool PlayCue(SoundCue cue, EndListener onEnd = {}) override;
     // From now on no cue starts: the program is on its way out.
     void Mute() { m_bMuted = true; }
 

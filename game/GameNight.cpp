@@ -13,16 +13,31 @@ void CGameNight::RemoveObserver(IGameNightObserver* observer) {
                       m_observers.end());
 }
 
-template <typename Notice> void CGameNight::Tell(Notice notice) {
+void CGameNight::Tell(NightEvent::Kind kind) {
+    NightEvent event;
+    event.kind = kind;
+    Tell(event);
+}
+
+void CGameNight::Tell(NightEvent event) {
+    event.phase = m_phase;
+    event.question = m_question;
     // A copy: an observer may leave while it is told.
     const std::vector<IGameNightObserver*> observers = m_observers;
     for (IGameNightObserver* observer : observers)
-        (observer->*notice)();
+        observer->OnNightEvent(event);
+}
+
+void CGameNight::SetPhase(NightPhase phase) {
+    if (m_phase == phase)
+        return;
+    m_phase = phase;
+    Tell(NightEvent::Kind::PhaseChanged);
 }
 
 void CGameNight::SetBoard(const BoardText& board) {
     m_board = board;
-    Tell(&IGameNightObserver::OnBoardChanged);
+    Tell(NightEvent::Kind::BoardChanged);
 }
 
 void CGameNight::SetTeamNames(const TeamNames& names) {
@@ -33,7 +48,7 @@ void CGameNight::SetTeamNames(const TeamNames& names) {
     }
     m_history = CNightHistory(names);
     m_names = names;
-    Tell(&IGameNightObserver::OnTeamNamesChanged);
+    Tell(NightEvent::Kind::TeamNamesChanged);
 }
 
 bool CGameNight::IsCellPlayed(int cell) const {
@@ -50,7 +65,12 @@ bool CGameNight::OpenClue(int cell) {
     m_clue = ClueState{};
     m_clue.cell = cell;
     m_clue.value = CellValue(cell);
-    Tell(&IGameNightObserver::OnClueOpened);
+    SetPhase(NightPhase::Clue);
+    NightEvent event;
+    event.kind = NightEvent::Kind::ClueOpened;
+    event.cell = cell;
+    event.amount = m_clue.value;
+    Tell(event);
     return true;
 }
 
@@ -58,28 +78,28 @@ void CGameNight::ShowCount(int count) {
     if (!IsClueOpen() || m_clue.countShown == count)
         return;
     m_clue.countShown = count;
-    Tell(&IGameNightObserver::OnClueChanged);
+    Tell(NightEvent::Kind::ClueChanged);
 }
 
 void CGameNight::CountDown() {
     if (!IsClueOpen())
         return;
     --m_clue.secondsLeft;
-    Tell(&IGameNightObserver::OnClueChanged);
+    Tell(NightEvent::Kind::ClueChanged);
 }
 
 void CGameNight::SetCounting(bool bCounting) {
     if (!IsClueOpen() || m_clue.bCounting == bCounting)
         return;
     m_clue.bCounting = bCounting;
-    Tell(&IGameNightObserver::OnClueChanged);
+    Tell(NightEvent::Kind::ClueChanged);
 }
 
 void CGameNight::ShowResponse() {
     if (!IsClueOpen() || m_clue.bResponseShown)
         return;
     m_clue.bResponseShown = true;
-    Tell(&IGameNightObserver::OnClueChanged);
+    Tell(NightEvent::Kind::ClueChanged);
 }
 
 void CGameNight::Penalise(int team) {
@@ -87,22 +107,67 @@ void CGameNight::Penalise(int team) {
         return;
     ++m_clue.penalties[team];
     TakeFromScore(m_scores, team, m_clue.value);
-    Tell(&IGameNightObserver::OnScoresChanged);
-    Tell(&IGameNightObserver::OnClueChanged);
+    NightEvent event;
+    event.cell = m_clue.cell;
+    event.team = team;
+    event.amount = -m_clue.value;
+    event.kind = NightEvent::Kind::ScoresChanged;
+    Tell(event);
+    event.kind = NightEvent::Kind::ClueChanged;
+    Tell(event);
 }
 
 void CGameNight::Award(int team) {
     if (!IsClueOpen() || team < 0 || team >= TEAM_COUNT)
         return;
     m_clue.awardedTeam = team;
-    Tell(&IGameNightObserver::OnClueChanged);
+    NightEvent event;
+    event.cell = m_clue.cell;
+    event.team = team;
+    event.amount = m_clue.value;
+    Tell(event);
 }
 
 void CGameNight::MarkAnswered() {
     if (!IsClueOpen() || m_clue.bAnswered)
         return;
     m_clue.bAnswered = true;
-    Tell(&IGameNightObserver::OnClueChanged);
+    Tell(NightEvent::Kind::ClueChanged);
+}
+
+void CGameNight::MarkTimedOut() {
+    if (!IsClueOpen() || m_clue.bTimedOut)
+        return;
+    m_clue.bTimedOut = true;
+    Tell(NightEvent::Kind::ClueChanged);
+}
+
+void CGameNight::BeginSoundWait(ClueWait wait, int team, SoundCue cue) {
+    if (!IsClueOpen() || wait == ClueWait::None ||
+        (m_clue.wait == wait && m_clue.waitTeam == team && m_clue.waitCue == cue))
+        return;
+    m_clue.wait = wait;
+    m_clue.waitTeam = team;
+    m_clue.waitCue = cue;
+    NightEvent event;
+    event.kind = NightEvent::Kind::SoundWaitBegan;
+    event.cell = m_clue.cell;
+    event.team = team;
+    event.cue = cue;
+    Tell(event);
+}
+
+void CGameNight::EndSoundWait() {
+    if (!IsClueOpen() || !m_clue.IsWaitingForSound())
+        return;
+    NightEvent event;
+    event.kind = NightEvent::Kind::SoundWaitEnded;
+    event.cell = m_clue.cell;
+    event.team = m_clue.waitTeam;
+    event.cue = m_clue.waitCue;
+    m_clue.wait = ClueWait::None;
+    m_clue.waitTeam = NO_TEAM;
+    Tell(event);
 }
 
 void CGameNight::CloseClue() {
@@ -118,19 +183,57 @@ void CGameNight::CloseClue() {
     if (record.awardedTeam != NO_TEAM)
         AddToScore(m_scores, record.awardedTeam, record.value);
     m_history.Record(record);
-    for (IGameNightObserver* observer : std::vector<IGameNightObserver*>(m_observers))
-        observer->OnCellChanged(record.cell);
-    if (record.awardedTeam != NO_TEAM)
-        Tell(&IGameNightObserver::OnScoresChanged);
-    Tell(&IGameNightObserver::OnClueClosed);
-    Tell(&IGameNightObserver::OnHistoryChanged);
+    SetPhase(NightPhase::Board);
+    NightEvent event;
+    event.cell = record.cell;
+    event.kind = NightEvent::Kind::CellChanged;
+    Tell(event);
+    event.team = record.awardedTeam;
+    if (record.awardedTeam != NO_TEAM) {
+        event.amount = record.value;
+        event.kind = NightEvent::Kind::ScoresChanged;
+        Tell(event);
+    }
+    event.kind = NightEvent::Kind::ClueClosed;
+    Tell(event);
+    Tell(NightEvent::Kind::HistoryChanged);
 }
 
 void CGameNight::EndGame() {
     if (m_bEnded)
         return;
     m_bEnded = true;
-    Tell(&IGameNightObserver::OnGameEnded);
+    SetPhase(NightPhase::Result);
+    Tell(NightEvent::Kind::GameEnded);
+}
+
+bool CGameNight::UndoFromResult() {
+    if (m_phase != NightPhase::Result || !m_history.CanUndo())
+        return false;
+    m_bEnded = false;
+    SetPhase(NightPhase::Board);
+    return Undo();
+}
+
+void CGameNight::BeginJoining() {
+    if (m_phase == NightPhase::Board)
+        SetPhase(NightPhase::Joining);
+}
+
+void CGameNight::EndJoining() {
+    if (m_phase == NightPhase::Joining)
+        SetPhase(NightPhase::Board);
+}
+
+void CGameNight::AskHost(HostQuestion question) {
+    if (m_question == question)
+        return;
+    m_question = question;
+    Tell(NightEvent::Kind::QuestionChanged);
+}
+
+void CGameNight::HostAnswered() {
+    AskHost(HostQuestion::None);
 }
 
 bool CGameNight::Undo() {
@@ -193,12 +296,14 @@ void CGameNight::TakeTally() {
     for (int cell = 0; cell < CELL_COUNT; ++cell) {
         if (::IsCellPlayed(before, cell) == IsCellPlayed(cell))
             continue;
-        for (IGameNightObserver* observer : std::vector<IGameNightObserver*>(m_observers))
-            observer->OnCellChanged(cell);
+        NightEvent event;
+        event.kind = NightEvent::Kind::CellChanged;
+        event.cell = cell;
+        Tell(event);
     }
     if (bScores)
-        Tell(&IGameNightObserver::OnScoresChanged);
+        Tell(NightEvent::Kind::ScoresChanged);
     if (bNames)
-        Tell(&IGameNightObserver::OnTeamNamesChanged);
-    Tell(&IGameNightObserver::OnHistoryChanged);
+        Tell(NightEvent::Kind::TeamNamesChanged);
+    Tell(NightEvent::Kind::HistoryChanged);
 }

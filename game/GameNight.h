@@ -3,6 +3,7 @@
 #include "BoardText.h"
 #include "ClueState.h"
 #include "GameState.h"
+#include "NightEvent.h"
 #include "NightHistory.h"
 #include "TeamNames.h"
 
@@ -41,6 +42,7 @@ public:
     // host took back.
     const CNightHistory& History() const { return m_history; }
     bool Ended() const { return m_bEnded; }
+    NightPhase Phase() const { return m_phase; }
 
     // Opens the clue of an unplayed cell, at the cell's value. Refused
     // (false, nothing changes) for a played cell, while a clue is open or
@@ -60,12 +62,31 @@ public:
     // Gives the clue to the team; the value is added when the clue closes.
     void Award(int team);
     void MarkAnswered();
+    void MarkTimedOut();
+    // A sound of the open clue's step is playing, and the step waits for it
+    // to end; the room holds still meanwhile.
+    void BeginSoundWait(ClueWait wait, int team, SoundCue cue);
+    void EndSoundWait();
     // The cell becomes played, the award is added, and the clue joins the
     // history.
     void CloseClue();
 
     // No clue opens after this; the result is made from the scores.
     void EndGame();
+    // From the result back to the board with the last step taken back, and
+    // the night goes on. Refused (false) away from the result or with no
+    // step to take back.
+    bool UndoFromResult();
+
+    // The teams join their buzzers before the board, and whenever the host
+    // asks between clues.
+    void BeginJoining();
+    void EndJoining();
+
+    // The question the host is asked now; None once answered.
+    void AskHost(HostQuestion question);
+    void HostAnswered();
+    HostQuestion OpenQuestion() const { return m_question; }
 
     // Takes the last step of the night back (a clue with its award and its
     // penalties, so that its cell can be played again, or a change by hand),
@@ -81,7 +102,9 @@ public:
                  const TeamNames& startNames);
 
 private:
-    template <typename Notice> void Tell(Notice notice);
+    void Tell(NightEvent::Kind kind);
+    void Tell(NightEvent event);
+    void SetPhase(NightPhase phase);
     bool CanChangeByHand() const { return !IsClueOpen() && !m_bEnded; }
     void Record(const NightStep& step);
     // The scores, cells and names become what the history adds up to.
@@ -94,5 +117,7 @@ private:
     ClueState m_clue;
     CNightHistory m_history;
     bool m_bEnded = false;
+    NightPhase m_phase = NightPhase::Board;
+    HostQuestion m_question = HostQuestion::None;
     std::vector<IGameNightObserver*> m_observers;
 };

@@ -1,10 +1,16 @@
 #pragma once
 
-// Told of each change of a game night, right after the change. Every
-// notification has an empty default, so an observer takes only what it needs.
+#include "NightEvent.h"
+
+// Told of each change of a game night, right after the change. Every change
+// comes as one event; by default the event is handed on to the notification
+// of its kind, each with an empty default, so an observer takes only what it
+// needs.
 class IGameNightObserver {
 public:
     virtual ~IGameNightObserver() = default;
+
+    virtual void OnNightEvent(const NightEvent& event);
 
     // The board's texts were given.
     virtual void OnBoardChanged() {}
@@ -14,7 +20,7 @@ public:
     virtual void OnCellChanged(int /*cell*/) {}
     // A clue is open from now on: a buzz may count once it is.
     virtual void OnClueOpened() {}
-    // The open clue's count, penalties, award or response changed.
+    // The open clue's count, penalties, award, response or sound changed.
     virtual void OnClueChanged() {}
     // The clue has closed; its record is the last of the history.
     virtual void OnClueClosed() {}

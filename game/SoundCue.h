@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -24,9 +25,17 @@ std::vector<CueFile> AllCueFiles();
 // the draw.
 CueFile ChooseCueFile(SoundCue cue, int draw);
 
-// Whatever plays cues for the running program.
+// Whatever plays cues for the running program. Starting a cue never holds
+// the caller.
 class ICuePlayer {
 public:
+    // Told once a sound that its caller waits for has ended.
+    using EndListener = std::function<void()>;
+
     virtual ~ICuePlayer() = default;
-    virtual void PlayCue(SoundCue cue) = 0;
+    // Starts the cue and returns at once. True when the file chosen is a
+    // waiting one: onEnd is then called once, from the game's event loop and
+    // never from inside this call, when the sound has ended. False when the
+    // caller need not wait; onEnd is then never called.
+    virtual bool PlayCue(SoundCue cue, EndListener onEnd = {}) = 0;
 };

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -43,6 +44,15 @@ public:
     // caller until its sound has ended, but never longer than LONGEST_WAIT.
     void PlayWave(const std::string& path, bool bWait) override;
 
+    // Never holds the caller: a waiting sound is waited for on a thread of
+    // the player's, and its end is handed to the poster (set before the
+    // first play), which brings it onto the game's thread. The end comes when
+    // the sound has been heard, was cut off by a later one, could not be
+    // played, or after LONGEST_WAIT.
+    void StartWave(const std::string& path, bool bWait, EndListener onEnd) override;
+    using EndPoster = std::function<void(EndListener)>;
+    void SetEndPoster(EndPoster post);
+
     // Stops the sound and closes the device, never taking longer than the
     // limit: a device that does not close in time (a sound server stopped or
     // hung) is left to the end of the process, which it does not hold up.
@@ -63,11 +73,17 @@ public:
 
 private:
     struct Parts;
+    class Waiter;
+
+    void PostEnd(EndListener onEnd);
 
     // A thread stuck in the sound library may still use the parts, so they
     // are kept, reachable, until the process ends.
     static void LeaveBehind(std::unique_ptr<Parts> parts);
+    static void LeaveBehindWaiter(std::shared_ptr<Waiter> waiter);
 
     std::unique_ptr<Parts> m_pParts;
+    std::shared_ptr<Waiter> m_pWaiter;
+    EndPoster m_post;
     std::uint64_t m_nLastCue = 0;
 };

@@ -11,7 +11,7 @@
 #include <QTimerEvent>
 
 CClueDlg::CClueDlg(CGameRoom& room, QWidget* parent)
-    : CScreenDlg(room, parent, Qt::Dialog), m_play(*this, room.Cues(), room.Night()) {
+    : CScreenDlg(room, parent, Qt::Dialog), m_play(room.Cues(), room.Night()) {
     setObjectName(QStringLiteral("ClueDlg"));
     setFont(ScreenFonts::ClueFont());
     m_btnOK = AddHiddenOkButton();
@@ -21,6 +21,12 @@ CClueDlg::CClueDlg(CGameRoom& room, QWidget* parent)
     // Hidden before the screen is ever visible, so not one frame shows it.
     m_editResponse->hide();
     ShowCount(CluePlay::START_COUNT);
+    connect(&room.Signals(), &CGameNightSignals::Changed, this, [this](const NightEvent& event) {
+        using Kind = NightEvent::Kind;
+        if (event.kind == Kind::ClueChanged || event.kind == Kind::SoundWaitBegan ||
+            event.kind == Kind::SoundWaitEnded)
+            FollowClue();
+    });
 }
 
 void CClueDlg::SetResponse(const char* response) {
@@ -49,6 +55,8 @@ bool CClueDlg::ResponseShown() const {
 void CClueDlg::OnFirstShow() {
     LayOut();
     m_play.StartCountdown();
+    // The screen shows the clue as the night has it, whatever changed.
+    FollowClue();
 }
 
 void CClueDlg::LayOut() {
@@ -67,26 +75,72 @@ void CClueDlg::timerEvent(QTimerEvent* event) {
         CScreenDlg::timerEvent(event);
         return;
     }
+    // Ticks that fall due while a sound holds the screen are not made up:
+    // one follows at once when it ends.
+    if (m_play.WaitingForSound()) {
+        m_bTickDue = true;
+        return;
+    }
+    m_play.CountdownTick();
+}
+
+void CClueDlg::FollowClue() {
+    // Before the screen is up, and on its way out, there is nothing to follow.
+    if (!Room().Night().IsClueOpen() || m_bFollowing || m_bClosing)
+        return;
+    if (m_play.WaitingForSound()) {
+        // What the play does meanwhile is seen when the sound has ended.
+        setUpdatesEnabled(false);
+        return;
+    }
+    m_bFollowing = true;
+    ShowClue();
+    if (!updatesEnabled())
+        setUpdatesEnabled(true);
+    m_bFollowing = false;
+    TickOnceIfDue();
+}
+
+void CClueDlg::ShowClue() {
+    const ClueState& clue = Room().Night().Clue();
+    ShowCount(clue.countShown);
+    if (clue.bResponseShown && !m_editResponse->isVisibleTo(this))
+        m_editResponse->show();
+    if (clue.bCounting && m_nQtTimerId == 0)
+        StartCountdownTimer();
+    else if (!clue.bCounting)
+        StopCountdownTimer();
+}
+
+void CClueDlg::TickOnceIfDue() {
+    if (!m_bTickDue)
+        return;
+    m_bTickDue = false;
+    if (m_nQtTimerId == 0)
+        return;
+    // The next tick a whole period after this one, as a timer held up by a
+    // busy thread gives it.
+    StopCountdownTimer();
+    StartCountdownTimer();
     m_play.CountdownTick();
 }
 
 void CClueDlg::done(int result) {
     // No tick, and so no buzzer, once the screen is closing.
+    m_bClosing = true;
     StopCountdownTimer();
     CScreenDlg::done(result);
 }
 
 void CClueDlg::ShowCount(int count) {
-    m_editCountdown->SetText(QString::number(count));
+    const QString text = QString::number(count);
+    if (m_editCountdown->Text() != text)
+        m_editCountdown->SetText(text);
 }
 
-void CClueDlg::RevealResponse() {
-    m_editResponse->show();
-}
-
-void CClueDlg::StartCountdownTimer(int periodMs) {
+void CClueDlg::StartCountdownTimer() {
     StopCountdownTimer();
-    m_nQtTimerId = startTimer(periodMs, Qt::PreciseTimer);
+    m_nQtTimerId = startTimer(CluePlay::COUNTDOWN_PERIOD_MS, Qt::PreciseTimer);
 }
 
 void CClueDlg::StopCountdownTimer() {

@@ -10,9 +10,11 @@ class QPushButton;
 
 // The full-screen play of the night's open clue: the clue across the upper
 // half, the response hidden across the lower half until it is revealed, the
-// countdown along the bottom. Ticks and host key releases drive the play;
-// Enter or Escape closes the screen.
-class CClueDlg final : public CScreenDlg, private IClueScreen {
+// countdown along the bottom. Ticks and host key releases drive the play,
+// and the screen shows the night's clue as the play leaves it. While the
+// play waits for a sound the screen holds still: no paint, no tick. Enter
+// or Escape closes the screen.
+class CClueDlg final : public CScreenDlg {
     Q_OBJECT
 
 public:
@@ -46,11 +48,17 @@ protected:
     void done(int result) override;
 
 private:
-    void ShowCount(int count) override;
-    void RevealResponse() override;
-    void StartCountdownTimer(int periodMs) override;
-    void StopCountdownTimer() override;
+    void FollowClue();
+    void ShowClue();
+    void ShowCount(int count);
+    void StartCountdownTimer();
+    void StopCountdownTimer();
+    // One tick that fell due while a sound held the screen, at once.
+    void TickOnceIfDue();
 
     CluePlay m_play;
     int m_nQtTimerId = 0;
+    bool m_bTickDue = false;
+    bool m_bFollowing = false;
+    bool m_bClosing = false;
 };

@@ -10,3 +10,12 @@ CGameNightSignals::CGameNightSignals(CGameNight& night, QObject* parent)
 CGameNightSignals::~CGameNightSignals() {
     m_night.RemoveObserver(this);
 }
+
+void CGameNightSignals::OnNightEvent(const NightEvent& event) {
+    emit Changed(event);
+    if (event.kind == NightEvent::Kind::PhaseChanged)
+        emit PhaseChanged(event.phase);
+    if (event.kind == NightEvent::Kind::QuestionChanged)
+        emit QuestionChanged(event.question);
+    IGameNightObserver::OnNightEvent(event);
+}

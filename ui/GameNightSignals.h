@@ -19,6 +19,10 @@ public:
     void ChooseCell(int cell) { emit CellChosen(cell); }
 
 signals:
+    // Every change, with what changed; the signals below follow it.
+    void Changed(const NightEvent& event);
+    void PhaseChanged(NightPhase phase);
+    void QuestionChanged(HostQuestion question);
     void BoardChanged();
     void TeamNamesChanged();
     void ScoresChanged();
@@ -31,6 +35,7 @@ signals:
     void CellChosen(int cell);
 
 private:
+    void OnNightEvent(const NightEvent& event) override;
     void OnBoardChanged() override { emit BoardChanged(); }
     void OnTeamNamesChanged() override { emit TeamNamesChanged(); }
     void OnScoresChanged() override { emit ScoresChanged(); }

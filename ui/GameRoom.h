@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GameNightSignals.h"
+#include "HeldKeys.h"
 #include "RoomEvents.h"
 
 class CGameNight;
@@ -21,6 +22,7 @@ public:
     ICuePlayer& Cues() const { return m_cues; }
     CRoomScreen& Screen() const { return m_screen; }
     CRoomEvents& Events() { return m_events; }
+    CHeldKeys& HeldKeys() { return m_heldKeys; }
 
 private:
     CGameNight& m_night;
@@ -28,4 +30,5 @@ private:
     CRoomScreen& m_screen;
     CGameNightSignals m_signals;
     CRoomEvents m_events;
+    CHeldKeys m_heldKeys{*this};
 };

@@ -1,13 +1,12 @@
 #include "HostConsole.h"
 
-#include "BoardDlg.h"
 #include "DisplayText.h"
 #include "GameNight.h"
 #include "GameRoom.h"
 #include "HostKeyTable.h"
-#include "ResultDlg.h"
 #include "RoomMiniature.h"
 #include "ScoresDlg.h"
+#include "ScreenDlg.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -106,6 +105,32 @@ QString PenaltiesText(const ClueState& clue) {
     if (teams.isEmpty())
         return QStringLiteral("Penalised on this clue: nobody");
     return QStringLiteral("Penalised on this clue: ") + teams.join(QStringLiteral(", "));
+}
+
+// "Award to Owls: its sound is playing", while the room waits for it.
+QString SoundText(const CGameNight& night, const ClueState& clue) {
+    const QString team =
+        clue.waitTeam == NO_TEAM
+            ? QString()
+            : QString::fromStdString(TeamNaming::ShownName(night.Names(), clue.waitTeam));
+    QString step;
+    switch (clue.wait) {
+    case ClueWait::None:
+        return {};
+    case ClueWait::TimeOut:
+        step = QStringLiteral("Time is up");
+        break;
+    case ClueWait::Award:
+        step = QStringLiteral("Award to %1").arg(team);
+        break;
+    case ClueWait::Penalty:
+        step = QStringLiteral("Penalty to %1 (-$%2)").arg(team).arg(clue.value);
+        break;
+    case ClueWait::Jeer:
+        step = QStringLiteral("Wrong-answer sound");
+        break;
+    }
+    return step + QStringLiteral(": its sound is playing");
 }
 
 QString HelpLine(HostAction action) {
@@ -324,10 +349,13 @@ QWidget* CHostConsole::CreateCluePanel() {
     m_labelResponse = PlainLabel(m_cluePanel, LARGE_POINTS, true);
     m_labelCountdown = PlainLabel(m_cluePanel, COUNTDOWN_POINTS, true);
     m_labelPenalties = PlainLabel(m_cluePanel, SCORE_POINTS);
+    m_labelSound = PlainLabel(m_cluePanel, SCORE_POINTS, true);
+    m_labelSound->setObjectName(QStringLiteral("SoundPlaying"));
+    m_labelSound->hide();
     column->addWidget(m_labelClueTitle);
     column->addWidget(m_labelClue, 1);
     for (QLabel* label :
-         {m_labelResponseState, m_labelResponse, m_labelCountdown, m_labelPenalties})
+         {m_labelResponseState, m_labelResponse, m_labelCountdown, m_labelPenalties, m_labelSound})
         column->addWidget(label);
     return m_cluePanel;
 }
@@ -342,11 +370,11 @@ void CHostConsole::ShowOn(QScreen* screen) {
 }
 
 bool CHostConsole::BoardIsShowing() const {
-    return qobject_cast<const CBoardDlg*>(m_room.Events().Showing()) != nullptr;
+    return m_room.Night().Phase() == NightPhase::Board;
 }
 
 bool CHostConsole::ResultIsShowing() const {
-    return qobject_cast<const CResultDlg*>(m_room.Events().Showing()) != nullptr;
+    return m_room.Night().Phase() == NightPhase::Result;
 }
 
 void CHostConsole::ClickCell(int cell) {
@@ -445,7 +473,7 @@ void CHostConsole::RefreshBoard() {
 
 void CHostConsole::RefreshClue() {
     const CGameNight& night = m_room.Night();
-    const bool bOpen = night.IsClueOpen() && !BoardIsShowing() && !ResultIsShowing();
+    const bool bOpen = night.Phase() == NightPhase::Clue && night.IsClueOpen();
     m_cluePanel->setVisible(bOpen);
     m_labelKeys->setText(KeysNow());
     if (!bOpen)
@@ -461,6 +489,8 @@ void CHostConsole::RefreshClue() {
     m_labelCountdown->setText(QString::number(clue.countShown) + QStringLiteral("  ") +
                               CountdownState(clue));
     m_labelPenalties->setText(PenaltiesText(clue));
+    m_labelSound->setText(SoundText(night, clue));
+    m_labelSound->setVisible(clue.IsWaitingForSound());
 }
 
 QString CHostConsole::KeysNow() const {

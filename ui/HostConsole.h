@@ -60,6 +60,8 @@ public:
     QLabel* m_labelCountdown = nullptr;
     QLabel* m_labelPenalties = nullptr;
     QLabel* m_labelKeys = nullptr;
+    // The step whose sound the room waits for: the key was taken.
+    QLabel* m_labelSound = nullptr;
     // The night so far, a line per step with the scores after it.
     QListWidget* m_listHistory = nullptr;
     QPushButton* m_btnUndo = nullptr;

@@ -56,9 +56,16 @@ void CRoomMiniature::paintEvent(QPaintEvent*) {
     if (screen->width() <= 0 || screen->height() <= 0)
         return;
     const QRect picture = PictureRect();
-    painter.translate(picture.topLeft());
-    painter.scale(static_cast<double>(picture.width()) / screen->width(),
-                  static_cast<double>(picture.height()) / screen->height());
-    screen->render(&painter, QPoint(), QRegion(),
-                   QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    // While a sound holds the room still, its picture stands still too.
+    const bool bHeld = m_room.HeldKeys().IsHolding();
+    if (!bHeld || m_picture.size() != picture.size()) {
+        if (m_picture.size() != picture.size())
+            m_picture = QPixmap(picture.size());
+        QPainter onPicture(&m_picture);
+        onPicture.scale(static_cast<double>(picture.width()) / screen->width(),
+                        static_cast<double>(picture.height()) / screen->height());
+        screen->render(&onPicture, QPoint(), QRegion(),
+                       QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    }
+    painter.drawPixmap(picture.topLeft(), m_picture);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPixmap>
 #include <QWidget>
 
 class CGameRoom;
@@ -28,4 +29,6 @@ private:
     QSize RoomSize() const;
 
     CGameRoom& m_room;
+    // The room as last drawn here.
+    QPixmap m_picture;
 };

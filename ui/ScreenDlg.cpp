@@ -171,6 +171,10 @@ void CScreenDlg::WatchWindowKeys() {
 
 bool CScreenDlg::eventFilter(QObject* watched, QEvent* event) {
     if (watched == windowHandle()) {
+        const bool bKey = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+        // While the clue waits for a sound, the room's keys wait too.
+        if (bKey && m_room.HeldKeys().Hold(static_cast<QKeyEvent&>(*event)))
+            return true;
         if (event->type() == QEvent::KeyPress)
             return OnKeyPress(static_cast<QKeyEvent&>(*event));
         if (event->type() == QEvent::KeyRelease)

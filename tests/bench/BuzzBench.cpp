@@ -176,7 +176,7 @@ public:
 
 private:
     struct Silence final : ICuePlayer {
-        void PlayCue(SoundCue) override {}
+        bool PlayCue(SoundCue, EndListener) override { return false; }
     } m_cues;
     CGameNight m_night;
     CRoomScreen m_screen;

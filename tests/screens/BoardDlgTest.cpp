@@ -242,40 +242,25 @@ TEST_F(BoardDlgTest, ShowingAgainKeepsPlayedCellsAndReadsNothing) {
 }
 
 // Counts the paints a widget gets.
-class CPaintCounter final : public QObject {
-public:
-    explicit CPaintCounter(QWidget* widget) { widget->installEventFilter(this); }
-    int m_nPaints = 0;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint)
-            ++m_nPaints;
-        return QObject::eventFilter(watched, event);
-    }
-};
 
 // The award's jingle holds the clue screen: the response it reveals reaches
-// the room when the jingle has ended, and the award reaches the score when
-// the host closes the clue.
+// the room when the jingle has ended, though the event loop runs on, and
+// the award reaches the score when the host closes the clue.
 TEST_F(BoardDlgTest, AnAwardShowsTheResponseAfterItsJingleAndTheScoreAfterEnter) {
     WhenRunning([&] {
         WhenModal<CClueDlg>([&](CClueDlg* clue) {
             CPaintCounter responsePaints(clue->m_editResponse);
-            bool bRevealedDuringJingle = false;
-            int paintsDuringJingle = -1;
-            m_cues.m_whilePlaying = [&](SoundCue cue) {
-                if (cue != SoundCue::RightAnswer)
-                    return;
-                // Shown, but the thread is the jingle's: nothing is painted yet.
-                bRevealedDuringJingle = clue->m_editResponse->isVisible();
-                paintsDuringJingle = responsePaints.m_nPaints;
-            };
+            m_cues.m_bHold = true;
             ReleaseKey(clue, Qt::Key_1);
-            m_cues.m_whilePlaying = nullptr;
             EXPECT_EQ(m_cues.Count(SoundCue::RightAnswer), 1);
-            EXPECT_TRUE(bRevealedDuringJingle);
-            EXPECT_EQ(paintsDuringJingle, 0);
+            ASSERT_TRUE(m_cues.IsHolding());
+            QTest::qWait(200);
+            // The room holds still while the jingle plays.
+            EXPECT_FALSE(clue->m_editResponse->isVisible());
+            EXPECT_EQ(responsePaints.m_nPaints, 0);
+            m_cues.m_bHold = false;
+            m_cues.EndHeldSounds();
+            EXPECT_TRUE(clue->m_editResponse->isVisible());
             EXPECT_TRUE(QTest::qWaitFor([&] { return responsePaints.m_nPaints > 0; }, 5000));
             const QImage room = clue->grab().toImage();
             EXPECT_GT(CountColour(room, clue->m_editResponse->geometry(), TEXT_YELLOW), 100);

@@ -294,20 +294,66 @@ TEST_F(HostConsoleTest, KeysActTheSameFromEitherWindow) {
     EXPECT_EQ(scores[1], scores[0]);
 }
 
-TEST_F(HostConsoleTest, AWaitingSoundHoldsTheConsoleAsItHoldsTheRoom) {
+// The award's jingle holds the room still, Enter included, while the
+// console goes on drawing and says which key was taken.
+TEST_F(HostConsoleTest, TheConsoleRepaintsDuringTheAwardsJingleWhileTheRoomHoldsStill) {
     Play([&] {
         WhenModal<CClueDlg>([&](CClueDlg* clue) {
-            QString duringCue;
-            m_cues.m_whilePlaying = [&](SoundCue) {
-                // The thread is the sound's: neither window has moved yet.
-                duringCue = m_console.m_labelPenalties->text();
-            };
-            m_console.FlushRefresh();
+            // Its first frame drawn, the room has nothing more to draw.
+            QTest::qWait(50);
+            CPaintCounter roomPaints(clue);
+            CPaintCounter consolePaints(m_console.m_labelSound);
+            m_cues.m_bHold = true;
+            ReleaseOnConsole(Qt::Key_2);
+            ASSERT_TRUE(m_cues.IsHolding());
+            EXPECT_EQ(m_console.m_labelSound->text(),
+                      QStringLiteral("Award to Team 2: its sound is playing"));
+            PressOnConsole(Qt::Key_Return);
+            clue->update();
+            EXPECT_TRUE(Eventually([&] { return consolePaints.m_nPaints > 0; }))
+                << "the console did not repaint during the jingle";
+            QTest::qWait(100);
+            EXPECT_EQ(roomPaints.m_nPaints, 0);
+            EXPECT_FALSE(clue->m_editResponse->isVisible());
+            // Enter waits for the jingle, as every key does.
+            EXPECT_TRUE(clue->isVisible());
+            m_cues.m_bHold = false;
+            m_cues.EndHeldSounds();
+            EXPECT_TRUE(clue->m_editResponse->isVisible());
+            EXPECT_TRUE(Eventually([&] { return !clue->isVisible(); }))
+                << "the Enter held back was not acted on";
+        });
+        ClickConsoleCell(0);
+        EXPECT_EQ(m_night.Scores(), (TeamScores{0, 100, 0, 0}));
+        PressKey(&m_board, Qt::Key_Escape);
+    });
+}
+
+// Keys from either keyboard that come while a sound is waited for are acted
+// on in their order once it has ended.
+TEST_F(HostConsoleTest, KeysDuringAWaitingSoundWaitTheirTurn) {
+    Play([&] {
+        WhenModal<CClueDlg>([&](CClueDlg* clue) {
+            m_cues.m_bHold = true;
             ReleaseOnConsole(Qt::Key_Q);
-            m_cues.m_whilePlaying = nullptr;
-            EXPECT_EQ(duringCue, QStringLiteral("Penalised on this clue: nobody"));
+            EXPECT_EQ(m_console.m_labelSound->text(),
+                      QStringLiteral("Penalty to Team 1 (-$100): its sound is playing"));
             EXPECT_EQ(m_console.m_labelPenalties->text(),
-                      QStringLiteral("Penalised on this clue: Team 1 -$100"));
+                      QStringLiteral("Penalised on this clue: nobody"));
+            m_cues.m_bHold = false;
+            ReleaseKey(clue, Qt::Key_W);
+            ReleaseOnConsole(Qt::Key_3);
+            ReleaseKey(clue, Qt::Key_E);
+            QTest::qWait(50);
+            EXPECT_EQ(m_night.Scores(), (TeamScores{0, 0, 0, 0}));
+            EXPECT_FALSE(clue->m_editResponse->isVisible());
+            m_cues.EndHeldSounds();
+            EXPECT_TRUE(Eventually([&] { return m_night.Clue().bAnswered; }));
+            // W before the award, E after it and so not at all.
+            EXPECT_EQ(m_night.Scores(), (TeamScores{-100, -100, 0, 0}));
+            EXPECT_EQ(m_night.Clue().awardedTeam, 2);
+            m_console.FlushRefresh();
+            EXPECT_FALSE(m_console.m_labelSound->isVisibleTo(&m_console));
             PressKey(clue, Qt::Key_Escape);
         });
         ClickConsoleCell(0);

@@ -23,6 +23,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <ostream>
 #include <vector>
 
@@ -33,18 +34,39 @@ inline void PrintTo(const QRect& rect, std::ostream* out) {
 
 namespace ScreenTest {
 
-// Records the cues a screen starts instead of playing them.
+// Records the cues a screen starts instead of playing them. A cue that is
+// waited for lasts no time unless a test gives it a length, or holds it
+// until the test ends it.
 class CCueRecorder final : public ICuePlayer {
 public:
     CCueRecorder() = default;
     CCueRecorder(const CCueRecorder&) = delete;
     CCueRecorder& operator=(const CCueRecorder&) = delete;
 
-    void PlayCue(SoundCue cue) override {
+    bool PlayCue(SoundCue cue, EndListener onEnd = {}) override {
         m_cues.push_back(cue);
         if (m_whilePlaying)
             m_whilePlaying(cue);
+        if (!onEnd)
+            return false;
+        if (m_bHold) {
+            m_held.push_back(std::move(onEnd));
+            return true;
+        }
+        const auto length = m_lengthsMs.find(cue);
+        if (length == m_lengthsMs.end())
+            return false;
+        QTimer::singleShot(length->second, qApp, std::move(onEnd));
+        return true;
     }
+    // Ends the sounds held so far, as their ends would come.
+    void EndHeldSounds() {
+        std::vector<EndListener> held;
+        held.swap(m_held);
+        for (EndListener& onEnd : held)
+            onEnd();
+    }
+    bool IsHolding() const { return !m_held.empty(); }
     int Count(SoundCue cue) const {
         int count = 0;
         for (SoundCue played : m_cues)
@@ -53,8 +75,15 @@ public:
     }
 
     std::vector<SoundCue> m_cues;
-    // Runs as each cue is heard; a test can hold the thread here.
+    // Runs as each cue starts.
     std::function<void(SoundCue)> m_whilePlaying;
+    // How long a waited-for cue plays, in milliseconds.
+    std::map<SoundCue, int> m_lengthsMs;
+    // Waited-for cues play until EndHeldSounds.
+    bool m_bHold = false;
+
+private:
+    std::vector<EndListener> m_held;
 };
 
 // One game night for the screens under test, with its cues recorded and the
@@ -102,6 +131,20 @@ template <typename Screen> void WhenModal(std::function<void(Screen*)> action) {
     });
     poll->start(5);
 }
+
+// Counts the paints a widget gets.
+class CPaintCounter final : public QObject {
+public:
+    explicit CPaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    int m_nPaints = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            ++m_nPaints;
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 // Answers the next message box of the given name with a button.
 inline void AnswerBox(const QString& name, QMessageBox::StandardButton button,

@@ -1,5 +1,5 @@
 #include "CluePlay.h"
-#include "ClueScreenRecorder.h"
+#include "ClueRecorder.h"
 #include "VirtualKeys.h"
 
 #include <gtest/gtest.h>
@@ -37,17 +37,19 @@ Events Concat(std::initializer_list<Events> parts) {
     return all;
 }
 
+// The count shows 15 from the start and again at the first tick: the room
+// sees it change from the second tick on.
 Log CountdownLog(int ticks) {
-    Log log = {"count 15", "start 1000"};
-    for (int tick = 1; tick <= ticks && tick <= 16; ++tick)
-        log.push_back("count " + std::to_string(tick == 1 ? 15 : 16 - tick));
+    Log log = {"start 1000"};
+    for (int tick = 2; tick <= ticks && tick <= 16; ++tick)
+        log.push_back("count " + std::to_string(16 - tick));
     return log;
 }
 
 // Only what the ticks show, without the start.
 Log TickLog(int ticks) {
     const Log log = CountdownLog(ticks);
-    return Log(log.begin() + 2, log.end());
+    return Log(log.begin() + 1, log.end());
 }
 
 const Log TIME_OUT = {"cue TimeOut", "stop", "reveal"};
@@ -87,13 +89,14 @@ std::vector<PlayCase> PlayCases() {
         {"SpaceBeforeTheFirstTickStops",
          100,
          {START, KeyUp(SPACE), KeyUp(SPACE)},
-         Concat({CountdownLog(0), {"stop", "stop"}}),
+         Concat({CountdownLog(0), {"stop"}}),
          NO_TEAM,
          {0, 0, 0, 0}},
         {"RevealKeepsTheCountdownGoing",
          100,
          Concat({{START, KeyUp(DIGIT_5)}, Ticks(17)}),
-         Concat({CountdownLog(0), {"reveal"}, TickLog(16), TIME_OUT}),
+         // Revealed already, the response changes no more at the time-out.
+         Concat({CountdownLog(0), {"reveal"}, TickLog(16), {"cue TimeOut", "stop"}}),
          NO_TEAM,
          {0, 0, 0, 0}},
         {"RepeatedPenaltiesTakeTheValueEachTime",
@@ -112,7 +115,7 @@ std::vector<PlayCase> PlayCases() {
         {"AwardAfterTheTimeOutCounts",
          400,
          Concat({{START}, Ticks(17), {KeyUp(DIGIT_2)}}),
-         Concat({CountdownLog(16), TIME_OUT, AWARD}),
+         Concat({CountdownLog(16), TIME_OUT, {"cue RightAnswer"}}),
          1,
          {0, 0, 0, 0}},
         {"PenaltyThenAwardKeepsBoth",
@@ -125,7 +128,7 @@ std::vector<PlayCase> PlayCases() {
          100,
          {START, KeyUp(DIGIT_4), KeyUp(DIGIT_1), KeyUp(DIGIT_5), KeyUp(Q), KeyUp(W), KeyUp(E),
           KeyUp(R), KeyUp(B), KeyUp(SPACE)},
-         Concat({CountdownLog(0), AWARD, {"cue WrongAnswer", "stop"}}),
+         Concat({CountdownLog(0), AWARD, {"cue WrongAnswer"}}),
          3,
          {0, 0, 0, 0}},
         {"BJeersBeforeAnAwardToo",
@@ -159,8 +162,8 @@ struct CPlayedClue {
     explicit CPlayedClue(std::int32_t value = 100) { night.OpenClue(CellWorth(value)); }
 
     CGameNight night;
-    CClueScreenRecorder screen{night.Scores()};
-    CluePlay play{screen, screen, night};
+    CClueRecorder screen{night};
+    CluePlay play{screen, night};
 };
 
 class CluePlayCase : public testing::TestWithParam<PlayCase> {};
@@ -200,8 +203,8 @@ TEST(CluePlay, StartsWithTheFieldsOfANewClue) {
     night.Penalise(1);
     night.CloseClue();
     night.OpenClue(1);
-    CClueScreenRecorder screen(night.Scores());
-    CluePlay play(screen, screen, night);
+    CClueRecorder screen(night);
+    CluePlay play(screen, night);
     EXPECT_EQ(play.AwardedTeam(), NO_TEAM);
     EXPECT_EQ(play.SecondsLeft(), 15);
     EXPECT_FALSE(play.Answered());
@@ -277,26 +280,92 @@ TEST(CluePlay, AKeySaysWhichTeamItActedOnAndByHowMuch) {
     }
 }
 
-// Records whether the clue already counted as answered while its cue played.
-class CAnsweredProbe final : public ICuePlayer {
-public:
-    void PlayCue(SoundCue) override { m_bAnsweredDuringCue = m_pPlay->Answered(); }
-
-    const CluePlay* m_pPlay = nullptr;
-    bool m_bAnsweredDuringCue = true;
-};
-
 TEST(CluePlay, AwardCountsAsAnsweredOnlyAfterItsCue) {
     CGameNight night;
     night.OpenClue(0);
-    CClueScreenRecorder screen(night.Scores());
-    CAnsweredProbe cues;
-    CluePlay play(screen, cues, night);
-    cues.m_pPlay = &play;
+    CClueRecorder cues(night);
+    CluePlay play(cues, night);
+    bool bAnsweredDuringCue = true;
+    cues.m_onCue = [&](SoundCue) { bAnsweredDuringCue = play.Answered(); };
     play.HostKeyUp(VirtualKey::DIGIT_3);
-    EXPECT_FALSE(cues.m_bAnsweredDuringCue);
+    EXPECT_FALSE(bAnsweredDuringCue);
     EXPECT_TRUE(play.Answered());
     EXPECT_EQ(play.AwardedTeam(), 2);
+}
+
+// While a waited-for sound plays, the night says which step waits and for
+// whom; the step is done when the sound ends, and the play takes no tick and
+// no key meanwhile (the screen holds them back).
+struct WaitCase {
+    std::uint32_t key;
+    ClueWait wait;
+    int team;
+    SoundCue cue;
+    TeamScores scoresAfter;
+    bool bAnsweredAfter;
+};
+
+TEST(CluePlay, AStepThatWaitsForItsSoundIsDoneWhenTheSoundEnds) {
+    using namespace VirtualKey;
+    const WaitCase cases[] = {
+        {Q, ClueWait::Penalty, 0, SoundCue::WrongAnswer, {-200, 0, 0, 0}, false},
+        {R, ClueWait::Penalty, 3, SoundCue::WrongAnswer, {0, 0, 0, -200}, false},
+        {DIGIT_2, ClueWait::Award, 1, SoundCue::RightAnswer, {0, 0, 0, 0}, true},
+        {B, ClueWait::Jeer, NO_TEAM, SoundCue::WrongAnswer, {0, 0, 0, 0}, false},
+    };
+    for (const WaitCase& testCase : cases) {
+        CPlayedClue clue(200);
+        clue.screen.m_bHold = true;
+        clue.play.StartCountdown();
+        clue.play.HostKeyUp(testCase.key);
+        const ClueState& state = clue.night.Clue();
+        ASSERT_TRUE(state.IsWaitingForSound()) << testCase.key;
+        EXPECT_EQ(state.wait, testCase.wait) << testCase.key;
+        EXPECT_EQ(state.waitTeam, testCase.team) << testCase.key;
+        EXPECT_EQ(state.waitCue, testCase.cue) << testCase.key;
+        EXPECT_EQ(clue.night.Scores(), (TeamScores{0, 0, 0, 0})) << testCase.key;
+        EXPECT_FALSE(clue.play.Answered()) << testCase.key;
+        // Neither a tick nor another key acts while the sound plays.
+        clue.play.CountdownTick();
+        clue.play.CountdownTick();
+        EXPECT_EQ(clue.play.HostKeyUp(W).kind, CluePlay::KeyOutcome::Nothing) << testCase.key;
+        EXPECT_EQ(clue.play.SecondsLeft(), 15) << testCase.key;
+        clue.screen.EndHeldSounds();
+        EXPECT_FALSE(state.IsWaitingForSound()) << testCase.key;
+        EXPECT_EQ(clue.night.Scores(), testCase.scoresAfter) << testCase.key;
+        EXPECT_EQ(clue.play.Answered(), testCase.bAnsweredAfter) << testCase.key;
+    }
+}
+
+TEST(CluePlay, TheTimeOutStopsAndRevealsOnlyAfterTheBuzzer) {
+    CPlayedClue clue;
+    clue.screen.m_bHold = true;
+    clue.play.StartCountdown();
+    for (int tick = 0; tick < 17; ++tick)
+        clue.play.CountdownTick();
+    const ClueState& state = clue.night.Clue();
+    ASSERT_EQ(state.wait, ClueWait::TimeOut);
+    EXPECT_TRUE(state.bCounting);
+    EXPECT_FALSE(state.bResponseShown);
+    clue.screen.EndHeldSounds();
+    EXPECT_FALSE(state.bCounting);
+    EXPECT_TRUE(state.bResponseShown);
+    EXPECT_EQ(state.CurrentStage(), ClueState::Stage::TimedOut);
+}
+
+TEST(CluePlay, AnEndThatComesAfterThePlayIsGoneDoesNothing) {
+    CGameNight night;
+    night.OpenClue(0);
+    CClueRecorder cues(night);
+    cues.m_bHold = true;
+    {
+        CluePlay play(cues, night);
+        play.HostKeyUp(VirtualKey::Q);
+    }
+    night.CloseClue();
+    night.OpenClue(1);
+    cues.EndHeldSounds();
+    EXPECT_EQ(night.Scores(), (TeamScores{0, 0, 0, 0}));
 }
 
 } // namespace

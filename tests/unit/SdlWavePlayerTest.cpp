@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -74,6 +75,48 @@ TEST_F(SdlWavePlayerTest, WaitingPlayLastsAtLeastTheSound) {
     EXPECT_GE(took, 500ms);
     EXPECT_LT(took, HELD) << "the play did not end with its sound";
     EXPECT_FALSE(m_player.IsPlaying());
+}
+
+// A play that the game waits for never holds the game's thread: its end is
+// handed to the poster, from another thread, once the sound has been heard.
+TEST_F(SdlWavePlayerTest, AStartedWaitingSoundReturnsAtOnceAndTellsItsEndAfterTheSound) {
+    const std::string path = Wave("half.wav", 0.5);
+    std::atomic<int> ends = 0;
+    std::atomic<bool> bPostedElsewhere = false;
+    const std::thread::id game = std::this_thread::get_id();
+    m_player.SetEndPoster([&](IWavePlayer::EndListener onEnd) {
+        bPostedElsewhere = std::this_thread::get_id() != game;
+        onEnd();
+    });
+    Clock::time_point endedAt;
+    const auto start = Clock::now();
+    const auto took = TimeOf([&] {
+        m_player.StartWave(path, true, [&] {
+            endedAt = Clock::now();
+            ++ends;
+        });
+    });
+    EXPECT_LT(took, 400ms) << "the start waited for the sound";
+    EXPECT_TRUE(m_player.IsPlaying());
+    ASSERT_TRUE(Eventually([&] { return ends.load() == 1; }, HELD + 1s));
+    EXPECT_GE(endedAt - start, 500ms);
+    EXPECT_TRUE(bPostedElsewhere);
+    EXPECT_FALSE(m_player.IsPlaying());
+}
+
+// A later sound cuts a waited-for one off: the first end comes then, and
+// each sound's end comes once.
+TEST_F(SdlWavePlayerTest, ACutWaitingSoundEndsWithTheCut) {
+    std::atomic<int> firstEnds = 0;
+    std::atomic<int> secondEnds = 0;
+    m_player.SetEndPoster([](IWavePlayer::EndListener onEnd) { onEnd(); });
+    m_player.StartWave(Wave("long.wav", 10.0), true, [&] { ++firstEnds; });
+    m_player.StartWave(Wave("short.wav", 0.3), true, [&] { ++secondEnds; });
+    ASSERT_TRUE(Eventually([&] { return secondEnds.load() == 1; }, HELD));
+    EXPECT_EQ(firstEnds.load(), 1);
+    std::this_thread::sleep_for(100ms);
+    EXPECT_EQ(firstEnds.load(), 1);
+    EXPECT_EQ(secondEnds.load(), 1);
 }
 
 // The dummy device rounds a buffer to a power of two; SDL must still hand

@@ -22,6 +22,13 @@ public:
     void PlayWave(const std::string& path, bool bWait) override {
         m_played.push_back({path, bWait});
     }
+    void StartWave(const std::string& path, bool bWait, EndListener onEnd) override {
+        m_played.push_back({path, bWait});
+        if (onEnd)
+            m_ends.push_back(std::move(onEnd));
+    }
+
+    std::vector<EndListener> m_ends;
 
     std::vector<Played> m_played;
 };

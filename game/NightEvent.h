@@ -1,0 +1,44 @@
+#pragma once
+
+#include "GameState.h"
+#include "SoundCue.h"
+
+#include <cstdint>
+#include <optional>
+
+// Where the night stands: the teams joining their buzzers, the board, a clue
+// being played, or the result.
+enum class NightPhase { Joining, Board, Clue, Result };
+
+// What the host is being asked and has not answered yet.
+enum class HostQuestion { None, Resume, ScoresAndNames, Confirmation };
+
+// One change of the night, with what changed.
+struct NightEvent {
+    enum class Kind {
+        BoardChanged,
+        TeamNamesChanged,
+        ScoresChanged,
+        CellChanged,
+        PhaseChanged,
+        ClueOpened,
+        ClueChanged,
+        ClueClosed,
+        GameEnded,
+        HistoryChanged,
+        QuestionChanged,
+        // A sound the clue waits for has started or ended.
+        SoundWaitBegan,
+        SoundWaitEnded,
+    };
+
+    Kind kind = Kind::ClueChanged;
+    // The phase after the change.
+    NightPhase phase = NightPhase::Board;
+    int cell = NO_CELL;
+    int team = NO_TEAM;
+    // The dollars the change gave or took, if any.
+    std::int32_t amount = 0;
+    std::optional<SoundCue> cue;
+    HostQuestion question = HostQuestion::None;
+};
