@@ -1,50 +1,53 @@
 #pragma once
 
+#include "BuzzPassage.h"
+#include "BuzzRequest.h"
+
 #include <QList>
-#include <QPointer>
 #include <QString>
 #include <QTcpServer>
 
 class QTcpSocket;
 
-// The buzzers' listening socket, and the door every connection passes: at
-// most MAX_CONNECTIONS at once, and a request that does not ask for the page
-// or the channel at the token's path (the channel from the page's own origin)
-// gets 404 with no body. What passes goes on to the HTTP server as its own
-// listener would give it. A connection that has not become a buzz channel
-// within HANDSHAKE_MS is dropped, so a half-open one holds nothing for long.
+// The buzzers' listening socket, and the door every connection passes (one
+// BuzzPassage each). A connection that has not shown the token yet is a
+// stranger: strangers have a small pool of their own, a few from each
+// address, and STRANGER_MS to send a request, so that one address
+// reconnecting as fast as it can never keeps the phones out. Those that showed
+// the token, MAX_CONNECTIONS at most, have until HANDSHAKE_MS after they came
+// to become a buzz channel, so a half-open one holds nothing for long.
 class BuzzGate final : public QTcpServer {
     Q_OBJECT
 
 public:
     static constexpr int MAX_CONNECTIONS = 64;
+    static constexpr int MAX_STRANGERS = 32;
+    static constexpr int MAX_STRANGERS_PER_ADDRESS = 8;
+    static constexpr int STRANGER_MS = 2000;
     static constexpr int HANDSHAKE_MS = 5000;
-    static constexpr qsizetype MAX_HEADER_BYTES = 4096;
+    // A request as a whole, its line and headers; it may carry no body.
+    static constexpr qsizetype MAX_REQUEST_BYTES = static_cast<qsizetype>(BuzzRequest::MAX_BYTES);
 
-    explicit BuzzGate(const QString& token, QObject* parent = nullptr);
+    // The page is what a phone gets at the token's path.
+    BuzzGate(const QString& token, const QByteArray& page, QObject* parent = nullptr);
 
-    QString PagePath() const { return m_pagePath; }
-    QString ChannelPath() const { return m_channelPath; }
-    // True for a request, head and all, that may pass.
-    bool IsAdmitted(const QByteArray& head) const;
+    QString PagePath() const { return QString::fromLatin1(m_door.pagePath); }
+    QString ChannelPath() const { return QString::fromLatin1(m_door.channelPath); }
+    // Connections open now, strangers included.
+    int OpenConnections() const { return static_cast<int>(m_passages.size()); }
 
-    int OpenConnections() const;
-    // The channel's handshake finished on the connection from this peer: it
-    // stays.
-    void KeepOpen(const QHostAddress& peer, quint16 peerPort);
+signals:
+    // The web socket server's end of a new channel, which it now owns.
+    void ChannelRequested(QTcpSocket* serverEnd);
 
 protected:
     void incomingConnection(qintptr descriptor) override;
 
 private:
-    void Inspect(QTcpSocket* socket);
-    void Admit(QTcpSocket* socket);
-    void Refuse(QTcpSocket* socket);
-    void DropIfWaiting(QTcpSocket* socket);
-    void ForgetClosed() const;
+    bool HasRoomForStranger(const QHostAddress& peer) const;
+    bool HasRoomForKnown() const;
+    void Follow(BuzzPassage* passage);
 
-    QString m_pagePath;
-    QString m_channelPath;
-    // Guarded: the HTTP server cuts every connection of a socket it upgrades.
-    mutable QList<QPointer<QTcpSocket>> m_open;
+    BuzzPassage::Door m_door;
+    QList<BuzzPassage*> m_passages;
 };

@@ -6,12 +6,9 @@
 #include "WallClock.h"
 
 #include <QFile>
-#include <QHttpServer>
-#include <QHttpServerRequest>
-#include <QHttpServerResponder>
-#include <QHttpServerResponse>
 #include <QTcpSocket>
 #include <QWebSocket>
+#include <QWebSocketServer>
 
 #include <algorithm>
 
@@ -33,29 +30,18 @@ QByteArray BuzzServer::Page() {
 }
 
 bool BuzzServer::Listen(const QHostAddress& address, quint16 port) {
-    m_gate = new BuzzGate(m_token, this);
+    m_gate = new BuzzGate(m_token, Page(), this);
     if (!m_gate->listen(address, port))
         return false;
     m_nPort = m_gate->serverPort();
-    m_http = new QHttpServer(this);
-    const QByteArray page = Page();
-    m_http->route(m_gate->PagePath(), [page] {
-        QHttpServerResponse response("text/html; charset=utf-8", page);
-        response.addHeader("Cache-Control", "no-store");
-        return response;
-    });
-    // The server upgrades only a request that a route takes; the answer is
-    // the handshake, written by the web socket server.
-    m_http->route(m_gate->ChannelPath(),
-                  [](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
-                      if (request.value("upgrade").toLower() != "websocket")
-                          responder.write(QHttpServerResponder::StatusCode::NotFound);
-                  });
-    m_http->setMissingHandler([](const QHttpServerRequest&, QHttpServerResponder&& responder) {
-        responder.write(QHttpServerResponder::StatusCode::NotFound);
-    });
-    m_http->bind(m_gate);
-    connect(m_http, &QHttpServer::newWebSocketConnection, this, &BuzzServer::TakeChannels);
+    // The door reads every request and answers the page itself; what it lets
+    // through to the channel is the handshake, which the web socket server
+    // answers.
+    m_channels = new QWebSocketServer("Quizmora", QWebSocketServer::NonSecureMode, this);
+    m_channels->setMaxPendingConnections(BuzzGate::MAX_CONNECTIONS);
+    connect(m_gate, &BuzzGate::ChannelRequested, m_channels,
+            [this](QTcpSocket* serverEnd) { m_channels->handleConnection(serverEnd); });
+    connect(m_channels, &QWebSocketServer::newConnection, this, &BuzzServer::TakeChannels);
     return true;
 }
 
@@ -72,18 +58,17 @@ void BuzzServer::ShowTeamStates(const QStringList& states) {
 }
 
 void BuzzServer::TakeChannels() {
-    while (m_http->hasPendingWebSocketConnections()) {
-        std::unique_ptr<QWebSocket> socket = m_http->nextPendingWebSocketConnection();
+    while (m_channels->hasPendingConnections()) {
+        std::unique_ptr<QWebSocket> socket(m_channels->nextPendingConnection());
         if (!socket)
             continue;
-        // The door checked the first request; this is the one that upgraded.
+        // The door let only the channel's path through.
         if (socket->requestUrl().path() != m_gate->ChannelPath()) {
             socket->abort();
             continue;
         }
         socket->setMaxAllowedIncomingFrameSize(BuzzMessage::MAX_BYTES);
         socket->setMaxAllowedIncomingMessageSize(BuzzMessage::MAX_BYTES);
-        m_gate->KeepOpen(socket->peerAddress(), socket->peerPort());
         const quint32 device = m_nNextDevice++;
         QWebSocket* raw = socket.get();
         connect(raw, &QWebSocket::textMessageReceived, this,

@@ -14,8 +14,8 @@
 #include <memory>
 
 class BuzzGate;
-class QHttpServer;
 class QWebSocket;
+class QWebSocketServer;
 
 // The phones' side of the buzzers, on a thread of its own: the page at the
 // token's path, and the buzz channel where each phone chooses its team, keeps
@@ -71,7 +71,7 @@ private:
 
     QString m_token;
     BuzzGate* m_gate = nullptr;
-    QHttpServer* m_http = nullptr;
+    QWebSocketServer* m_channels = nullptr;
     quint16 m_nPort = 0;
     std::map<quint32, Phone> m_phones;
     quint32 m_nNextDevice = 1;

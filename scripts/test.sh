@@ -58,7 +58,7 @@ run_ctest "$QUIZMORA_ROOT/build-sanitize" --output-on-failure --parallel "$jobs"
 echo "== fuzzing"
 CXX=clang++ build_quizmora "$QUIZMORA_ROOT/build-fuzz" -DQUIZMORA_FUZZ=ON
 for fuzzer in fuzz_question_reader fuzz_question_diagnosis fuzz_wave_decoder fuzz_board_csv \
-    fuzz_buzz_message fuzz_saved_night fuzz_xlsx_reader fuzz_number_format; do
+    fuzz_buzz_message fuzz_buzz_request fuzz_saved_night fuzz_xlsx_reader fuzz_number_format; do
     corpus="$(mktemp -d)"
     log="$(mktemp)"
     # Findings are written beside the scratch corpus, never into the checkout.

@@ -147,7 +147,7 @@ TEST_F(BuzzServerTest, RefusesAChannelFromAnotherOrigin) {
 
 TEST_F(BuzzServerTest, RefusesEndlessJunkWithoutAnEndOfHead) {
     auto socket = Connect();
-    QByteArray junk(BuzzGate::MAX_HEADER_BYTES + 100, '\0');
+    QByteArray junk(BuzzGate::MAX_REQUEST_BYTES + 100, '\0');
     for (char& c : junk)
         c = static_cast<char>(QRandomGenerator::global()->bounded(256));
     junk.replace("\r\n\r\n", "....");
@@ -190,10 +190,10 @@ TEST_F(BuzzServerTest, HandsOnJoinsPressesAndLeaves) {
     EXPECT_GE(pressed[0][3].toLongLong(), before);
     // A stamp from before the round trip allows, or from the future, is
     // taken as the earliest or the latest the phone could have pressed.
-    phone->socket->sendTextMessage("buzz 1234567");
+    phone->socket->sendTextMessage("buzz 0");
     phone->socket->sendTextMessage(QString("buzz %1").arg(before + 10'000'000));
     ASSERT_TRUE(WaitUntil([&] { return pressed.size() == 3; }));
-    EXPECT_EQ(pressed[1][2].toLongLong(), pressed[1][3].toLongLong() - 80000);
+    EXPECT_EQ(pressed[1][2].toLongLong(), std::max<qint64>(0, pressed[1][3].toLongLong() - 80000));
     EXPECT_EQ(pressed[2][2].toLongLong(), pressed[2][3].toLongLong());
     phone->socket->close();
     ASSERT_TRUE(WaitUntil([&] { return left.size() == 1; }));
@@ -269,13 +269,12 @@ TEST_F(BuzzServerTest, DropsAConnectionThatDoesNotFinishItsHandshake) {
 }
 
 TEST_F(BuzzServerTest, TakesNoMoreThanSixtyFourConnections) {
+    // One after another: a single address has only a few strangers' places.
     std::vector<std::unique_ptr<Phone>> phones;
     for (int i = 0; i < BuzzGate::MAX_CONNECTIONS; ++i)
-        phones.push_back(OpenPhone(Origin()));
-    ASSERT_TRUE(WaitUntil([&] {
-        return std::all_of(phones.begin(), phones.end(), [](const auto& p) {
-            return p->socket->state() == QAbstractSocket::ConnectedState;
-        });
+        phones.push_back(OpenedPhone());
+    ASSERT_TRUE(std::all_of(phones.begin(), phones.end(), [](const auto& p) {
+        return p->socket->state() == QAbstractSocket::ConnectedState;
     }));
     EXPECT_EQ(m_service.OpenConnections(), BuzzGate::MAX_CONNECTIONS);
     auto refused = Connect();
