@@ -9,8 +9,6 @@
 #include <cctype>
 #include <cmath>
 
-namespace NumberFormat {
-
 namespace {
 
 // The first section of a code, the one for every number, with colours and
@@ -151,66 +149,88 @@ std::string Grouped(const std::string& digits) {
     return out;
 }
 
-// 0, 0.00, #,##0, 0%, with text before and after; nothing for other codes.
-std::string ShownNumber(double value, const std::string& code) {
-    std::string before;
-    std::string after;
-    int decimals = 0;
-    bool bGrouped = false;
-    bool bPercent = false;
+} // namespace
+
+CNumberFormat::CNumberFormat(std::string_view code) {
+    if (code.size() > MAX_CODE_LENGTH)
+        return;
+    const std::string section = FirstSection(code);
+    if (section.empty() || QString::fromStdString(section).compare(QStringLiteral("General"),
+                                                                   Qt::CaseInsensitive) == 0)
+        return;
+    if (IsDateCode(section)) {
+        m_kind = Kind::Date;
+        m_strSection = section;
+        return;
+    }
+    // 0, 0.00, #,##0, 0%, 0.00E+00, with text before and after; other codes
+    // stay General.
     bool bDigits = false;
     bool bDecimals = false;
-    for (std::size_t i = 0; i < code.size(); ++i) {
-        const char c = code[i];
+    for (std::size_t i = 0; i < section.size(); ++i) {
+        const char c = section[i];
         std::string literal;
         if (c == '"') {
-            const std::size_t end = code.find('"', i + 1);
+            const std::size_t end = section.find('"', i + 1);
             if (end == std::string::npos)
-                return {};
-            literal = code.substr(i + 1, end - i - 1);
+                return;
+            literal = section.substr(i + 1, end - i - 1);
             i = end;
-        } else if (c == '\\' && i + 1 < code.size()) {
-            literal = code.substr(++i, 1);
+        } else if (c == '\\' && i + 1 < section.size()) {
+            literal = section.substr(++i, 1);
         } else if (c == '0' || c == '#' || c == '?') {
             bDigits = true;
             if (bDecimals)
-                ++decimals;
+                ++m_nDecimals;
             continue;
         } else if (c == '.' && bDigits) {
             bDecimals = true;
             continue;
         } else if (c == ',' && bDigits && !bDecimals) {
-            bGrouped = true;
+            m_bGrouped = true;
             continue;
         } else if (c == '%') {
-            bPercent = true;
+            m_bPercent = true;
             literal = "%";
-        } else if ((c == 'E' || c == 'e') && bDigits && i + 1 < code.size() &&
-                   (code[i + 1] == '+' || code[i + 1] == '-')) {
+        } else if ((c == 'E' || c == 'e') && bDigits && i + 1 < section.size() &&
+                   (section[i + 1] == '+' || section[i + 1] == '-')) {
             // 0.00E+00: the decimals so far, then the exponent.
-            return QString::number(value, 'E', decimals).toStdString();
+            m_kind = Kind::Exponent;
+            return;
         } else if (c == 'E' || c == 'e' || c == '/' || c == '@' || c == '*' || c == '_') {
-            return {};
+            return;
         } else {
             literal = std::string(1, c);
         }
-        (bDigits ? after : before) += literal;
+        (bDigits ? m_strAfter : m_strBefore) += literal;
     }
-    if (!bDigits)
-        return {};
-    const double shown = bPercent ? value * 100 : value;
-    const QString fixed = QString::number(std::fabs(shown), 'f', decimals);
-    std::string whole = fixed.section(QLatin1Char('.'), 0, 0).toStdString();
-    const std::string fraction = fixed.section(QLatin1Char('.'), 1).toStdString();
-    if (bGrouped)
-        whole = Grouped(whole);
-    const bool bNegative = shown < 0 && fixed.toDouble() != 0;
-    return (bNegative ? "-" : "") + before + whole + (decimals > 0 ? "." + fraction : "") + after;
+    if (bDigits)
+        m_kind = Kind::Number;
 }
 
-} // namespace
+std::string CNumberFormat::Shown(double value) const {
+    switch (m_kind) {
+    case Kind::General:
+        return General(value);
+    case Kind::Date:
+        return value >= 0 && value < 2958466 ? ShownDate(value, m_strSection) : General(value);
+    case Kind::Exponent:
+        return QString::number(value, 'E', m_nDecimals).toStdString();
+    case Kind::Number:
+        break;
+    }
+    const double shown = m_bPercent ? value * 100 : value;
+    const QString fixed = QString::number(std::fabs(shown), 'f', m_nDecimals);
+    std::string whole = fixed.section(QLatin1Char('.'), 0, 0).toStdString();
+    const std::string fraction = fixed.section(QLatin1Char('.'), 1).toStdString();
+    if (m_bGrouped)
+        whole = Grouped(whole);
+    const bool bNegative = shown < 0 && fixed.toDouble() != 0;
+    return (bNegative ? "-" : "") + m_strBefore + whole + (m_nDecimals > 0 ? "." + fraction : "") +
+           m_strAfter;
+}
 
-std::string BuiltinCode(int id) {
+std::string CNumberFormat::BuiltinCode(int id) {
     static const std::array<std::pair<int, const char*>, 18> CODES = {{
         {1, "0"},
         {2, "0.00"},
@@ -237,21 +257,8 @@ std::string BuiltinCode(int id) {
     return {};
 }
 
-std::string General(double value) {
+std::string CNumberFormat::General(double value) {
     if (std::fabs(value) < 1e15 && value == std::floor(value))
         return QString::number(static_cast<qint64>(value)).toStdString();
     return QString::number(value, 'g', 15).toStdString();
 }
-
-std::string Shown(double value, std::string_view code) {
-    const std::string section = FirstSection(code);
-    if (section.empty() || QString::fromStdString(section).compare(QStringLiteral("General"),
-                                                                   Qt::CaseInsensitive) == 0)
-        return General(value);
-    if (IsDateCode(section))
-        return value >= 0 && value < 2958466 ? ShownDate(value, section) : General(value);
-    const std::string number = ShownNumber(value, section);
-    return number.empty() ? General(value) : number;
-}
-
-} // namespace NumberFormat

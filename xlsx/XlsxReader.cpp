@@ -1,18 +1,21 @@
 #include "XlsxReader.h"
 
 #include "BoardCsv.h"
+#include "BoundedXmlReader.h"
 #include "NumberFormat.h"
 #include "ZipArchive.h"
 
-#include <QByteArray>
 #include <QString>
-#include <QXmlStreamReader>
+
+#include <map>
 
 namespace {
 
 // The widest sheet a spreadsheet makes (XFD), and its deepest row.
 constexpr int MAX_COLUMNS = 16384;
 constexpr int MAX_ROWS = 1048576;
+
+const CNumberFormat GENERAL;
 
 const std::string WORKBOOK = "xl/workbook.xml";
 const std::string WORKBOOK_LINKS = "xl/_rels/workbook.xml.rels";
@@ -21,10 +24,6 @@ const std::string STYLES = "xl/styles.xml";
 
 std::string Utf8(QStringView text) {
     return text.toString().toStdString();
-}
-
-QByteArray Bytes(const std::string& text) {
-    return QByteArray::fromRawData(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 bool IsHexDigit(QChar c) {
@@ -53,20 +52,19 @@ std::string Unescaped(const std::string& text) {
 
 // The text of a string item: its own <t>, or each run's, phonetic hints
 // left out. The reader stands on the item's start and ends on its end.
-std::string ItemText(QXmlStreamReader& xml) {
+std::string ItemText(CBoundedXmlReader& xml) {
     std::string text;
     const QString item = xml.name().toString();
     int phonetic = 0;
-    while (!xml.atEnd()) {
-        const QXmlStreamReader::TokenType token = xml.readNext();
-        if (token == QXmlStreamReader::EndElement && xml.name() == item)
+    while (xml.Next()) {
+        if (xml.isEndElement() && xml.name() == item)
             break;
-        if (token == QXmlStreamReader::StartElement && xml.name() == u"rPh")
+        if (xml.isStartElement() && xml.name() == u"rPh")
             ++phonetic;
-        else if (token == QXmlStreamReader::EndElement && xml.name() == u"rPh")
+        else if (xml.isEndElement() && xml.name() == u"rPh")
             --phonetic;
-        else if (token == QXmlStreamReader::StartElement && xml.name() == u"t" && phonetic == 0)
-            text += Utf8(xml.readElementText());
+        else if (xml.isStartElement() && xml.name() == u"t" && phonetic == 0)
+            text += xml.ElementText();
     }
     return Unescaped(text);
 }
@@ -83,25 +81,10 @@ bool ParseReference(QStringView reference, int& column, int& row) {
     return i > 0 && bRow && column < MAX_COLUMNS && row >= 1 && row <= MAX_ROWS;
 }
 
-std::string AttributeNamed(const QXmlStreamReader& xml, QStringView name) {
+std::string AttributeNamed(const CBoundedXmlReader& xml, QStringView name) {
     for (const QXmlStreamAttribute& attribute : xml.attributes())
         if (attribute.name() == name)
             return Utf8(attribute.value());
-    return {};
-}
-
-// Refuses what no spreadsheet writes and what could make a small file
-// expand: a document type declaration with its entities.
-bool NextToken(QXmlStreamReader& xml) {
-    return !xml.atEnd() && xml.readNext() != QXmlStreamReader::DTD && !xml.hasError();
-}
-
-// Why a part's XML could not be read to its end; empty when it could.
-std::string Damage(const QXmlStreamReader& xml) {
-    if (xml.tokenType() == QXmlStreamReader::DTD)
-        return "it declares a document type, which no spreadsheet writes";
-    if (xml.hasError())
-        return xml.errorString().toStdString() + " on line " + std::to_string(xml.lineNumber());
     return {};
 }
 
@@ -142,20 +125,20 @@ CXlsxReader::Sheet CXlsxReader::Run() {
         return std::move(m_sheet);
     }
     std::string firstSheetLink;
-    QXmlStreamReader xml(Bytes(*workbook));
-    while (firstSheetLink.empty() && NextToken(xml))
+    CBoundedXmlReader xml(*workbook);
+    while (firstSheetLink.empty() && xml.Next())
         if (xml.isStartElement() && xml.name() == u"sheet")
             firstSheetLink = AttributeNamed(xml, u"id");
-    if (!Damage(xml).empty()) {
-        Fail("its workbook is damaged: " + Damage(xml));
+    if (!xml.Damage().empty()) {
+        Fail("its workbook is damaged: " + xml.Damage());
         return std::move(m_sheet);
     }
     std::string sheetPath = "xl/worksheets/sheet1.xml";
     std::string sharedPath = SHARED_STRINGS;
     std::string stylesPath = STYLES;
     if (const std::optional<std::string> links = archive.Read(WORKBOOK_LINKS)) {
-        QXmlStreamReader rels(Bytes(*links));
-        while (NextToken(rels)) {
+        CBoundedXmlReader rels(*links);
+        while (rels.Next()) {
             if (!rels.isStartElement() || rels.name() != u"Relationship")
                 continue;
             std::string target = AttributeNamed(rels, u"Target");
@@ -191,32 +174,35 @@ CXlsxReader::Sheet CXlsxReader::Run() {
 }
 
 bool CXlsxReader::ReadSharedStrings(const std::string& bytes) {
-    QXmlStreamReader xml(Bytes(bytes));
-    while (NextToken(xml)) {
+    CBoundedXmlReader xml(bytes);
+    while (xml.Next()) {
         if (!xml.isStartElement() || xml.name() != u"si")
             continue;
         m_sharedStrings.push_back(ItemText(xml));
         if (!Charge(m_sharedStrings.back().size(), m_nSharedBytes))
             return false;
     }
-    if (!Damage(xml).empty())
-        return Fail("its shared texts are damaged: " + Damage(xml));
+    if (!xml.Damage().empty())
+        return Fail("its shared texts are damaged: " + xml.Damage());
     return true;
 }
 
-// The number format of each cell style, by the style's index.
+// The number format of each cell style, by the style's index. Each format
+// is read once, however many styles and cells use it.
 bool CXlsxReader::ReadStyles(const std::string& bytes) {
-    QXmlStreamReader xml(Bytes(bytes));
-    std::vector<std::pair<int, std::string>> codes;
+    CBoundedXmlReader xml(bytes);
+    // A later code of the same number stands.
+    std::map<int, std::string> codes;
     std::vector<int> formats;
     bool bCellStyles = false;
     std::size_t used = 0;
-    while (NextToken(xml)) {
+    while (xml.Next()) {
         if (xml.isStartElement() && xml.name() == u"numFmt") {
-            codes.emplace_back(QString::fromStdString(AttributeNamed(xml, u"numFmtId")).toInt(),
-                               AttributeNamed(xml, u"formatCode"));
-            if (!Charge(codes.back().second.size(), used))
+            std::string code = AttributeNamed(xml, u"formatCode");
+            if (!Charge(code.size(), used))
                 return false;
+            codes[QString::fromStdString(AttributeNamed(xml, u"numFmtId")).toInt()] =
+                std::move(code);
         } else if (xml.isStartElement() && xml.name() == u"cellXfs") {
             bCellStyles = true;
         } else if (xml.isEndElement() && xml.name() == u"cellXfs") {
@@ -227,30 +213,33 @@ bool CXlsxReader::ReadStyles(const std::string& bytes) {
                 return false;
         }
     }
-    if (!Damage(xml).empty())
-        return Fail("its styles are damaged: " + Damage(xml));
-    for (const int format : formats) {
-        std::string code = NumberFormat::BuiltinCode(format);
-        for (const auto& [id, custom] : codes)
-            if (id == format)
-                code = custom;
-        m_styleCodes.push_back(std::move(code));
+    if (!xml.Damage().empty())
+        return Fail("its styles are damaged: " + xml.Damage());
+    std::map<int, std::size_t> formatOfId;
+    for (const int id : formats) {
+        auto [found, bNew] = formatOfId.try_emplace(id, m_formats.size());
+        if (bNew) {
+            const auto custom = codes.find(id);
+            m_formats.emplace_back(custom != codes.end() ? custom->second
+                                                         : CNumberFormat::BuiltinCode(id));
+        }
+        m_styleFormats.push_back(found->second);
     }
     return true;
 }
 
 bool CXlsxReader::ReadRows(const std::string& bytes) {
-    QXmlStreamReader xml(Bytes(bytes));
-    while (NextToken(xml)) {
+    CBoundedXmlReader xml(bytes);
+    while (xml.Next()) {
         if (xml.isStartElement() && xml.name() == u"row" && !ReadRow(xml))
-            return Fail("its sheet is damaged: " + Damage(xml));
+            return Fail("its sheet is damaged: " + xml.Damage());
     }
-    if (!Damage(xml).empty())
-        return Fail("its sheet is damaged: " + Damage(xml));
+    if (!xml.Damage().empty())
+        return Fail("its sheet is damaged: " + xml.Damage());
     return true;
 }
 
-bool CXlsxReader::ReadRow(QXmlStreamReader& xml) {
+bool CXlsxReader::ReadRow(CBoundedXmlReader& xml) {
     CsvFormat::RecordView row;
     const std::string number = AttributeNamed(xml, u"r");
     bool bNumber = number.empty();
@@ -258,7 +247,7 @@ bool CXlsxReader::ReadRow(QXmlStreamReader& xml) {
     if (!bNumber || row.line < 1 || row.line > MAX_ROWS)
         return Fail("its sheet has a row numbered \"" + number + "\", which no sheet has");
     m_nLastRow = row.line;
-    while (NextToken(xml)) {
+    while (xml.Next()) {
         if (xml.isEndElement() && xml.name() == u"row")
             break;
         if (xml.isStartElement() && xml.name() == u"c" && !ReadCell(xml, row))
@@ -269,7 +258,7 @@ bool CXlsxReader::ReadRow(QXmlStreamReader& xml) {
     return !xml.hasError();
 }
 
-bool CXlsxReader::ReadCell(QXmlStreamReader& xml, CsvFormat::RecordView& row) {
+bool CXlsxReader::ReadCell(CBoundedXmlReader& xml, CsvFormat::RecordView& row) {
     const std::string reference = AttributeNamed(xml, u"r");
     int column = static_cast<int>(row.ends.size());
     int referencedRow = row.line;
@@ -281,14 +270,15 @@ bool CXlsxReader::ReadCell(QXmlStreamReader& xml, CsvFormat::RecordView& row) {
     const std::string type = AttributeNamed(xml, u"t");
     bool bStyle = false;
     const uint style = QString::fromStdString(AttributeNamed(xml, u"s")).toUInt(&bStyle);
-    const std::string code = bStyle && style < m_styleCodes.size() ? m_styleCodes[style] : "";
+    const CNumberFormat& format =
+        bStyle && style < m_styleFormats.size() ? m_formats[m_styleFormats[style]] : GENERAL;
     std::string value;
     std::string inlineText;
-    while (NextToken(xml)) {
+    while (xml.Next()) {
         if (xml.isEndElement() && xml.name() == u"c")
             break;
         if (xml.isStartElement() && xml.name() == u"v")
-            value = Utf8(xml.readElementText());
+            value = xml.ElementText();
         else if (xml.isStartElement() && xml.name() == u"is")
             inlineText = ItemText(xml);
     }
@@ -301,7 +291,7 @@ bool CXlsxReader::ReadCell(QXmlStreamReader& xml, CsvFormat::RecordView& row) {
             return Fail("its cell " + reference + " names shared text " + value +
                         ", which the file does not hold");
     }
-    const std::string text = CellText(type, value, inlineText, code);
+    const std::string text = CellText(type, value, inlineText, format);
     // The cells skipped on the way are empty fields.
     while (static_cast<int>(row.ends.size()) < column) {
         if (!Charge(0, m_nSheetBytes))
@@ -316,7 +306,8 @@ bool CXlsxReader::ReadCell(QXmlStreamReader& xml, CsvFormat::RecordView& row) {
 }
 
 std::string CXlsxReader::CellText(const std::string& type, const std::string& value,
-                                  const std::string& inlineText, const std::string& code) const {
+                                  const std::string& inlineText,
+                                  const CNumberFormat& format) const {
     if (type == "s")
         return m_sharedStrings[std::stoull(value)];
     if (type == "inlineStr")
@@ -327,5 +318,5 @@ std::string CXlsxReader::CellText(const std::string& type, const std::string& va
         return Unescaped(value);
     bool bNumber = false;
     const double number = QString::fromStdString(value).toDouble(&bNumber);
-    return bNumber ? NumberFormat::Shown(number, code) : value;
+    return bNumber ? format.Shown(number) : value;
 }

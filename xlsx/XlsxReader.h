@@ -1,20 +1,22 @@
 #pragma once
 
 #include "CsvFormat.h"
+#include "NumberFormat.h"
 #include "QuestionReader.h"
 
 #include <string>
 #include <string_view>
 #include <vector>
 
-class QXmlStreamReader;
+class CBoundedXmlReader;
 
 // The first sheet of a spreadsheet's file (.xlsx) as rows of texts, each
 // row's line its number in the sheet. Shared and inline strings are read as
 // written, numbers as the text their cells' number formats show, truth
 // values as TRUE and FALSE. Everything is bounded: the file's unpacked
 // entries by the 64 MiB read limit, counted as they unpack; the sheet's
-// texts, and the shared texts, by the table limit of board tables.
+// texts, and the shared texts, by the table limit of board tables; the
+// nesting of elements far deeper than any spreadsheet's.
 class CXlsxReader final {
 public:
     struct Sheet {
@@ -36,17 +38,19 @@ private:
     bool ReadSharedStrings(const std::string& xml);
     bool ReadStyles(const std::string& xml);
     bool ReadRows(const std::string& xml);
-    bool ReadRow(QXmlStreamReader& xml);
-    bool ReadCell(QXmlStreamReader& xml, CsvFormat::RecordView& row);
+    bool ReadRow(CBoundedXmlReader& xml);
+    bool ReadCell(CBoundedXmlReader& xml, CsvFormat::RecordView& row);
     std::string CellText(const std::string& type, const std::string& value,
-                         const std::string& inlineText, const std::string& code) const;
+                         const std::string& inlineText, const CNumberFormat& format) const;
     bool Charge(std::size_t bytes, std::size_t& used);
     bool Fail(std::string problem);
 
     std::string_view m_bytes;
     std::vector<std::string> m_sharedStrings;
-    // The number format code of each cell style; empty for General.
-    std::vector<std::string> m_styleCodes;
+    // The number formats the cell styles use, each once, and the one of
+    // each cell style by the style's index.
+    std::vector<CNumberFormat> m_formats;
+    std::vector<std::size_t> m_styleFormats;
     std::size_t m_nSharedBytes = 0;
     std::size_t m_nSheetBytes = 0;
     int m_nLastRow = 0;

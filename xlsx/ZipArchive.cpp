@@ -67,6 +67,10 @@ std::optional<std::string> CZipArchive::Read(const std::string& name) {
         return std::nullopt;
     }
     std::string bytes;
+    // Held once at the size claimed, within the budget, rather than grown
+    // by doubling to twice the part.
+    if ((stat.valid & ZIP_STAT_SIZE) != 0)
+        bytes.reserve(static_cast<std::size_t>(stat.size));
     char chunk[CHUNK_BYTES];
     zip_int64_t got = 0;
     while ((got = zip_fread(file, chunk, sizeof chunk)) > 0) {

@@ -5,12 +5,21 @@
 #include "TestVerdict.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <zip.h>
 
+#include <chrono>
+#include <csignal>
 #include <string>
 #include <utility>
 #include <vector>
@@ -106,6 +115,57 @@ protected:
                       PathOf(QStringLiteral("out.qzm"))});
     }
 };
+
+// A run of the tool as this process's own child, so that its peak of memory
+// can be read when it ends; a run past the time limit is killed. The peak
+// counts this process's own up to the start, since the child shares its
+// memory until it runs the tool: the tests make their files with little.
+struct MeasuredRun {
+    int status = -1;
+    bool bKilled = false;
+    double seconds = 0;
+    long peakMebibytes = 0;
+    QStringList err;
+};
+
+MeasuredRun RunMeasured(const QStringList& arguments, const QString& errFile, int limitSeconds) {
+    std::vector<std::string> texts = {BOARD.toStdString()};
+    for (const QString& argument : arguments)
+        texts.push_back(argument.toStdString());
+    std::vector<char*> argv;
+    for (std::string& text : texts)
+        argv.push_back(text.data());
+    argv.push_back(nullptr);
+    const std::string err = errFile.toStdString();
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    MeasuredRun run;
+    pid_t pid = 0;
+    const auto start = std::chrono::steady_clock::now();
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    EXPECT_EQ(spawned, 0);
+    if (spawned != 0)
+        return run;
+    int status = 0;
+    rusage usage{};
+    while (wait4(pid, &status, WNOHANG, &usage) == 0) {
+        if (std::chrono::steady_clock::now() - start > std::chrono::seconds(limitSeconds)) {
+            kill(pid, SIGKILL);
+            wait4(pid, &status, 0, &usage);
+            run.bKilled = true;
+            break;
+        }
+        usleep(10000);
+    }
+    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.peakMebibytes = usage.ru_maxrss / 1024;
+    run.err = QString::fromUtf8(Contents(errFile)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return run;
+}
 
 // The texts spreadsheets changed on the way back from CSV, the formulas they
 // run, and texts a sheet's XML must escape.
@@ -265,6 +325,102 @@ INSTANTIATE_TEST_SUITE_P(
                         return SpreadsheetOf(SheetOf(rows));
                     },
                     ":40: error: a fifth category, \"Lakes\": a board has four"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A number format of 200,000 colour tags, used by half a million numbers.
+Entries FormatBomb() {
+    std::string code;
+    for (int i = 0; i < 200000; ++i)
+        code += "[Red]";
+    const std::string styles = "<?xml version=\"1.0\"?><styleSheet xmlns=\"" + MAIN_NS +
+                               "\"><numFmts count=\"1\"><numFmt numFmtId=\"164\" formatCode=\"" +
+                               code +
+                               "0\"/></numFmts><cellXfs count=\"2\"><xf numFmtId=\"0\"/>"
+                               "<xf numFmtId=\"164\"/></cellXfs></styleSheet>";
+    const std::vector<std::string> lines = BoardLines();
+    std::vector<std::string> rows = SheetRows(lines);
+    std::string numbers;
+    for (int i = 0; i < 31250; ++i)
+        numbers += "<c s=\"1\"><v>1</v></c>";
+    for (int cell = 0; cell < 16; ++cell) {
+        const std::string row = std::to_string(cell + 2);
+        rows[static_cast<std::size_t>(cell + 1)] =
+            "<row r=\"" + row + "\">" +
+            InlineCell("A" + row, lines[static_cast<std::size_t>(cell / 4)]) + "<c r=\"B" + row +
+            "\" s=\"1\"><v>" + std::to_string(100 * (cell % 4 + 1)) + "</v></c>" +
+            InlineCell("C" + row, lines[static_cast<std::size_t>(4 + 2 * cell)]) +
+            InlineCell("D" + row, lines[static_cast<std::size_t>(5 + 2 * cell)]) + numbers +
+            "</row>";
+    }
+    Entries entries = SpreadsheetOf(SheetOf(rows));
+    entries.push_back({"xl/styles.xml", styles});
+    return entries;
+}
+
+// 21 million elements, each inside the one before: 63 MB made once, in the
+// entry itself.
+Entries NestingBomb() {
+    Entries entries = SpreadsheetOf({});
+    std::string& sheet = entries[2].second;
+    sheet = "<?xml version=\"1.0\"?><worksheet xmlns=\"" + MAIN_NS + "\"><sheetData>";
+    sheet.reserve(sheet.size() + 3 * 21000000);
+    for (int i = 0; i < 21000000; ++i)
+        sheet += "<a>";
+    return entries;
+}
+
+// Files small when packed that could hold a reader for minutes or make it
+// take gigabytes: each is read, or refused, in a fraction of what a hang
+// would take and of what its nesting could take. The limits are far above
+// what a sound read takes, even with the sanitizers: they catch the stall,
+// not the speed.
+constexpr int BOMB_SECONDS = 60;
+constexpr long BOMB_MEBIBYTES = 1024;
+
+struct XlsxBomb {
+    const char* name;
+    std::function<Entries()> entries;
+    // What the one error line says after the file's name; empty for a file
+    // that gives the board.
+    std::string error;
+};
+
+void PrintTo(const XlsxBomb& bomb, std::ostream* out) {
+    *out << bomb.name;
+}
+
+class BoardXlsxBomb : public BoardXlsx, public testing::WithParamInterface<XlsxBomb> {};
+
+TEST_P(BoardXlsxBomb, IsReadInBoundsOfTimeAndMemory) {
+    const QString in = Zip(QStringLiteral("in.xlsx"), GetParam().entries());
+    EXPECT_LT(QFileInfo(in).size(), 100 * 1024) << "the file is small packed";
+    const QString out = PathOf(QStringLiteral("out.qzm"));
+    const MeasuredRun run =
+        RunMeasured({QStringLiteral("from-xlsx"), in, QStringLiteral("-o"), out},
+                    PathOf(QStringLiteral("err.txt")), BOMB_SECONDS);
+    std::printf("%s: %.2f s, %ld MiB at the peak\n", GetParam().name, run.seconds,
+                run.peakMebibytes);
+    ASSERT_FALSE(run.bKilled) << "from-xlsx still read after " << BOMB_SECONDS << " s";
+    EXPECT_LT(run.peakMebibytes, BOMB_MEBIBYTES);
+    if (GetParam().error.empty()) {
+        EXPECT_EQ(run.status, 0) << qPrintable(run.err.join('\n'));
+        EXPECT_EQ(Contents(out).toStdString(), FileOf(BoardLines()));
+        return;
+    }
+    EXPECT_EQ(run.status, 2);
+    ASSERT_FALSE(run.err.isEmpty());
+    EXPECT_EQ(run.err[0].toStdString(), in.toStdString() + GetParam().error);
+    EXPECT_FALSE(QFile::exists(out));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BoardXlsxBomb,
+    testing::Values(
+        // Too long for any spreadsheet, the format reads as General.
+        XlsxBomb{"FormatOfColourTags", FormatBomb, ""},
+        XlsxBomb{"NestedElements", NestingBomb,
+                 ": error: cannot read: its sheet is damaged: its elements are nested over 256 "
+                 "deep on line 1"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BoardXlsx, AFileThatIsNoZipIsRefused) {

@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::memcpy(&value, data, sizeof value);
     const std::string_view code(reinterpret_cast<const char*>(data) + sizeof value,
                                 size - sizeof value);
-    const std::string shown = NumberFormat::Shown(value, code);
+    const std::string shown = CNumberFormat(code).Shown(value);
     if (shown.size() > 400 + 16 * code.size())
         std::abort();
     return 0;

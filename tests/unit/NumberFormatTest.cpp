@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 struct FormatCase {
@@ -13,7 +15,7 @@ struct FormatCase {
 class NumberFormatShown : public testing::TestWithParam<FormatCase> {};
 
 TEST_P(NumberFormatShown, IsWhatTheCellShows) {
-    EXPECT_EQ(NumberFormat::Shown(GetParam().value, GetParam().code), GetParam().shown)
+    EXPECT_EQ(CNumberFormat(GetParam().code).Shown(GetParam().value), GetParam().shown)
         << GetParam().code;
 }
 
@@ -36,11 +38,23 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{46085.75, "m/d/yy h:mm", "3/4/26 18:00"}, FormatCase{3, "# ?/?", "3"},
         FormatCase{3, "@", "3"}, FormatCase{2, "0 \"items\"", "2 items"}));
 
+// Spreadsheets write codes of up to 255 characters; a longer one is no
+// spreadsheet's and is not read at all.
+TEST(NumberFormatLength, ACodeOverTheLongestASpreadsheetWritesIsGeneral) {
+    const std::string padded = "0.00" + std::string(CNumberFormat::MAX_CODE_LENGTH - 4, ' ');
+    EXPECT_EQ(CNumberFormat(padded).Shown(3.5), "3.50" + padded.substr(4));
+    EXPECT_EQ(CNumberFormat(padded + " ").Shown(3.5), "3.5");
+    std::string tags;
+    for (int i = 0; i < 200000; ++i)
+        tags += "[Red]";
+    EXPECT_EQ(CNumberFormat(tags + "0.00").Shown(3.5), "3.5");
+}
+
 TEST(NumberFormatBuiltin, NamesTheCodesFilesLeaveUnwritten) {
-    EXPECT_EQ(NumberFormat::BuiltinCode(0), "");
-    EXPECT_EQ(NumberFormat::BuiltinCode(10), "0.00%");
-    EXPECT_EQ(NumberFormat::BuiltinCode(14), "mm-dd-yy");
-    EXPECT_EQ(NumberFormat::BuiltinCode(300), "");
+    EXPECT_EQ(CNumberFormat::BuiltinCode(0), "");
+    EXPECT_EQ(CNumberFormat::BuiltinCode(10), "0.00%");
+    EXPECT_EQ(CNumberFormat::BuiltinCode(14), "mm-dd-yy");
+    EXPECT_EQ(CNumberFormat::BuiltinCode(300), "");
 }
 
 } // namespace
