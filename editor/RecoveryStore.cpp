@@ -13,6 +13,8 @@
 
 #include <algorithm>
 
+#include <sys/stat.h>
+
 namespace {
 
 const QString FORMAT = QStringLiteral("quizmora-editor unsaved changes");
@@ -26,9 +28,27 @@ QString LockOf(const QString& file) {
     return file.left(file.size() - SUFFIX.size()) + QStringLiteral(".lock");
 }
 
+// The copies hold the clues and the responses: for the user's eyes alone,
+// whatever the umask.
+constexpr QFileDevice::Permissions OWNER_ONLY = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+constexpr mode_t FILE_MODE = 0600;
+
+bool IsNoPlainFile(const QString& path) {
+    struct stat status {};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && !S_ISREG(status.st_mode);
+}
+
+bool IsLink(const QString& path) {
+    struct stat status {};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISLNK(status.st_mode);
+}
+
 // Whether a running editor holds the copy. A lock left by one that died is
-// taken over and let go at once.
+// taken over and let go at once. What is not a plain file is no editor's
+// lock, and is never opened: a pipe would hold this editor up.
 bool IsHeld(const QString& file) {
+    if (IsNoPlainFile(LockOf(file)))
+        return false;
     QLockFile lock(LockOf(file));
     lock.setStaleLockTime(0);
     return !lock.tryLock(0);
@@ -57,18 +77,29 @@ CRecoveryStore::CRecoveryStore(QString folder) : m_strFolder(std::move(folder)) 
 
 CRecoveryStore::~CRecoveryStore() = default;
 
+// The copy is a plain file or nothing, as the game's night is: whatever is
+// put in its place is refused without being opened.
 QString CRecoveryStore::Keep(const Copy& copy) {
     if (!QDir().mkpath(m_strFolder))
         return QStringLiteral("the folder %1 cannot be made").arg(m_strFolder);
-    if (!m_pLock) {
+    // A folder made looser by an older editor is closed too.
+    QFile::setPermissions(m_strFolder, OWNER_ONLY | QFileDevice::ExeOwner);
+    if (!m_pLock && !IsNoPlainFile(LockOf(m_strOwnFile))) {
         m_pLock = std::make_unique<QLockFile>(LockOf(m_strOwnFile));
         m_pLock->setStaleLockTime(0);
-        m_pLock->tryLock(0);
+        if (m_pLock->tryLock(0))
+            QFile::setPermissions(LockOf(m_strOwnFile), OWNER_ONLY);
     }
+    if (IsLink(m_strOwnFile))
+        return QStringLiteral("it is a link, not a file");
     const QByteArray bytes = Encode(copy);
+    CWholeFileWriter writer;
+    writer.SetStreams(CWholeFileWriter::Streams::Refuse);
+    writer.SetPipeReader(CWholeFileWriter::PipeReader::Refuse);
+    writer.SetMode(FILE_MODE);
     const CWholeFileWriter::Result result =
-        CWholeFileWriter().Write(QFile::encodeName(m_strOwnFile).toStdString(),
-                                 std::string_view(bytes.data(), bytes.size()));
+        writer.Write(QFile::encodeName(m_strOwnFile).toStdString(),
+                     std::string_view(bytes.data(), bytes.size()));
     return result.Written() ? QString() : QString::fromStdString(result.Reason());
 }
 

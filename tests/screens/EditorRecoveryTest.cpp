@@ -20,7 +20,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
 #include <memory>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -168,6 +174,72 @@ TEST_F(RecoveryFolder, WhatIsNotAPlainFileIsNotRead) {
     const CRecoveryStore::Found found = CRecoveryStore::Read(folder);
     EXPECT_FALSE(found.copy);
     EXPECT_FALSE(found.problem.isEmpty());
+}
+
+mode_t ModeOf(const QString& path) {
+    struct stat status {};
+    ::stat(QFile::encodeName(path).constData(), &status);
+    return status.st_mode & 07777;
+}
+
+TEST_F(RecoveryFolder, CopiesAreTheUsersAloneWhateverTheUmask) {
+    const mode_t mask = ::umask(022);
+    CRecoveryStore mine(Folder());
+    EXPECT_EQ(mine.Keep(SampleCopy(QStringLiteral("/b.qzm"))), QString());
+    EXPECT_EQ(ModeOf(Folder()), 0700u);
+    EXPECT_EQ(ModeOf(mine.OwnFile()), 0600u);
+    EXPECT_EQ(
+        ModeOf(QString(mine.OwnFile()).replace(QStringLiteral(".json"), QStringLiteral(".lock"))),
+        0600u);
+    // A folder left open to all by an older editor is closed.
+    ::chmod(QFile::encodeName(Folder()).constData(), 0755);
+    EXPECT_EQ(mine.Keep(SampleCopy(QStringLiteral("/c.qzm"))), QString());
+    EXPECT_EQ(ModeOf(Folder()), 0700u);
+    ::umask(mask);
+}
+
+// Runs what may hang on a pipe, for at most three seconds; a pipe that held
+// it is opened then, at both ends at once, which wakes a reader or a writer
+// waiting for the other, so the run ends and the test fails.
+template <typename Result>
+std::optional<Result> WithinSeconds(const std::function<Result()>& run, const QString& pipe) {
+    std::future<Result> result = std::async(std::launch::async, run);
+    if (result.wait_for(std::chrono::seconds(3)) == std::future_status::ready)
+        return result.get();
+    ::close(::open(QFile::encodeName(pipe).constData(), O_RDWR | O_NONBLOCK));
+    result.wait();
+    return std::nullopt;
+}
+
+TEST_F(RecoveryFolder, APipeOrALinkInPlaceOfACopyIsRefusedAtOnce) {
+    ASSERT_TRUE(QDir().mkpath(Folder()));
+    const auto keepAt = [this](const std::function<void(const QString& own)>& make) {
+        CRecoveryStore mine(Folder());
+        make(mine.OwnFile());
+        return WithinSeconds<QString>(
+            [&mine] { return mine.Keep(SampleCopy(QStringLiteral("/b.qzm"))); }, mine.OwnFile());
+    };
+    const std::optional<QString> pipe = keepAt([](const QString& own) {
+        ASSERT_EQ(::mkfifo(QFile::encodeName(own).constData(), 0600), 0);
+    });
+    ASSERT_TRUE(pipe) << "the copy waited for the pipe to be read";
+    EXPECT_EQ(*pipe, QStringLiteral("it is a pipe, not a file"));
+    const std::optional<QString> link = keepAt(
+        [](const QString& own) { ASSERT_TRUE(QFile::link(QStringLiteral("/dev/null"), own)); });
+    ASSERT_TRUE(link);
+    EXPECT_EQ(*link, QStringLiteral("it is a link, not a file"));
+}
+
+TEST_F(RecoveryFolder, APipeInPlaceOfALockHoldsNoEditorUp) {
+    const QString left = LeftByAnEndedEditor(SampleCopy(QStringLiteral("/left.qzm")));
+    const QString lock = QString(left).replace(QStringLiteral(".json"), QStringLiteral(".lock"));
+    QFile::remove(lock);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(lock).constData(), 0600), 0);
+    CRecoveryStore mine(Folder());
+    const std::optional<std::size_t> found =
+        WithinSeconds<std::size_t>([&mine] { return mine.LeftBehind().size(); }, lock);
+    ASSERT_TRUE(found) << "looking for copies waited for the pipe";
+    EXPECT_EQ(*found, 1u);
 }
 
 class RecoveryInTheEditor : public RecoveryFolder {
