@@ -1,0 +1,302 @@
+// The real game with --buzzers against floods on loopback, each from
+// connections that never read what they are sent and open again as soon as
+// they are dropped: pings on an open channel, and requests for the page with
+// endless bodies, chunked or with a length. Each leaves the game's memory
+// within 100 MB of where it was, the host's keys are answered meanwhile, and
+// the game writes nothing to stderr. A port another program holds ends the
+// game with status 1 and one line that says so.
+#include "BuzzWait.h"
+#include "GameScreens.h"
+#include "PixelCount.h"
+#include "X11Session.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <iostream>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int WIDTH = 1024;
+constexpr int HEIGHT = 768;
+constexpr qint64 MAX_GROWTH_KB = 100 * 1024;
+constexpr int FLOOD_MS = 4000;
+constexpr int CONNECTIONS = 16;
+const QColor TEAM_1(0xd6, 0x28, 0x28);
+
+// The resident memory of a process, in KiB; 0 once it is gone.
+qint64 ResidentKb(qint64 pid) {
+    QFile status(QString("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    }
+    return 0;
+}
+
+enum class FloodKind { Pings, ChunkedBody, LengthBody };
+
+// The flooding connections, on a thread of their own so that the test's
+// waiting for the screen never slows them.
+class CFlood final : public QThread {
+public:
+    CFlood(FloodKind kind, quint16 port, QByteArray token)
+        : m_kind(kind), m_nPort(port), m_token(std::move(token)) {}
+
+    qint64 BytesSent() const { return m_nBytes; }
+    int Connections() const { return m_nConnections; }
+
+protected:
+    void run() override {
+        std::vector<std::unique_ptr<QTcpSocket>> sockets;
+        for (int i = 0; i < CONNECTIONS; ++i)
+            sockets.push_back(Open());
+        exec();
+    }
+
+private:
+    QByteArray Host() const { return "127.0.0.1:" + QByteArray::number(m_nPort); }
+
+    QByteArray Opening() const {
+        switch (m_kind) {
+        case FloodKind::Pings:
+            return "GET /" + m_token + "/channel HTTP/1.1\r\nHost: " + Host() +
+                   "\r\nOrigin: http://" + Host() +
+                   "\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+                   "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n"
+                   "Sec-WebSocket-Version: 13\r\n\r\n";
+        case FloodKind::ChunkedBody:
+            return "GET /" + m_token + " HTTP/1.1\r\nHost: " + Host() +
+                   "\r\nTransfer-Encoding: chunked\r\n\r\n";
+        case FloodKind::LengthBody:
+            return "GET /" + m_token + " HTTP/1.1\r\nHost: " + Host() +
+                   "\r\nContent-Length: 1000000000000\r\n\r\n";
+        }
+        return {};
+    }
+
+    // 64 KiB of what the flood sends after its opening.
+    QByteArray Load() const {
+        QByteArray load;
+        while (load.size() < 64 * 1024) {
+            if (m_kind == FloodKind::Pings)
+                load += QByteArray("\x89\x80\x01\x02\x03\x04", 6);
+            else if (m_kind == FloodKind::ChunkedBody)
+                load += "4000\r\n" + QByteArray(0x4000, 'c') + "\r\n";
+            else
+                load += QByteArray(0x4000, 'l');
+        }
+        return load;
+    }
+
+    std::unique_ptr<QTcpSocket> Open() {
+        auto socket = std::make_unique<QTcpSocket>();
+        QTcpSocket* raw = socket.get();
+        // It reads no more than the channel's answer, and then nothing.
+        raw->setReadBufferSize(4096);
+        auto opened = std::make_shared<bool>(false);
+        QObject::connect(raw, &QTcpSocket::connected, raw, [this, raw, opened] {
+            ++m_nConnections;
+            *opened = m_kind != FloodKind::Pings;
+            raw->write(Opening());
+            Feed(*raw, *opened);
+        });
+        QObject::connect(raw, &QTcpSocket::readyRead, raw, [this, raw, opened] {
+            if (*opened)
+                return;
+            if (raw->peek(4096).contains("\r\n\r\n")) {
+                *opened = raw->peek(12) == "HTTP/1.1 101";
+                raw->read(raw->peek(4096).indexOf("\r\n\r\n") + 4);
+                Feed(*raw, *opened);
+            }
+        });
+        QObject::connect(raw, &QTcpSocket::bytesWritten, raw,
+                         [this, raw, opened] { Feed(*raw, *opened); });
+        QObject::connect(raw, &QTcpSocket::stateChanged, raw,
+                         [this, raw](QAbstractSocket::SocketState state) {
+                             if (state == QAbstractSocket::UnconnectedState)
+                                 QTimer::singleShot(0, raw, [this, raw] { Connect(*raw); });
+                         });
+        Connect(*raw);
+        return socket;
+    }
+
+    void Connect(QTcpSocket& socket) {
+        if (socket.state() == QAbstractSocket::UnconnectedState)
+            socket.connectToHost(QHostAddress::LocalHost, m_nPort);
+    }
+
+    void Feed(QTcpSocket& socket, bool bOpened) {
+        if (!bOpened || socket.state() != QAbstractSocket::ConnectedState)
+            return;
+        while (socket.bytesToWrite() < 256 * 1024) {
+            const qint64 written = socket.write(m_load);
+            if (written <= 0)
+                return;
+            m_nBytes += written;
+        }
+    }
+
+    const FloodKind m_kind;
+    const quint16 m_nPort;
+    const QByteArray m_token;
+    const QByteArray m_load = Load();
+    std::atomic<qint64> m_nBytes = 0;
+    std::atomic<int> m_nConnections = 0;
+};
+
+class BuzzersFloodEndToEnd : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        s_session = std::make_unique<CX11Session>(WIDTH, HEIGHT, "none");
+    }
+    static void TearDownTestSuite() { s_session.reset(); }
+
+    void SetUp() override {
+        if (const QString missing = CX11Session::Unavailable("none"); !missing.isEmpty())
+            GTEST_SKIP() << qPrintable(missing);
+        ASSERT_TRUE(s_session->IsUp()) << qPrintable(s_session->Problem());
+        ASSERT_TRUE(m_home.isValid());
+    }
+
+    void TearDown() override {
+        if (m_game.state() != QProcess::NotRunning) {
+            m_game.kill();
+            m_game.waitForFinished(5000);
+        }
+    }
+
+    void StartGame(const QString& port) {
+        QProcessEnvironment environment = s_session->Environment();
+        environment.insert("HOME", m_home.path());
+        environment.insert("SDL_AUDIODRIVER", "dummy");
+        environment.insert("XDG_RUNTIME_DIR", m_runtime.path());
+        m_game.setProcessEnvironment(environment);
+        m_game.setWorkingDirectory(QUIZMORA_SOURCE_DIR);
+        m_game.start(QUIZMORA_BINARY, {"--buzzers", "--buzzer-port", port,
+                                       QUIZMORA_SOURCE_DIR "/questions/capitals.qzm"});
+        ASSERT_TRUE(m_game.waitForStarted(10000));
+    }
+
+    // What the game wrote to stderr, less the one note a machine with no
+    // local network gets.
+    QString Complaints() {
+        QString complaints = QString::fromUtf8(m_game.readAllStandardError());
+        complaints.remove(QRegularExpression("^quizmora: no local network found[^\n]*\n",
+                                             QRegularExpression::MultilineOption));
+        return complaints;
+    }
+
+    bool WaitFor(const std::function<bool(const QImage&)>& test, int timeoutMs = 15000) {
+        return s_session->WaitForScreen(test, timeoutMs, &m_last);
+    }
+
+    bool IsJoinScreen(const QImage& image) const {
+        return CountColour(image, m_screens.FullScreen(), TEAM_1) > 1000 &&
+               CountColour(image, m_screens.FullScreen(), Qt::black) > 5000;
+    }
+
+    static std::unique_ptr<CX11Session> s_session;
+    QTemporaryDir m_home;
+    QTemporaryDir m_runtime;
+    QProcess m_game;
+    QImage m_last;
+    GameScreens m_screens{WIDTH, HEIGHT};
+};
+
+std::unique_ptr<CX11Session> BuzzersFloodEndToEnd::s_session;
+
+TEST_F(BuzzersFloodEndToEnd, EachFloodLeavesTheGamesMemoryAndTheHostsKeysAlone) {
+    StartGame("0");
+    QString line;
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            line += QString::fromUtf8(m_game.readAllStandardOutput());
+            return line.contains('\n');
+        },
+        15000))
+        << "no address line: " << line.toStdString();
+    const QRegularExpressionMatch address =
+        QRegularExpression("^buzzers: http://[0-9.]+:([0-9]+)/([0-9a-f]{32})\n$").match(line);
+    ASSERT_TRUE(address.hasMatch()) << line.toStdString();
+    const quint16 port = static_cast<quint16>(address.captured(1).toUInt());
+    const QByteArray token = address.captured(2).toLatin1();
+    ASSERT_TRUE(WaitFor([&](const QImage& image) { return IsJoinScreen(image); }));
+    const qint64 pid = m_game.processId();
+    const qint64 startKb = ResidentKb(pid);
+    ASSERT_GT(startKb, 0);
+
+    bool bOnBoard = false;
+    const std::vector<std::pair<const char*, FloodKind>> floods = {
+        {"pings", FloodKind::Pings},
+        {"a chunked body", FloodKind::ChunkedBody},
+        {"a body with a length", FloodKind::LengthBody},
+    };
+    for (const auto& [name, kind] : floods) {
+        SCOPED_TRACE(name);
+        CFlood flood(kind, port, token);
+        flood.start();
+        qint64 peakKb = 0;
+        const auto measure = [&] { peakKb = std::max(peakKb, ResidentKb(pid)); };
+        // The host goes between the join screen and the board meanwhile.
+        ASSERT_TRUE(WaitUntil([&] { return flood.Connections() >= CONNECTIONS; }, 5000));
+        ASSERT_TRUE(s_session->Key(bOnBoard ? "j" : "Return"));
+        bOnBoard = !bOnBoard;
+        EXPECT_TRUE(WaitFor([&](const QImage& image) {
+            measure();
+            return bOnBoard ? m_screens.IsBoard(image) : IsJoinScreen(image);
+        })) << "the host's key was not answered";
+        WaitUntil(
+            [&] {
+                measure();
+                return false;
+            },
+            FLOOD_MS);
+        flood.quit();
+        flood.wait();
+        WaitUntil([] { return false; }, 500);
+        const qint64 afterKb = ResidentKb(pid);
+        std::cout << name << ": " << flood.Connections() << " connections, "
+                  << flood.BytesSent() / 1024 << " KiB sent; the game from " << startKb
+                  << " KiB to at most " << peakKb << " KiB, then " << afterKb << " KiB\n";
+        EXPECT_LT(peakKb - startKb, MAX_GROWTH_KB);
+        EXPECT_LT(afterKb - startKb, MAX_GROWTH_KB);
+    }
+
+    if (!bOnBoard) {
+        ASSERT_TRUE(s_session->Key("Return"));
+    }
+    ASSERT_TRUE(WaitFor([&](const QImage& image) { return m_screens.IsBoard(image); }));
+    ASSERT_TRUE(s_session->Key("Escape"));
+    ASSERT_TRUE(m_game.waitForFinished(15000));
+    EXPECT_EQ(m_game.exitCode(), 0);
+    EXPECT_EQ(Complaints().toStdString(), "");
+}
+
+TEST_F(BuzzersFloodEndToEnd, APortThatIsTakenEndsTheGameWithStatusOne) {
+    QTcpServer holder;
+    ASSERT_TRUE(holder.listen(QHostAddress::Any, 0));
+    const QString port = QString::number(holder.serverPort());
+    StartGame(port);
+    ASSERT_TRUE(m_game.waitForFinished(15000));
+    EXPECT_EQ(m_game.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(m_game.exitCode(), 1);
+    EXPECT_EQ(Complaints().toStdString(),
+              "quizmora: Buzzers: port " + port.toStdString() + " is in use\n");
+}
+
+} // namespace
