@@ -9,6 +9,7 @@
 #include "BuzzRoom.h"
 #include "ClueDlg.h"
 #include "ColorEdit.h"
+#include "Eventually.h"
 #include "GameNight.h"
 #include "GameRoom.h"
 #include "RoomEvents.h"
@@ -16,7 +17,6 @@
 #include "WallClock.h"
 
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QLabel>
 #include <QTest>
 #include <QThread>
@@ -35,14 +35,10 @@ constexpr int RUNS = 20;
 // Each run of key 5 plays a cell of the board's sixteen, quiet and loaded.
 constexpr int KEY_RUNS = 8;
 
+// Looks again at each turn of the event loop, so that the moment a figure
+// is read on is not held back by a pause.
 bool Within(int timeoutMs, const std::function<bool()>& condition) {
-    QDeadlineTimer deadline(timeoutMs);
-    while (!condition()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-    }
-    return true;
+    return static_cast<bool>(Eventually(condition, timeoutMs, 0));
 }
 
 // The time a widget was last painted, in the game's clock.

@@ -8,10 +8,10 @@
 #include "BuzzClueScreen.h"
 #include "BuzzRoom.h"
 #include "BuzzTeamColors.h"
-#include "BuzzWait.h"
 #include "ChromiumPhone.h"
 #include "ClueDlg.h"
 #include "DelayProxy.h"
+#include "Eventually.h"
 #include "HostConsole.h"
 #include "RoomEvents.h"
 #include "ScreenTestSupport.h"
@@ -50,7 +50,7 @@ protected:
         QString problem;
         EXPECT_TRUE(phone->Open(PageUrl(port), &problem)) << problem.toStdString();
         EXPECT_TRUE(phone->Tap(QString("team%1").arg(team + 1)));
-        EXPECT_TRUE(WaitUntil([&] { return phone->Evaluate("pingId").toInt() >= 7; }, 20000));
+        EXPECT_TRUE(Eventually([&] { return phone->Evaluate("pingId").toInt() >= 7; }, 20000));
         return phone;
     }
 
@@ -87,19 +87,19 @@ TEST_F(BuzzBrowserTest, TheRoomAndTheConsoleSeeWhoBuzzedFirst) {
     const quint16 port = m_buzzers.Service().Port();
     auto first = JoinedPhone(port, 0);
     auto second = JoinedPhone(port, 1);
-    ASSERT_TRUE(WaitUntil([&] { return JoinedTo(0) == 1 && JoinedTo(1) == 1; }));
+    ASSERT_TRUE(Eventually([&] { return JoinedTo(0) == 1 && JoinedTo(1) == 1; }));
     EXPECT_EQ(State(*first), "closed");
     OpenClue();
-    ASSERT_TRUE(WaitUntil([&] { return State(*first) == "open" && State(*second) == "open"; }));
+    ASSERT_TRUE(Eventually([&] { return State(*first) == "open" && State(*second) == "open"; }));
     ASSERT_TRUE(second->Tap("buzz"));
-    ASSERT_TRUE(WaitUntil([&] { return Winner() && Winner()->isVisible(); }));
+    ASSERT_TRUE(Eventually([&] { return Winner() && Winner()->isVisible(); }));
     EXPECT_EQ(Winner()->text().toStdString(), "Team 2");
     EXPECT_TRUE(RoomShowsColorOf(1));
     EXPECT_EQ(m_cues.Count(SoundCue::Buzz), 1);
-    ASSERT_TRUE(WaitUntil([&] { return State(*second) == "won" && State(*first) == "locked"; }));
+    ASSERT_TRUE(Eventually([&] { return State(*second) == "won" && State(*first) == "locked"; }));
     // The late press is listed too, with its gap.
     ASSERT_TRUE(first->Tap("buzz"));
-    ASSERT_TRUE(WaitUntil([&] { return ConsolePresses().contains("Team 1 +"); }))
+    ASSERT_TRUE(Eventually([&] { return ConsolePresses().contains("Team 1 +"); }))
         << ConsolePresses().toStdString();
     EXPECT_TRUE(ConsolePresses().startsWith("Team 2 first, Team 1 +"))
         << ConsolePresses().toStdString();
@@ -111,25 +111,25 @@ TEST_F(BuzzBrowserTest, APhoneKeepsItsTeamThroughALostNetworkAndAReload) {
     DelayProxy proxy(m_buzzers.Service().Port(), 0);
     ASSERT_TRUE(proxy.listen(QHostAddress::LocalHost, 0));
     auto phone = JoinedPhone(proxy.serverPort(), 2);
-    ASSERT_TRUE(WaitUntil([&] { return JoinedTo(2) == 1; }));
+    ASSERT_TRUE(Eventually([&] { return JoinedTo(2) == 1; }));
     proxy.CutAll();
-    ASSERT_TRUE(WaitUntil([&] { return JoinedTo(2) == 0; }));
+    ASSERT_TRUE(Eventually([&] { return JoinedTo(2) == 0; }));
     // Back by itself, for its team, with no one touching it.
     QElapsedTimer away;
     away.start();
-    ASSERT_TRUE(WaitUntil([&] { return JoinedTo(2) == 1; }));
+    ASSERT_TRUE(Eventually([&] { return JoinedTo(2) == 1; }));
     std::printf("reconnected %lld ms after the network came back\n",
                 static_cast<long long>(away.elapsed()));
     ASSERT_TRUE(phone->Reload());
-    ASSERT_TRUE(WaitUntil([&] { return JoinedTo(2) == 1; }));
+    ASSERT_TRUE(Eventually([&] { return JoinedTo(2) == 1; }));
     EXPECT_EQ(phone->Evaluate("getComputedStyle(document.getElementById('teams')).display")
                   .toString()
                   .toStdString(),
               "none");
     OpenClue();
-    ASSERT_TRUE(WaitUntil([&] { return State(*phone) == "open"; }));
+    ASSERT_TRUE(Eventually([&] { return State(*phone) == "open"; }));
     ASSERT_TRUE(phone->Tap("buzz"));
-    ASSERT_TRUE(WaitUntil([&] { return Winner() && Winner()->isVisible(); }));
+    ASSERT_TRUE(Eventually([&] { return Winner() && Winner()->isVisible(); }));
     EXPECT_EQ(Winner()->text().toStdString(), "Team 3");
 }
 
@@ -138,7 +138,7 @@ TEST_F(BuzzBrowserTest, APressMadeFirstWinsThroughASlowerNetwork) {
     ASSERT_TRUE(proxy.listen(QHostAddress::LocalHost, 0));
     auto slow = JoinedPhone(proxy.serverPort(), 2);
     auto quick = JoinedPhone(m_buzzers.Service().Port(), 3);
-    ASSERT_TRUE(WaitUntil([&] { return JoinedTo(2) == 1 && JoinedTo(3) == 1; }));
+    ASSERT_TRUE(Eventually([&] { return JoinedTo(2) == 1 && JoinedTo(3) == 1; }));
     // Its clock sees the round trip the proxy makes.
     EXPECT_GE(slow->Evaluate("bestRoundTrip").toDouble(), 2 * PROXY_HOLD_MS);
     // The pages stamp their presses on the machine's one clock too: a busy
@@ -148,20 +148,20 @@ TEST_F(BuzzBrowserTest, APressMadeFirstWinsThroughASlowerNetwork) {
     for (int attempt = 0; attempt < ATTEMPTS && gapMs <= 0; ++attempt) {
         m_clue.Close();
         OpenClue();
-        ASSERT_TRUE(WaitUntil([&] { return State(*slow) == "open" && State(*quick) == "open"; }));
+        ASSERT_TRUE(Eventually([&] { return State(*slow) == "open" && State(*quick) == "open"; }));
         QElapsedTimer headStart;
         ASSERT_TRUE(slow->PressNoWait("buzz"));
         headStart.start();
         while (headStart.elapsed() < HEAD_START_MS) {
         }
         ASSERT_TRUE(quick->PressNoWait("buzz"));
-        ASSERT_TRUE(WaitUntil([&] { return Winner() && Winner()->isVisible(); }));
+        ASSERT_TRUE(Eventually([&] { return Winner() && Winner()->isVisible(); }));
         gapMs = quick->Evaluate("pressedAt").toDouble() - slow->Evaluate("pressedAt").toDouble();
         std::printf("attempt %d: the slow phone pressed %.1f ms first\n", attempt + 1, gapMs);
     }
     ASSERT_GT(gapMs, 0) << "the slow phone never pressed first";
     EXPECT_EQ(Winner()->text().toStdString(), "Team 3") << ConsolePresses().toStdString();
-    ASSERT_TRUE(WaitUntil([&] { return ConsolePresses().contains("Team 4 +"); }));
+    ASSERT_TRUE(Eventually([&] { return ConsolePresses().contains("Team 4 +"); }));
     EXPECT_TRUE(ConsolePresses().startsWith("Team 3 first, Team 4 +"))
         << ConsolePresses().toStdString();
 }

@@ -2,7 +2,7 @@
 // without /dev/uinput can plug in: each is seen, its presses come stamped
 // with the game's clock, and one pulled out and plugged back keeps its number.
 #include "BuzzControllers.h"
-#include "BuzzWait.h"
+#include "Eventually.h"
 #include "WallClock.h"
 
 #include <QSignalSpy>
@@ -17,7 +17,7 @@ protected:
     void SetUp() override {
         QSignalSpy ready(&m_controllers, &BuzzControllers::Ready);
         ASSERT_TRUE(m_controllers.Start());
-        ASSERT_TRUE(WaitUntil([&] { return ready.size() == 1; }));
+        ASSERT_TRUE(Eventually([&] { return ready.size() == 1; }));
     }
 
     // Plugs in a controller; its joystick, held open to press its buttons.
@@ -57,10 +57,10 @@ TEST_F(BuzzControllersTest, StampsEachPressWithTheGameClock) {
     QSignalSpy added(&m_controllers, &BuzzControllers::ControllerAdded);
     QSignalSpy pressed(&m_controllers, &BuzzControllers::Pressed);
     SDL_Joystick* joystick = Plug();
-    ASSERT_TRUE(WaitUntil([&] { return added.size() == 1; }));
+    ASSERT_TRUE(Eventually([&] { return added.size() == 1; }));
     const qint64 before = WallClock::MicrosecondsSinceStart();
     Hold(joystick, SDL_CONTROLLER_BUTTON_A);
-    ASSERT_TRUE(WaitUntil([&] { return pressed.size() == 1; }));
+    ASSERT_TRUE(Eventually([&] { return pressed.size() == 1; }));
     const qint64 after = WallClock::MicrosecondsSinceStart();
     EXPECT_EQ(pressed[0][0].toUInt(), added[0][0].toUInt());
     // SDL's stamps count whole milliseconds.
@@ -69,7 +69,7 @@ TEST_F(BuzzControllersTest, StampsEachPressWithTheGameClock) {
     // A release is no press; another button is.
     Release(joystick, SDL_CONTROLLER_BUTTON_A);
     Hold(joystick, SDL_CONTROLLER_BUTTON_B);
-    ASSERT_TRUE(WaitUntil([&] { return pressed.size() == 2; }));
+    ASSERT_TRUE(Eventually([&] { return pressed.size() == 2; }));
     EXPECT_EQ(pressed[1][0].toUInt(), added[0][0].toUInt());
     Unplug(joystick);
 }
@@ -80,22 +80,22 @@ TEST_F(BuzzControllersTest, AControllerPluggedBackInKeepsItsNumber) {
     QSignalSpy pressed(&m_controllers, &BuzzControllers::Pressed);
     SDL_Joystick* first = Plug();
     SDL_Joystick* second = Plug();
-    ASSERT_TRUE(WaitUntil([&] { return added.size() == 2; }));
+    ASSERT_TRUE(Eventually([&] { return added.size() == 2; }));
     const quint32 firstNumber = added[0][0].toUInt();
     const quint32 secondNumber = added[1][0].toUInt();
     EXPECT_NE(firstNumber, secondNumber);
     Unplug(second);
-    ASSERT_TRUE(WaitUntil([&] { return removed.size() == 1; }));
+    ASSERT_TRUE(Eventually([&] { return removed.size() == 1; }));
     EXPECT_EQ(removed[0][0].toUInt(), secondNumber);
     second = Plug();
-    ASSERT_TRUE(WaitUntil([&] { return added.size() == 3; }));
+    ASSERT_TRUE(Eventually([&] { return added.size() == 3; }));
     EXPECT_EQ(added[2][0].toUInt(), secondNumber);
     Hold(second, SDL_CONTROLLER_BUTTON_X);
-    ASSERT_TRUE(WaitUntil([&] { return pressed.size() == 1; }));
+    ASSERT_TRUE(Eventually([&] { return pressed.size() == 1; }));
     EXPECT_EQ(pressed[0][0].toUInt(), secondNumber);
     Unplug(first);
     Unplug(second);
-    ASSERT_TRUE(WaitUntil([&] { return removed.size() == 3; }));
+    ASSERT_TRUE(Eventually([&] { return removed.size() == 3; }));
 }
 
 } // namespace

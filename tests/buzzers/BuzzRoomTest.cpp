@@ -5,9 +5,9 @@
 #include "BuzzRoom.h"
 #include "BoardDlg.h"
 #include "BuzzClueScreen.h"
-#include "BuzzWait.h"
 #include "ClueDlg.h"
 #include "ColorEdit.h"
+#include "Eventually.h"
 #include "HostConsole.h"
 #include "JoinDlg.h"
 #include "RoomEvents.h"
@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QTest>
 #include <QTimer>
 #include <QWebSocket>
 
@@ -42,11 +43,12 @@ struct Phone {
                          [this](const QString& text) { heard << text; });
         socket->open(
             QUrl(QString("ws://127.0.0.1:%1/%2/channel").arg(service.Port()).arg(service.Token())));
-        if (!WaitUntil([&] { return socket->state() == QAbstractSocket::ConnectedState; }))
+        if (!Eventually([&] { return socket->state() == QAbstractSocket::ConnectedState; }))
             return false;
         socket->sendTextMessage(QString("join %1").arg(team + 1));
         socket->sendTextMessage("rtt 2000");
-        return WaitUntil([&] { return heard.contains(QString("team %1").arg(team + 1)); });
+        return static_cast<bool>(
+            Eventually([&] { return heard.contains(QString("team %1").arg(team + 1)); }));
     }
     void Buzz() {
         socket->sendTextMessage(QString("buzz %1").arg(WallClock::MicrosecondsSinceStart()));
@@ -64,12 +66,12 @@ protected:
         ASSERT_TRUE(m_buzzers.Start(0, &problem)) << problem.toStdString();
         ASSERT_TRUE(m_phones[0].Join(m_buzzers.Service(), 0));
         ASSERT_TRUE(m_phones[1].Join(m_buzzers.Service(), 1));
-        ASSERT_TRUE(WaitUntil([&] { return m_buzzers.Members().size() == 2; }));
+        ASSERT_TRUE(Eventually([&] { return m_buzzers.Members().size() == 2; }));
     }
 
     void OpenClue() {
         m_clue.Open();
-        ASSERT_TRUE(WaitUntil([&] { return m_phones[0].State() == "open"; }));
+        ASSERT_TRUE(Eventually([&] { return m_phones[0].State() == "open"; }));
     }
 
     QLabel* Winner() const { return m_clue.Winner(); }
@@ -87,7 +89,7 @@ protected:
 TEST_F(BuzzRoomTest, APressWithNoClueOpenDoesNothing) {
     m_phones[0].Buzz();
     m_phones[0].socket->sendTextMessage("ping 1");
-    ASSERT_TRUE(WaitUntil([&] { return !m_phones[0].heard.filter("pong 1 ").isEmpty(); }));
+    ASSERT_TRUE(Eventually([&] { return !m_phones[0].heard.filter("pong 1 ").isEmpty(); }));
     QApplication::processEvents();
     EXPECT_TRUE(m_buzzers.PressOrder().isEmpty());
     EXPECT_EQ(m_cues.Count(SoundCue::Buzz), 0);
@@ -96,28 +98,28 @@ TEST_F(BuzzRoomTest, APressWithNoClueOpenDoesNothing) {
 TEST_F(BuzzRoomTest, APenaltyOpensBuzzingForTheOthersAndAnAwardClosesIt) {
     OpenClue();
     m_phones[0].Buzz();
-    ASSERT_TRUE(WaitUntil([&] { return WinnerShows("Team 1"); }));
-    ASSERT_TRUE(WaitUntil([&] { return States("won", "locked"); }));
+    ASSERT_TRUE(Eventually([&] { return WinnerShows("Team 1"); }));
+    ASSERT_TRUE(Eventually([&] { return States("won", "locked"); }));
     EXPECT_EQ(m_cues.Count(SoundCue::Buzz), 1);
     // The name stands in the band above the clue, clear of the clue itself.
     EXPECT_FALSE(Winner()->geometry().intersects(m_clue.Dialog()->m_editClue->geometry()));
     EXPECT_FALSE(Winner()->geometry().intersects(m_clue.Dialog()->m_editCountdown->geometry()));
 
     ReleaseKey(m_clue.Dialog(), Qt::Key_Q);
-    ASSERT_TRUE(WaitUntil([&] { return States("out", "open"); }));
+    ASSERT_TRUE(Eventually([&] { return States("out", "open"); }));
     EXPECT_FALSE(Winner()->isVisible());
     m_phones[0].Buzz();
     m_phones[1].Buzz();
-    ASSERT_TRUE(WaitUntil([&] { return WinnerShows("Team 2"); }));
-    ASSERT_TRUE(WaitUntil([&] { return States("out", "won"); }));
+    ASSERT_TRUE(Eventually([&] { return WinnerShows("Team 2"); }));
+    ASSERT_TRUE(Eventually([&] { return States("out", "won"); }));
     // The first round stays listed above the second.
     EXPECT_EQ(m_buzzers.PressOrder(), "Team 1 first\nTeam 2 first");
 
     ReleaseKey(m_clue.Dialog(), Qt::Key_2);
-    ASSERT_TRUE(WaitUntil([&] { return States("closed", "closed"); }));
+    ASSERT_TRUE(Eventually([&] { return States("closed", "closed"); }));
     m_phones[0].Buzz();
     m_phones[0].socket->sendTextMessage("ping 2");
-    ASSERT_TRUE(WaitUntil([&] { return !m_phones[0].heard.filter("pong 2 ").isEmpty(); }));
+    ASSERT_TRUE(Eventually([&] { return !m_phones[0].heard.filter("pong 2 ").isEmpty(); }));
     QApplication::processEvents();
     EXPECT_EQ(m_cues.Count(SoundCue::Buzz), 2);
 }
@@ -127,11 +129,11 @@ TEST_F(BuzzRoomTest, FiveDuringTheWaitClosesBuzzingWithNoWinner) {
     m_phones[1].socket->sendTextMessage("join 2");
     OpenClue();
     m_phones[0].Buzz();
-    ASSERT_TRUE(WaitUntil([&] { return !m_buzzers.PressOrder().isEmpty(); }));
+    ASSERT_TRUE(Eventually([&] { return !m_buzzers.PressOrder().isEmpty(); }));
     ReleaseKey(m_clue.Dialog(), Qt::Key_5);
-    ASSERT_TRUE(WaitUntil([&] { return States("closed", "closed"); }));
+    ASSERT_TRUE(Eventually([&] { return States("closed", "closed"); }));
     // Past the longest wait, still nobody.
-    WaitUntil([] { return false; }, 2 * BuzzRules::MAX_WAIT_US / 1000);
+    QTest::qWait(2 * BuzzRules::MAX_WAIT_US / 1000);
     EXPECT_FALSE(Winner()->isVisible());
     EXPECT_EQ(m_cues.Count(SoundCue::Buzz), 0);
 }
@@ -149,15 +151,15 @@ TEST_F(BuzzRoomTest, JBringsTheJoinScreenWhereControllersChooseTheirTeam) {
         SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
     ASSERT_GE(index, 0) << SDL_GetError();
     SDL_Joystick* joystick = SDL_JoystickOpen(index);
-    ASSERT_TRUE(WaitUntil([&] { return m_buzzers.Members().size() == 3; }));
+    ASSERT_TRUE(Eventually([&] { return m_buzzers.Members().size() == 3; }));
     bool bJoinSeen = false;
     QString secondTeam;
     QTimer::singleShot(0, [&] {
         CJoinDlg* join = nullptr;
-        bJoinSeen = WaitUntil([&] {
+        bJoinSeen = static_cast<bool>(Eventually([&] {
             join = qobject_cast<CJoinDlg*>(QApplication::activeModalWidget());
             return join != nullptr;
-        });
+        }));
         if (!bJoinSeen)
             return;
         EXPECT_TRUE(join->m_labelAddress->text().startsWith(m_buzzers.Url()));
@@ -165,10 +167,10 @@ TEST_F(BuzzRoomTest, JBringsTheJoinScreenWhereControllersChooseTheirTeam) {
         EXPECT_TRUE(join->m_labelMembers[0]->text().contains("Phone"));
         EXPECT_TRUE(join->m_labelWaiting->text().startsWith("Press a button to choose a team: "));
         SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_A, 1);
-        EXPECT_TRUE(WaitUntil([&] { return join->m_labelMembers[0]->text().count('\n') == 1; }));
+        EXPECT_TRUE(Eventually([&] { return join->m_labelMembers[0]->text().count('\n') == 1; }));
         EXPECT_TRUE(join->m_labelWaiting->text().isEmpty());
         SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_B, 1);
-        EXPECT_TRUE(WaitUntil([&] { return join->m_labelMembers[1]->text().count('\n') == 1; }));
+        EXPECT_TRUE(Eventually([&] { return join->m_labelMembers[1]->text().count('\n') == 1; }));
         secondTeam = join->m_labelMembers[1]->text();
         ScreenTest::TypeKey(join, Qt::Key_Return);
     });
@@ -179,7 +181,7 @@ TEST_F(BuzzRoomTest, JBringsTheJoinScreenWhereControllersChooseTheirTeam) {
     // On the board the controller buzzes for its team.
     OpenClue();
     SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_X, 1);
-    EXPECT_TRUE(WaitUntil([&] { return WinnerShows("Team 2"); })) << secondTeam.toStdString();
+    EXPECT_TRUE(Eventually([&] { return WinnerShows("Team 2"); })) << secondTeam.toStdString();
     SDL_JoystickClose(joystick);
     SDL_JoystickDetachVirtual(index);
 }

@@ -6,7 +6,7 @@
 #include "BuzzGate.h"
 #include "BuzzService.h"
 #include "BuzzToken.h"
-#include "BuzzWait.h"
+#include "Eventually.h"
 #include "WallClock.h"
 
 #include <QRandomGenerator>
@@ -48,7 +48,7 @@ protected:
         auto socket = Connect();
         socket->write(request);
         QByteArray answer;
-        EXPECT_TRUE(WaitUntil([&] {
+        EXPECT_TRUE(Eventually([&] {
             answer += socket->readAll();
             return socket->state() == QAbstractSocket::UnconnectedState;
         })) << request.left(80).toStdString();
@@ -79,7 +79,7 @@ protected:
     std::unique_ptr<Phone> OpenedPhone() {
         auto phone = OpenPhone(Origin());
         EXPECT_TRUE(
-            WaitUntil([&] { return phone->socket->state() == QAbstractSocket::ConnectedState; }));
+            Eventually([&] { return phone->socket->state() == QAbstractSocket::ConnectedState; }));
         return phone;
     }
 
@@ -141,7 +141,7 @@ TEST_F(BuzzServerTest, AnswersEverythingElseWithABareNotFound) {
 
 TEST_F(BuzzServerTest, RefusesAChannelFromAnotherOrigin) {
     auto phone = OpenPhone("http://quiz.example");
-    ASSERT_TRUE(WaitUntil([&] { return IsClosed(*phone); }));
+    ASSERT_TRUE(Eventually([&] { return IsClosed(*phone); }));
     EXPECT_TRUE(phone->heard.isEmpty());
 }
 
@@ -152,14 +152,14 @@ TEST_F(BuzzServerTest, RefusesEndlessJunkWithoutAnEndOfHead) {
         c = static_cast<char>(QRandomGenerator::global()->bounded(256));
     junk.replace("\r\n\r\n", "....");
     socket->write(junk);
-    ASSERT_TRUE(WaitUntil([&] { return socket->state() == QAbstractSocket::UnconnectedState; }));
+    ASSERT_TRUE(Eventually([&] { return socket->state() == QAbstractSocket::UnconnectedState; }));
 }
 
 TEST_F(BuzzServerTest, AnswersAPingWithTheGameClock) {
     auto phone = OpenedPhone();
     const qint64 before = WallClock::MicrosecondsSinceStart();
     phone->socket->sendTextMessage("ping 42");
-    ASSERT_TRUE(WaitUntil([&] { return !phone->heard.filter("pong").isEmpty(); }));
+    ASSERT_TRUE(Eventually([&] { return !phone->heard.filter("pong").isEmpty(); }));
     const qint64 after = WallClock::MicrosecondsSinceStart();
     const QStringList pong = phone->heard.filter("pong").first().split(' ');
     ASSERT_EQ(pong.size(), 3);
@@ -176,14 +176,14 @@ TEST_F(BuzzServerTest, HandsOnJoinsPressesAndLeaves) {
     // A press before choosing a team buzzes for nobody.
     phone->socket->sendTextMessage("buzz 5");
     phone->socket->sendTextMessage("join 3");
-    ASSERT_TRUE(WaitUntil([&] { return joined.size() == 1; }));
+    ASSERT_TRUE(Eventually([&] { return joined.size() == 1; }));
     EXPECT_EQ(joined[0][1].toInt(), 2);
     phone->socket->sendTextMessage("rtt 80000");
-    ASSERT_TRUE(WaitUntil([&] { return joined.size() == 2; }));
+    ASSERT_TRUE(Eventually([&] { return joined.size() == 2; }));
     EXPECT_EQ(joined[1][2].toLongLong(), 80000);
     const qint64 before = WallClock::MicrosecondsSinceStart();
     phone->socket->sendTextMessage(QString("buzz %1").arg(before - 20000));
-    ASSERT_TRUE(WaitUntil([&] { return pressed.size() == 1; }));
+    ASSERT_TRUE(Eventually([&] { return pressed.size() == 1; }));
     EXPECT_EQ(pressed[0][0].toInt(), 2);
     EXPECT_EQ(pressed[0][1].toUInt(), joined[0][0].toUInt());
     EXPECT_EQ(pressed[0][2].toLongLong(), before - 20000);
@@ -192,11 +192,11 @@ TEST_F(BuzzServerTest, HandsOnJoinsPressesAndLeaves) {
     // taken as the earliest or the latest the phone could have pressed.
     phone->socket->sendTextMessage("buzz 0");
     phone->socket->sendTextMessage(QString("buzz %1").arg(before + 10'000'000));
-    ASSERT_TRUE(WaitUntil([&] { return pressed.size() == 3; }));
+    ASSERT_TRUE(Eventually([&] { return pressed.size() == 3; }));
     EXPECT_EQ(pressed[1][2].toLongLong(), std::max<qint64>(0, pressed[1][3].toLongLong() - 80000));
     EXPECT_EQ(pressed[2][2].toLongLong(), pressed[2][3].toLongLong());
     phone->socket->close();
-    ASSERT_TRUE(WaitUntil([&] { return left.size() == 1; }));
+    ASSERT_TRUE(Eventually([&] { return left.size() == 1; }));
     EXPECT_EQ(left[0][0].toUInt(), joined[0][0].toUInt());
 }
 
@@ -205,10 +205,10 @@ TEST_F(BuzzServerTest, TellsEachPhoneWhatItsTeamsButtonDoes) {
     auto second = OpenedPhone();
     first->socket->sendTextMessage("join 1");
     second->socket->sendTextMessage("join 2");
-    ASSERT_TRUE(WaitUntil(
+    ASSERT_TRUE(Eventually(
         [&] { return first->heard.contains("team 1") && second->heard.contains("team 2"); }));
     m_service.ShowTeamStates({"won", "locked", "locked", "locked"});
-    ASSERT_TRUE(WaitUntil([&] {
+    ASSERT_TRUE(Eventually([&] {
         return first->heard.contains("state won") && second->heard.contains("state locked");
     }));
     EXPECT_FALSE(first->heard.contains("state locked"));
@@ -226,10 +226,10 @@ TEST_F(BuzzServerTest, ClosesAPhoneThatSendsMoreThanTwentyMessagesASecond) {
         for (int i = 0; i < c.messages; ++i)
             phone->socket->sendTextMessage("ping " + QString::number(i));
         if (c.bClosed) {
-            EXPECT_TRUE(WaitUntil([&] { return IsClosed(*phone); }));
+            EXPECT_TRUE(Eventually([&] { return IsClosed(*phone); }));
             continue;
         }
-        EXPECT_TRUE(WaitUntil([&] { return phone->heard.filter("pong").size() == c.messages; }));
+        EXPECT_TRUE(Eventually([&] { return phone->heard.filter("pong").size() == c.messages; }));
         EXPECT_FALSE(IsClosed(*phone));
     }
 }
@@ -247,7 +247,7 @@ TEST_F(BuzzServerTest, ClosesAPhoneThatSendsWhatIsNotAMessage) {
         SCOPED_TRACE(name);
         auto phone = OpenedPhone();
         send(*phone->socket);
-        EXPECT_TRUE(WaitUntil([&] { return IsClosed(*phone); }));
+        EXPECT_TRUE(Eventually([&] { return IsClosed(*phone); }));
     }
 }
 
@@ -259,13 +259,13 @@ TEST_F(BuzzServerTest, DropsAConnectionThatDoesNotFinishItsHandshake) {
     const auto closed = [](const std::unique_ptr<QTcpSocket>& s) {
         return s->state() == QAbstractSocket::UnconnectedState;
     };
-    ASSERT_TRUE(WaitUntil([&] { return closed(silent) && closed(partial); },
-                          BuzzGate::HANDSHAKE_MS + 5000));
+    ASSERT_TRUE(Eventually([&] { return closed(silent) && closed(partial); },
+                           BuzzGate::HANDSHAKE_MS + 5000));
     // The channel that did finish stays, and still answers.
     EXPECT_FALSE(IsClosed(*phone));
     phone->socket->sendTextMessage("ping 1");
-    EXPECT_TRUE(WaitUntil([&] { return !phone->heard.filter("pong 1 ").isEmpty(); }));
-    EXPECT_TRUE(WaitUntil([&] { return m_service.OpenConnections() == 1; }));
+    EXPECT_TRUE(Eventually([&] { return !phone->heard.filter("pong 1 ").isEmpty(); }));
+    EXPECT_TRUE(Eventually([&] { return m_service.OpenConnections() == 1; }));
 }
 
 TEST_F(BuzzServerTest, TakesNoMoreThanSixtyFourConnections) {
@@ -278,13 +278,13 @@ TEST_F(BuzzServerTest, TakesNoMoreThanSixtyFourConnections) {
     }));
     EXPECT_EQ(m_service.OpenConnections(), BuzzGate::MAX_CONNECTIONS);
     auto refused = Connect();
-    ASSERT_TRUE(WaitUntil([&] { return refused->state() == QAbstractSocket::UnconnectedState; }));
+    ASSERT_TRUE(Eventually([&] { return refused->state() == QAbstractSocket::UnconnectedState; }));
     for (const auto& phone : phones)
         EXPECT_FALSE(IsClosed(*phone));
     // One leaves, and the next comes in.
     phones.front()->socket->close();
     ASSERT_TRUE(
-        WaitUntil([&] { return m_service.OpenConnections() == BuzzGate::MAX_CONNECTIONS - 1; }));
+        Eventually([&] { return m_service.OpenConnections() == BuzzGate::MAX_CONNECTIONS - 1; }));
     auto next = OpenedPhone();
     EXPECT_FALSE(IsClosed(*next));
 }

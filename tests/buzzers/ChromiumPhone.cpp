@@ -1,6 +1,6 @@
 #include "ChromiumPhone.h"
 
-#include "BuzzWait.h"
+#include "Eventually.h"
 
 #include <QFileInfo>
 #include <QJsonArray>
@@ -46,8 +46,8 @@ bool ChromiumPhone::Open(const QUrl& url, QString* problem) {
         *problem = "the page did not open";
         return false;
     }
-    if (!WaitUntil([&] { return Evaluate("document.readyState").toString() == "complete"; },
-                   START_MS)) {
+    if (!Eventually([&] { return Evaluate("document.readyState").toString() == "complete"; },
+                    START_MS)) {
         *problem = "the page did not load";
         return false;
     }
@@ -74,7 +74,7 @@ bool ChromiumPhone::StartBrowser(QString* problem) {
     QString said;
     QUrl devtools;
     const QRegularExpression listening("DevTools listening on (ws://\\S+)");
-    const bool bListening = WaitUntil(
+    const bool bListening = static_cast<bool>(Eventually(
         [&] {
             said += QString::fromLocal8Bit(m_browser.readAllStandardError());
             const auto match = listening.match(said);
@@ -82,7 +82,7 @@ bool ChromiumPhone::StartBrowser(QString* problem) {
                 devtools = QUrl(match.captured(1));
             return devtools.isValid() || m_browser.state() == QProcess::NotRunning;
         },
-        START_MS);
+        START_MS));
     if (!bListening || !devtools.isValid()) {
         *problem = "Chromium did not start: " + said.left(500);
         return false;
@@ -94,7 +94,8 @@ bool ChromiumPhone::StartBrowser(QString* problem) {
     });
     m_socket.setMaxAllowedIncomingMessageSize(64 << 20);
     m_socket.open(devtools);
-    if (!WaitUntil([&] { return m_socket.state() == QAbstractSocket::ConnectedState; }, START_MS)) {
+    if (!Eventually([&] { return m_socket.state() == QAbstractSocket::ConnectedState; },
+                    START_MS)) {
         *problem = "no connection to Chromium's DevTools";
         return false;
     }
@@ -136,7 +137,7 @@ int ChromiumPhone::Send(const QString& method, const QJsonObject& params, bool b
 
 QJsonObject ChromiumPhone::Call(const QString& method, const QJsonObject& params, bool bSession) {
     const int id = Send(method, params, bSession);
-    if (!WaitUntil([&] { return m_replies.count(id) > 0; }, CALL_MS))
+    if (!Eventually([&] { return m_replies.count(id) > 0; }, CALL_MS))
         return {};
     QJsonObject reply = m_replies[id];
     m_replies.erase(id);
@@ -179,11 +180,11 @@ bool ChromiumPhone::Reload() {
     if (!Call("Page.reload").contains("result"))
         return false;
     // The old document may still answer before the new one is loaded.
-    return WaitUntil([&] {
+    return static_cast<bool>(Eventually([&] {
         return Evaluate("typeof socket !== 'undefined' && socket !== null && "
                         "socket.readyState === WebSocket.OPEN && document.readyState")
                    .toString() == "complete";
-    });
+    }));
 }
 
 bool ChromiumPhone::PressNoWait(const QString& elementId) {

@@ -5,15 +5,11 @@
 // band in its colour, the phones show who won and who is locked, the host's
 // console lists both presses in order (its text copied out through X's
 // primary selection), and Escape ends the game with status 0.
-#include "BuzzWait.h"
 #include "ChromiumPhone.h"
-#include "GameScreens.h"
-#include "TwoXScreens.h"
+#include "Eventually.h"
+#include "TwoXScreensGameTest.h"
 
-#include <QDir>
-#include <QFile>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -23,68 +19,38 @@
 
 namespace {
 
-constexpr int LAPTOP = 0;
-constexpr int PROJECTOR = 1;
-const QSize LAPTOP_SIZE(1024, 768);
-const QSize PROJECTOR_SIZE(1280, 1024);
-const QString GAME_CLASS = QStringLiteral("quizmora");
 // Team 1's and Team 3's colours, as on the page's buttons.
 const QColor TEAM_1(0xd6, 0x28, 0x28);
 const QColor TEAM_3(0xe6, 0x9f, 0x00);
 
-class BuzzersBrowserEndToEnd : public testing::Test {
+class BuzzersBrowserEndToEnd : public CTwoXScreensGameTest {
 protected:
-    static void SetUpTestSuite() {
-        if (CTwoXScreens::Unavailable().isEmpty())
-            s_screens = std::make_unique<CTwoXScreens>(LAPTOP_SIZE, PROJECTOR_SIZE);
-    }
-    static void TearDownTestSuite() { s_screens.reset(); }
-
     void SetUp() override {
-        if (const QString missing = CTwoXScreens::Unavailable(); !missing.isEmpty())
-            GTEST_SKIP() << qPrintable(missing);
         if (ChromiumPhone::Browser().isEmpty())
             GTEST_SKIP() << "Chromium is not installed (apt-get install chromium)";
-        ASSERT_TRUE(s_screens->IsUp()) << qPrintable(s_screens->Problem());
-        ASSERT_TRUE(m_start.isValid() && m_home.isValid() && m_runtime.isValid());
-        ASSERT_TRUE(QFile::link(QStringLiteral(QUIZMORA_SOURCE_DIR "/Sounds"),
-                                m_start.filePath(QStringLiteral("Sounds"))));
+        CTwoXScreensGameTest::SetUp();
     }
 
     void TearDown() override {
         m_phones[0].reset();
         m_phones[1].reset();
-        if (m_game.state() != QProcess::NotRunning) {
-            m_game.kill();
-            m_game.waitForFinished(5000);
-        }
+        CTwoXScreensGameTest::TearDown();
     }
 
     void StartGame() {
-        QProcessEnvironment environment = s_screens->Environment();
-        environment.insert(QStringLiteral("HOME"), m_home.path());
-        environment.remove(QStringLiteral("XDG_STATE_HOME"));
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
-        environment.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
-        environment.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
-        m_game.setProcessEnvironment(environment);
-        m_game.setWorkingDirectory(m_start.path());
-        m_game.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_game.start(QStringLiteral(QUIZMORA_BINARY),
-                     {"--buzzers", "--buzzer-port", "0", "--host-view", "--screen", "2",
-                      QStringLiteral(QUIZMORA_SOURCE_DIR "/questions/capitals.qzm")});
-        ASSERT_TRUE(m_game.waitForStarted(10000));
+        CTwoXScreensGameTest::StartGame(
+            {"--buzzers", "--buzzer-port", "0", "--host-view", "--screen", "2"});
     }
 
     // The page's address, from the line the game prints, on loopback.
     QUrl PageAddress() {
         QString line;
-        const bool bLine = WaitUntil(
+        const bool bLine = static_cast<bool>(Eventually(
             [&] {
-                line += QString::fromUtf8(m_game.readAllStandardOutput());
-                return line.contains('\n') || m_game.state() == QProcess::NotRunning;
+                line += QString::fromUtf8(m_game->readAllStandardOutput());
+                return line.contains('\n') || m_game->state() == QProcess::NotRunning;
             },
-            15000);
+            15000));
         EXPECT_TRUE(bLine && line.contains('\n')) << "no address line: " << line.toStdString();
         const QRegularExpression form("^buzzers: http://[^/]+:([0-9]+)/([0-9a-f]{32})\n");
         const QRegularExpressionMatch address = form.match(line);
@@ -101,7 +67,7 @@ protected:
         QString problem;
         EXPECT_TRUE(phone->Open(page, &problem)) << problem.toStdString();
         EXPECT_TRUE(phone->Tap(QStringLiteral("team%1").arg(team)));
-        EXPECT_TRUE(WaitUntil([&] { return phone->Evaluate("pingId").toInt() >= 7; }, 20000))
+        EXPECT_TRUE(Eventually([&] { return phone->Evaluate("pingId").toInt() >= 7; }, 20000))
             << "team " << team << "'s page did not set its clock";
         return phone;
     }
@@ -110,25 +76,9 @@ protected:
         return phone.Evaluate("document.getElementById('buzz').className").toString();
     }
 
-    static GameScreens Room() { return {PROJECTOR_SIZE.width(), PROJECTOR_SIZE.height()}; }
-    bool WaitForRoom(const std::function<bool(const GameScreens&, const QImage&)>& test,
-                     int timeoutMs = 10000) {
-        return s_screens->WaitForScreen(
-            PROJECTOR, [&](const QImage& image) { return test(Room(), image); }, timeoutMs,
-            &m_lastRoom);
-    }
-
     // The team's name band above the clue, in its colour.
     static bool ShowsBandOf(const QImage& image, const QColor& colour) {
         return CountColour(image, QRect(0, 0, image.width(), 100), colour) > image.width() * 50;
-    }
-
-    // The host clicks the ground of the room's screen that is up.
-    void FocusRoom() {
-        ASSERT_TRUE(s_screens->Click(PROJECTOR, 5, PROJECTOR_SIZE.height() - 5));
-        ASSERT_TRUE(WaitUntil([&] {
-            return s_screens->WindowsOn(PROJECTOR, GAME_CLASS).contains(s_screens->FocusedWindow());
-        })) << "the click did not give the keyboard to the room";
     }
 
     // The text of the console's last line beside the buzzers' code, as the
@@ -192,24 +142,7 @@ protected:
         return {lineLeft + 2, (lineTop + lineBottom) / 2};
     }
 
-    void SaveScreens(const QString& name) const {
-        const QString folder = qEnvironmentVariable("E2E_SCREENSHOTS");
-        if (folder.isEmpty())
-            return;
-        QDir().mkpath(folder);
-        m_lastRoom.save(folder + QStringLiteral("/%1-room.png").arg(name));
-        m_lastLaptop.save(folder + QStringLiteral("/%1-laptop.png").arg(name));
-    }
-
-    static inline std::unique_ptr<CTwoXScreens> s_screens;
-
-    QTemporaryDir m_start;
-    QTemporaryDir m_home;
-    QTemporaryDir m_runtime;
-    QProcess m_game;
     std::unique_ptr<ChromiumPhone> m_phones[2];
-    QImage m_lastRoom;
-    QImage m_lastLaptop;
 };
 
 TEST_F(BuzzersBrowserEndToEnd, TwoPhonesJoinAndTheRoomShowsTheFirstTeam) {
@@ -242,7 +175,7 @@ TEST_F(BuzzersBrowserEndToEnd, TwoPhonesJoinAndTheRoomShowsTheFirstTeam) {
     ASSERT_TRUE(WaitForRoom([](const GameScreens& s, const QImage& image) {
         return s.IsClue(image) && !s.ResponseShown(image);
     })) << "the click opened no clue";
-    ASSERT_TRUE(WaitUntil([&] { return State(team1) == "open" && State(team3) == "open"; }))
+    ASSERT_TRUE(Eventually([&] { return State(team1) == "open" && State(team3) == "open"; }))
         << "the pages were not armed";
 
     ASSERT_TRUE(team3.Tap(QStringLiteral("buzz")));
@@ -255,19 +188,19 @@ TEST_F(BuzzersBrowserEndToEnd, TwoPhonesJoinAndTheRoomShowsTheFirstTeam) {
     EXPECT_EQ(CountColour(m_lastRoom, Room().FullScreen(), GameScreens::CELL_BLUE), 0);
     EXPECT_EQ(m_lastRoom.pixelColor(0, 100), GameScreens::GROUND_BLUE);
     EXPECT_EQ(m_lastRoom.pixelColor(0, PROJECTOR_SIZE.height() - 1), GameScreens::GROUND_BLUE);
-    ASSERT_TRUE(WaitUntil([&] { return State(team3) == "won" && State(team1) == "locked"; }))
+    ASSERT_TRUE(Eventually([&] { return State(team3) == "won" && State(team1) == "locked"; }))
         << State(team3).toStdString() << " / " << State(team1).toStdString();
 
     // The late press changes nothing in the room.
     ASSERT_TRUE(team1.Tap(QStringLiteral("buzz")));
-    ASSERT_TRUE(WaitUntil([&] { return State(team1) == "locked"; }));
+    ASSERT_TRUE(Eventually([&] { return State(team1) == "locked"; }));
     const QImage after = s_screens->Screenshot(PROJECTOR);
     EXPECT_TRUE(ShowsBandOf(after, TEAM_3));
     EXPECT_FALSE(ShowsBandOf(after, TEAM_1));
 
     // The console lists both presses, the first one first.
     QString presses;
-    ASSERT_TRUE(WaitUntil(
+    ASSERT_TRUE(Eventually(
         [&] {
             presses = ConsolePresses();
             return presses.contains(QStringLiteral("Team 1 +"));
@@ -287,9 +220,9 @@ TEST_F(BuzzersBrowserEndToEnd, TwoPhonesJoinAndTheRoomShowsTheFirstTeam) {
         return s.IsBoard(image);
     })) << "Escape did not close the clue";
     ASSERT_TRUE(s_screens->Key(QStringLiteral("Escape")));
-    ASSERT_TRUE(m_game.waitForFinished(15000)) << "Escape did not end the game";
-    EXPECT_EQ(m_game.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(m_game.exitCode(), 0);
+    ASSERT_TRUE(m_game->waitForFinished(15000)) << "Escape did not end the game";
+    EXPECT_EQ(m_game->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(m_game->exitCode(), 0);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // The real quizmora-editor under a real X server, typed into with XTEST keys
 // and then sent the signals a logout, a kill and Ctrl+C send: the typing is
 // kept for the next start, which offers it back.
-#include "ScreenPolling.h"
+#include "Eventually.h"
 #include "X11Session.h"
 
 #include <QDir>
@@ -81,12 +81,12 @@ protected:
             << "the editor did not come up";
         ASSERT_TRUE(s_session->Type(text));
         // The title's mark says the keys have reached the field.
-        ASSERT_TRUE(PollUntil(
+        ASSERT_TRUE(Eventually(
             [] {
                 return s_session->HasVisibleWindowNamed(
                     QStringLiteral("capitals.qzm\\* - Quizmora Editor"));
             },
-            WAIT_MS))
+            WAIT_MS, 50))
             << "the typing did not arrive";
     }
 
@@ -109,7 +109,8 @@ protected:
         EXPECT_TRUE(s_session->Key(QStringLiteral("ctrl+a")));
         EXPECT_TRUE(s_session->Key(QStringLiteral("ctrl+c")));
         QString held;
-        PollUntil(
+        // An empty clipboard is the caller's check to report.
+        static_cast<void>(Eventually(
             [&held] {
                 QProcess reader;
                 reader.setProcessEnvironment(s_session->Environment());
@@ -120,7 +121,7 @@ protected:
                 held = QString::fromUtf8(reader.readAllStandardOutput());
                 return !held.isEmpty();
             },
-            WAIT_MS);
+            WAIT_MS, 50));
         return held;
     }
 

@@ -1,7 +1,7 @@
 // The real quizmora-editor on a 1366x768 X screen, with and without a window
 // manager: its window, status line and problem list included, opens within
 // the screen.
-#include "ScreenPolling.h"
+#include "Eventually.h"
 #include "X11Session.h"
 
 #include <QProcess>
@@ -85,14 +85,14 @@ TEST_P(EditorWindowSize, OpensWithinA1366x768Screen) {
     // A window manager may take a moment to place it.
     const QRect screen(0, 0, 1366, 768);
     QRect window;
-    PollUntil(
+    EXPECT_TRUE(Eventually(
         [&] {
             window = EditorGeometry();
             return !window.isEmpty() && screen.contains(window);
         },
-        10000, 100);
-    EXPECT_TRUE(screen.contains(window)) << "at " << window.x() << "," << window.y() << ", "
-                                         << window.width() << "x" << window.height();
+        10000, 100))
+        << "at " << window.x() << "," << window.y() << ", " << window.width() << "x"
+        << window.height();
     EXPECT_GE(window.width(), 1024) << "far smaller than the screen";
 }
 

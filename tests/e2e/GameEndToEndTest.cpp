@@ -398,7 +398,8 @@ TEST_F(GameEndToEnd, BoardFillsTheScreenAtItsLayout) {
 
     // The opening tune went to the sound device.
     CSoundListener sound(AudioFile(), CSoundListener::From::Start);
-    EXPECT_TRUE(PollUntil([&sound] { return sound.Heard(); }, 10000)) << "only silence was played";
+    EXPECT_TRUE(Eventually([&sound] { return sound.Heard(); }, 10000, 50))
+        << "only silence was played";
 
     ASSERT_TRUE(s_session->Key(QStringLiteral("Escape")));
     EXPECT_EQ(WaitForExit(), 0);
@@ -432,13 +433,13 @@ TEST_F(GameEndToEnd, PenaltyAndStopLeaveTheCountStanding) {
     OpenCell(0);
     // The board's tune over, what is heard next is the key's.
     CSoundListener opening(AudioFile());
-    ASSERT_TRUE(PollUntil([&opening] { return opening.QuietFor(QUIET_MS); }, 15000));
+    ASSERT_TRUE(Eventually([&opening] { return opening.QuietFor(QUIET_MS); }, 15000, 50));
     CSoundListener sound(AudioFile());
     ASSERT_TRUE(s_session->KeyDown(QStringLiteral("q")));
     ASSERT_TRUE(s_session->KeyUp(QStringLiteral("q")));
     ASSERT_TRUE(s_session->Key(QStringLiteral("space")));
     // The wrong-answer sound holds the screen; once it is over the count stands.
-    ASSERT_TRUE(PollUntil([&] { return sound.Heard() && sound.QuietFor(QUIET_MS); }, 15000))
+    ASSERT_TRUE(Eventually([&] { return sound.Heard() && sound.QuietFor(QUIET_MS); }, 15000, 50))
         << "the wrong-answer sound was not heard to its end";
     const QImage first = s_session->Screenshot().copy(CountdownBand());
     // Longer than two ticks: a count that goes on changes within it.
@@ -996,7 +997,8 @@ protected:
         StartGame({board});
         EXPECT_TRUE(WaitFor([this](const QImage& image) { return IsBoard(image); }, 15000));
         CSoundListener sound(AudioFile());
-        const bool bHeard = PollUntil([&sound] { return sound.Heard(); }, listenMs);
+        const bool bHeard =
+            static_cast<bool>(Eventually([&sound] { return sound.Heard(); }, listenMs, 50));
         EXPECT_TRUE(s_session->Key(QStringLiteral("Escape")));
         EXPECT_EQ(WaitForExit(), 0);
         return bHeard || sound.Heard();

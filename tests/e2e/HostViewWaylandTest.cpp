@@ -2,89 +2,16 @@
 // outputs: a laptop (HEADLESS-1) and a projector (HEADLESS-2). Played with
 // the keyboard alone (headless sway has no pointer; the console's clicks are
 // tested on the offscreen platform), read back with grim from each output.
-#include "GameScreens.h"
-#include "WaylandGameTest.h"
-
-#include <QDir>
-#include <QElapsedTimer>
-#include <QRegularExpression>
-#include <QThread>
+#include "TwoOutputsGameTest.h"
 
 #include <gtest/gtest.h>
 
-#include <memory>
+#include <optional>
 
 namespace {
 
-const QString LAPTOP = QStringLiteral("HEADLESS-1");
-const QString PROJECTOR = QStringLiteral("HEADLESS-2");
-const QSize LAPTOP_SIZE(1024, 768);
-const QSize PROJECTOR_SIZE(1280, 1024);
-const QString CONSOLE_TITLE = QStringLiteral("Quizmora - host's view");
-// The console's marker of the response: not yet shown, and shown.
-const QColor HIDDEN_MARK(255, 176, 0);
-const QColor SHOWN_MARK(0, 170, 60);
-
-class HostViewWayland : public CWaylandGameTest {
+class HostViewWayland : public CTwoOutputsGameTest {
 protected:
-    static void SetUpTestSuite() { StartSession({LAPTOP_SIZE, PROJECTOR_SIZE}); }
-
-    // The host starts the game from the laptop. A Wayland client cannot place
-    // a normal window on an output: sway opens it on the output it has in
-    // focus.
-    void StartGame(const QStringList& options) {
-        ASSERT_TRUE(s_session->Run(QStringLiteral("swaymsg"),
-                                   {QStringLiteral("focus output %1").arg(LAPTOP)}));
-        StartGameProcess(options, QStringLiteral("capitals.qzm"));
-    }
-
-    bool WaitForRoom(const std::function<bool(const GameScreens&, const QImage&)>& test,
-                     int timeoutMs = 10000) {
-        const GameScreens screens{PROJECTOR_SIZE.width(), PROJECTOR_SIZE.height()};
-        return s_session->WaitForScreen(
-            PROJECTOR, [&](const QImage& image) { return test(screens, image); }, timeoutMs,
-            &m_lastRoom);
-    }
-    bool WaitForLaptop(const std::function<bool(const QImage&)>& test, int timeoutMs = 10000) {
-        return s_session->WaitForScreen(LAPTOP, test, timeoutMs, &m_lastLaptop);
-    }
-    static int Count(const QImage& image, const QColor& colour) {
-        return CountColour(image, image.rect(), colour);
-    }
-
-    // Gives the keyboard to the window so titled, as the host would with a
-    // click on it.
-    void Focus(const QString& titlePattern) {
-        ASSERT_TRUE(s_session->Run(QStringLiteral("swaymsg"),
-                                   {QStringLiteral("[title=\"%1\"] focus").arg(titlePattern)}))
-            << qPrintable(titlePattern);
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() < 3000) {
-            const auto focused = s_session->FocusedWindow();
-            if (focused && QRegularExpression(titlePattern).match(focused->title).hasMatch())
-                return;
-            QThread::msleep(50);
-        }
-        FAIL() << "the keyboard did not go to " << qPrintable(titlePattern);
-    }
-    void FocusConsole() { Focus(QStringLiteral("^Quizmora - host.s view$")); }
-    // The room's screen that is up: the board is titled, the clue screen not.
-    void FocusRoom() {
-        ASSERT_TRUE(s_session->Run(QStringLiteral("swaymsg"),
-                                   {QStringLiteral("focus output %1").arg(PROJECTOR)}));
-        QThread::msleep(200);
-    }
-
-    void SaveScreens(const QString& name) const {
-        const QString folder = qEnvironmentVariable("E2E_SCREENSHOTS");
-        if (folder.isEmpty())
-            return;
-        QDir().mkpath(folder);
-        m_lastRoom.save(folder + QStringLiteral("/%1-room.png").arg(name));
-        m_lastLaptop.save(folder + QStringLiteral("/%1-laptop.png").arg(name));
-    }
-
     // Opens a clue from the focused window, then checks that the console
     // has the response and the room does not, until 5 reveals it; Enter
     // brings both back to the board.
@@ -125,9 +52,6 @@ protected:
                    Count(image, GameScreens::CELL_BLUE) > 500;
         })) << "the console did not come back to the board";
     }
-
-    QImage m_lastRoom;
-    QImage m_lastLaptop;
 };
 
 TEST_F(HostViewWayland, ScreenPutsTheRoomOnTheNamedOutputAndNothingOnTheOther) {

@@ -3,42 +3,23 @@
 // run, and what headless sway cannot do: the host's clicks on the console.
 // Read back with ImageMagick from each X screen; no window manager.
 #include "CluePlay.h"
-#include "GameScreens.h"
-#include "TwoXScreens.h"
+#include "TwoXScreensGameTest.h"
 
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QTemporaryDir>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <map>
-#include <memory>
 #include <utility>
 #include <vector>
 
 namespace {
 
-constexpr int LAPTOP = 0;
-constexpr int PROJECTOR = 1;
-const QSize LAPTOP_SIZE(1024, 768);
-const QSize PROJECTOR_SIZE(1280, 1024);
-const QString GAME_CLASS = QStringLiteral("quizmora");
-const QString CONSOLE_TITLE = QStringLiteral("Quizmora - host's view");
-// The console's marker of the response: not yet shown, and shown.
-const QColor HIDDEN_MARK(255, 176, 0);
-const QColor SHOWN_MARK(0, 170, 60);
 // The clue's countdown shows the response when it runs out; a reveal seen
 // later than this after the click that opened the clue proves nothing about
 // a key.
 constexpr int COUNTDOWN_MS = CluePlay::START_COUNT * CluePlay::COUNTDOWN_PERIOD_MS;
-
-int Count(const QImage& image, const QColor& colour) {
-    return CountColour(image, image.rect(), colour);
-}
 
 // A push button's outline is a grey line well darker than the window's
 // ground, the same length above and below the button.
@@ -97,121 +78,8 @@ std::vector<QRect> ConsoleCells(const QImage& console) {
     return cells;
 }
 
-class HostViewX11 : public testing::Test {
+class HostViewX11 : public CTwoXScreensGameTest {
 protected:
-    static void SetUpTestSuite() {
-        s_screens = std::make_unique<CTwoXScreens>(LAPTOP_SIZE, PROJECTOR_SIZE);
-    }
-    static void TearDownTestSuite() { s_screens.reset(); }
-
-    void SetUp() override {
-        if (const QString missing = CTwoXScreens::Unavailable(); !missing.isEmpty())
-            GTEST_SKIP() << qPrintable(missing);
-        ASSERT_TRUE(s_screens->IsUp()) << qPrintable(s_screens->Problem());
-        ASSERT_TRUE(m_start.isValid() && m_home.isValid() && m_runtime.isValid());
-        ASSERT_TRUE(QFile::link(QStringLiteral(QUIZMORA_SOURCE_DIR "/Sounds"),
-                                m_start.filePath(QStringLiteral("Sounds"))));
-    }
-
-    void TearDown() override {
-        if (m_game && m_game->state() != QProcess::NotRunning) {
-            m_game->kill();
-            m_game->waitForFinished(5000);
-        }
-    }
-
-    void StartGame(const QStringList& options) {
-        QProcessEnvironment environment = s_screens->Environment();
-        environment.insert(QStringLiteral("HOME"), m_home.path());
-        // A night the game keeps stays in the test's own home.
-        environment.remove(QStringLiteral("XDG_STATE_HOME"));
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
-        environment.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
-        environment.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
-        m_game = std::make_unique<QProcess>();
-        m_game->setProcessEnvironment(environment);
-        m_game->setWorkingDirectory(m_start.path());
-        m_game->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_game->start(QStringLiteral(QUIZMORA_BINARY),
-                      QStringList(options)
-                          << QStringLiteral(QUIZMORA_SOURCE_DIR "/questions/capitals.qzm"));
-        ASSERT_TRUE(m_game->waitForStarted(10000));
-    }
-
-    int WaitForExit(int timeoutMs = 15000) {
-        if (m_game->state() != QProcess::NotRunning && !m_game->waitForFinished(timeoutMs))
-            return -1000;
-        return m_game->exitStatus() == QProcess::NormalExit ? m_game->exitCode() : -2000;
-    }
-
-    static GameScreens Room() { return {PROJECTOR_SIZE.width(), PROJECTOR_SIZE.height()}; }
-    bool WaitForRoom(const std::function<bool(const GameScreens&, const QImage&)>& test,
-                     int timeoutMs = 10000) {
-        return s_screens->WaitForScreen(
-            PROJECTOR, [&](const QImage& image) { return test(Room(), image); }, timeoutMs,
-            &m_lastRoom);
-    }
-    bool WaitForLaptop(const std::function<bool(const QImage&)>& test, int timeoutMs = 10000) {
-        return s_screens->WaitForScreen(LAPTOP, test, timeoutMs, &m_lastLaptop);
-    }
-
-    // Nothing of the game on the laptop's screen, neither window nor pixel.
-    void ExpectNothingOnTheLaptop() {
-        EXPECT_EQ(s_screens->WindowsOn(LAPTOP, GAME_CLASS), QStringList());
-        const QImage laptop = s_screens->Screenshot(LAPTOP);
-        ASSERT_FALSE(laptop.isNull());
-        for (const QColor& colour :
-             {GameScreens::GROUND_BLUE, GameScreens::CELL_BLUE, GameScreens::YELLOW})
-            EXPECT_EQ(Count(laptop, colour), 0) << qPrintable(colour.name());
-    }
-
-    // The console is the laptop's one window of the game, maximised rather
-    // than full screen; the projector has the room's alone.
-    void FindConsoleAloneOnTheLaptop() {
-        QStringList windows;
-        QElapsedTimer timer;
-        timer.start();
-        while (windows.isEmpty() && timer.elapsed() < 10000) {
-            QThread::msleep(100);
-            windows = s_screens->WindowsOn(LAPTOP, GAME_CLASS);
-        }
-        ASSERT_EQ(windows.size(), 1) << "not one window of the game on the laptop";
-        m_strConsole = windows.front();
-        QStringList name;
-        ASSERT_TRUE(s_screens->Xdo({"getwindowname", m_strConsole}, &name));
-        EXPECT_EQ(name.value(0), CONSOLE_TITLE);
-        const QString state = s_screens->WindowState(m_strConsole);
-        EXPECT_TRUE(state.contains(QStringLiteral("_NET_WM_STATE_MAXIMIZED_VERT")) &&
-                    !state.contains(QStringLiteral("FULLSCREEN")))
-            << qPrintable(state);
-        const QStringList room = s_screens->WindowsOn(PROJECTOR, GAME_CLASS);
-        ASSERT_FALSE(room.isEmpty());
-        for (const QString& window : room) {
-            EXPECT_TRUE(
-                s_screens->WindowState(window).contains(QStringLiteral("_NET_WM_STATE_FULLSCREEN")))
-                << qPrintable(window);
-        }
-    }
-
-    // Gives the keyboard to the console, as the window manager would on a
-    // click on it.
-    void FocusConsole() {
-        ASSERT_TRUE(s_screens->Focus(m_strConsole));
-        ASSERT_EQ(s_screens->FocusedWindow(), m_strConsole);
-    }
-    // The host clicks the ground of the room's screen that is up.
-    void FocusRoom() {
-        ASSERT_TRUE(s_screens->Click(PROJECTOR, 5, PROJECTOR_SIZE.height() - 5));
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() < 5000) {
-            if (s_screens->WindowsOn(PROJECTOR, GAME_CLASS).contains(s_screens->FocusedWindow()))
-                return;
-            QThread::msleep(50);
-        }
-        FAIL() << "the click did not give the keyboard to the room";
-    }
-
     // A click on the cell in the console, with the pointer coming from the
     // other screen or not: the clue opens in the room, its response the
     // host's alone.
@@ -257,25 +125,7 @@ protected:
         SaveScreens(QStringLiteral("cell-%1-back").arg(cell));
     }
 
-    void SaveScreens(const QString& name) const {
-        const QString folder = qEnvironmentVariable("E2E_SCREENSHOTS");
-        if (folder.isEmpty())
-            return;
-        QDir().mkpath(folder);
-        m_lastRoom.save(folder + QStringLiteral("/%1-room.png").arg(name));
-        m_lastLaptop.save(folder + QStringLiteral("/%1-laptop.png").arg(name));
-    }
-
-    static inline std::unique_ptr<CTwoXScreens> s_screens;
-
-    QTemporaryDir m_start;
-    QTemporaryDir m_home;
-    QTemporaryDir m_runtime;
-    std::unique_ptr<QProcess> m_game;
-    QString m_strConsole;
     QElapsedTimer m_sinceClick;
-    QImage m_lastRoom;
-    QImage m_lastLaptop;
 };
 
 TEST_F(HostViewX11, ScreenTwoHasTheRoomAndTheLaptopNothing) {

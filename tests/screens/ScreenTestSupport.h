@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Eventually.h"
 #include "GameNight.h"
 #include "GameRoom.h"
 #include "PixelCount.h"
@@ -97,16 +98,6 @@ struct CTestRoom {
 
 inline QSize ScreenSize() {
     return QGuiApplication::primaryScreen()->geometry().size();
-}
-
-// Turns the event loop until the condition holds, for at most timeoutMs; the
-// test fails when it never does: ASSERT_TRUE(Eventually(...)) << what. (Qt's
-// QTRY_ macros report to Qt Test only: in a GoogleTest body they pass.)
-[[nodiscard]] inline testing::AssertionResult Eventually(const std::function<bool()>& condition,
-                                                         int timeoutMs = 5000) {
-    if (QTest::qWaitFor(condition, timeoutMs))
-        return testing::AssertionSuccess();
-    return testing::AssertionFailure() << "still not so after " << timeoutMs << " ms";
 }
 
 // Runs action as soon as the event loop of the next modal run turns.

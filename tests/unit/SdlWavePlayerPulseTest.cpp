@@ -1,5 +1,6 @@
 // The wave player through a real PulseAudio server that goes away during a
 // game and comes back: the game goes on silently, then is heard again.
+#include "Eventually.h"
 #include "PulseServer.h"
 #include "SdlWavePlayer.h"
 #include "TempDir.h"
@@ -22,26 +23,14 @@ using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
 // Whether the device took the first samples of a sound started after since.
-bool HeardSince(CSdlWavePlayer& player, Clock::time_point since, Clock::duration limit = 5s) {
-    const auto giveUp = Clock::now() + limit;
-    for (;;) {
-        const auto first = player.FirstSampleTime();
-        if (first && *first >= since)
-            return true;
-        if (Clock::now() >= giveUp)
-            return false;
-        std::this_thread::sleep_for(5ms);
-    }
-}
-
-bool Eventually(auto&& condition, Clock::duration limit) {
-    const auto giveUp = Clock::now() + limit;
-    while (!condition()) {
-        if (Clock::now() > giveUp)
-            return false;
-        std::this_thread::sleep_for(10ms);
-    }
-    return true;
+testing::AssertionResult HeardSince(CSdlWavePlayer& player, Clock::time_point since,
+                                    std::chrono::milliseconds limit = 5s) {
+    return Eventually(
+        [&] {
+            const auto first = player.FirstSampleTime();
+            return first && *first >= since;
+        },
+        limit, 5ms);
 }
 
 class SdlWavePlayerPulse : public testing::Test {
@@ -84,7 +73,7 @@ pid_t StartPlayingChild(const std::string& shortWave, const std::string& longWav
 }
 
 // How the child ended; nothing if it still runs at the limit, when it is killed.
-std::optional<int> WaitForExit(pid_t child, Clock::duration limit) {
+std::optional<int> WaitForExit(pid_t child, std::chrono::milliseconds limit) {
     int status = 0;
     if (Eventually([&] { return ::waitpid(child, &status, WNOHANG) == child; }, limit))
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;

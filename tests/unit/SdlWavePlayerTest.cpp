@@ -1,6 +1,7 @@
 // The wave player on SDL's dummy driver, which takes samples in real time
 // without a sound card.
 #include "SdlWavePlayer.h"
+#include "Eventually.h"
 #include "TempDir.h"
 #include "WaveBytes.h"
 #include "WaveDecoder.h"
@@ -57,16 +58,6 @@ long PeakMemoryKiB() {
     rusage usage{};
     ::getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss;
-}
-
-bool Eventually(auto&& condition, Clock::duration limit = 3s) {
-    const auto giveUp = Clock::now() + limit;
-    while (!condition()) {
-        if (Clock::now() > giveUp)
-            return false;
-        std::this_thread::sleep_for(5ms);
-    }
-    return true;
 }
 
 TEST_F(SdlWavePlayerTest, WaitingPlayLastsAtLeastTheSound) {

@@ -6,17 +6,20 @@
 #include <QString>
 #include <QTemporaryDir>
 
-// The folders a measured game starts with: a start folder that holds the
-// sounds, as a host's would, and a home and a runtime folder of its own, so
-// that no settings, sound server or bus of this machine take part.
+// The folders a tested or measured game starts with: a start folder that
+// holds the sounds, as a host's would, and a home and a runtime folder of its
+// own, so that no settings, sound server or bus of this machine take part.
 class CGameStartFolders final {
 public:
-    CGameStartFolders() {
-        QFile::link(QStringLiteral(QUIZMORA_SOURCE_DIR "/Sounds"),
-                    m_start.filePath(QStringLiteral("Sounds")));
-    }
+    CGameStartFolders()
+        : m_bReady(m_start.isValid() && m_home.isValid() && m_runtime.isValid() &&
+                   QFile::link(QStringLiteral(QUIZMORA_SOURCE_DIR "/Sounds"),
+                               m_start.filePath(QStringLiteral("Sounds")))) {}
 
+    // Whether all three folders are there and the sounds in the start folder.
+    bool IsReady() const { return m_bReady; }
     QString Start() const { return m_start.path(); }
+    QString Home() const { return m_home.path(); }
     QString Runtime() const { return m_runtime.path(); }
     static QString SampleBoard() {
         return QStringLiteral(QUIZMORA_SOURCE_DIR "/questions/capitals.qzm");
@@ -49,4 +52,5 @@ private:
     QTemporaryDir m_start;
     QTemporaryDir m_home;
     QTemporaryDir m_runtime;
+    bool m_bReady;
 };
