@@ -93,8 +93,10 @@ private:
     QByteArray Load() const {
         QByteArray load;
         while (load.size() < 64 * 1024) {
+            // Pings of the most a control frame may carry, each answered
+            // with as much.
             if (m_kind == FloodKind::Pings)
-                load += QByteArray("\x89\x80\x01\x02\x03\x04", 6);
+                load += QByteArray("\x89\xfd\x01\x02\x03\x04", 6) + QByteArray(125, 'p');
             else if (m_kind == FloodKind::ChunkedBody)
                 load += "4000\r\n" + QByteArray(0x4000, 'c') + "\r\n";
             else
