@@ -3,6 +3,7 @@
 // control frames, and one address that holds the door with connections it
 // opens again as soon as they are dropped. None of them may make the game
 // write a word to stderr.
+#include "BuzzFrameWatch.h"
 #include "BuzzGate.h"
 #include "BuzzPassage.h"
 #include "BuzzService.h"
@@ -16,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iostream>
 #include <memory>
 #include <vector>
@@ -322,6 +324,63 @@ TEST_F(BuzzDoorTest, RequestsCutShortLeaveNoTrace) {
         }
     }
     EXPECT_TRUE(WaitUntil([&] { return m_service.OpenConnections() == 0; }));
+}
+
+// A header with a length of each of the three sizes, as a client writes it.
+QByteArray LongFrame(quint64 length, bool bMasked = true) {
+    QByteArray frame(1, static_cast<char>(0x82));
+    const char mask = bMasked ? static_cast<char>(0x80) : 0;
+    if (length < 126) {
+        frame += static_cast<char>(mask | static_cast<char>(length));
+    } else if (length <= 0xffff) {
+        frame += static_cast<char>(mask | 126);
+        for (int shift = 8; shift >= 0; shift -= 8)
+            frame += static_cast<char>((length >> shift) & 0xff);
+    } else {
+        frame += static_cast<char>(mask | 127);
+        for (int shift = 56; shift >= 0; shift -= 8)
+            frame += static_cast<char>((length >> shift) & 0xff);
+    }
+    if (bMasked)
+        frame += "\x01\x02\x03\x04";
+    return frame + QByteArray(static_cast<qsizetype>(std::min<quint64>(length, 1 << 20)), 'x');
+}
+
+TEST(BuzzFrameWatchTest, CountsFramesHoweverTheStreamIsCut) {
+    struct Case {
+        const char* name;
+        QByteArray stream;
+        int frames;
+        bool bBroken;
+    };
+    const std::vector<Case> cases = {
+        {"short, 16-bit and 64-bit lengths",
+         LongFrame(0) + LongFrame(125) + LongFrame(126) + LongFrame(0xffff) + LongFrame(0x10000) +
+             Frame(PING, "x"),
+         6, false},
+        {"an unmasked frame after a masked one",
+         Frame(TEXT, "ping 1") + Frame(TEXT, "ping 2", false), 1, true},
+        {"a length with its top bit set",
+         QByteArray("\x82\xff\x80\x00\x00\x00\x00\x00\x00\x01\x01\x02\x03\x04", 14), 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BuzzFrameWatch whole;
+        const BuzzFrameWatch::Reading all =
+            whole.Take({c.stream.constData(), static_cast<std::size_t>(c.stream.size())});
+        EXPECT_EQ(all.nFrames, c.frames);
+        EXPECT_EQ(all.bBroken, c.bBroken);
+        BuzzFrameWatch bytewise;
+        int frames = 0;
+        bool bBroken = false;
+        for (const char byte : c.stream) {
+            const BuzzFrameWatch::Reading one = bytewise.Take({&byte, 1});
+            frames += one.nFrames;
+            bBroken = one.bBroken;
+        }
+        EXPECT_EQ(frames, c.frames);
+        EXPECT_EQ(bBroken, c.bBroken);
+    }
 }
 
 } // namespace
