@@ -7,7 +7,7 @@
 #include "BuzzGate.h"
 #include "BuzzPassage.h"
 #include "BuzzService.h"
-#include "BuzzWait.h"
+#include "Eventually.h"
 
 #include <QElapsedTimer>
 #include <QMutex>
@@ -94,7 +94,7 @@ protected:
 
     // Everything the door sent until it closed the connection.
     static QByteArray AllUntilClosed(QTcpSocket& socket, QByteArray answer = {}) {
-        EXPECT_TRUE(WaitUntil([&] {
+        EXPECT_TRUE(Eventually([&] {
             answer += socket.readAll();
             return IsClosed(socket);
         }));
@@ -106,7 +106,7 @@ protected:
         auto socket = Connect();
         socket->write(ChannelRequest("http://" + Host()));
         QByteArray answer;
-        EXPECT_TRUE(WaitUntil([&] {
+        EXPECT_TRUE(Eventually([&] {
             answer += socket->readAll();
             return answer.contains("\r\n\r\n");
         }));
@@ -147,7 +147,7 @@ TEST_F(BuzzDoorTest, ChecksEveryRequestOfAKeptAliveConnection) {
         socket->write(PageRequest());
         QByteArray answer;
         if (c.bAfterThePage) {
-            ASSERT_TRUE(WaitUntil([&] {
+            ASSERT_TRUE(Eventually([&] {
                 answer += socket->readAll();
                 return answer.endsWith("</html>\n");
             }));
@@ -216,15 +216,15 @@ TEST_F(BuzzDoorTest, FailsAChannelOnAnUnmaskedFrame) {
         socket->readAll();
         socket->write(Frame(TEXT, "ping 7", bMasked));
         QByteArray heard;
-        const bool bAnswered = WaitUntil(
+        const bool bAnswered = static_cast<bool>(Eventually(
             [&] {
                 heard += socket->readAll();
                 return heard.contains("pong 7 ");
             },
-            2000);
+            2000));
         EXPECT_EQ(bAnswered, bMasked) << heard.toStdString();
         if (!bMasked)
-            EXPECT_TRUE(WaitUntil([&] { return IsClosed(*socket); }));
+            EXPECT_TRUE(Eventually([&] { return IsClosed(*socket); }));
         else
             EXPECT_FALSE(IsClosed(*socket));
     }
@@ -251,12 +251,12 @@ TEST_F(BuzzDoorTest, CountsControlFramesInThePhonesLimit) {
             frames += Frame(TEXT, "ping " + QByteArray::number(i));
         socket->write(frames);
         if (c.bClosed) {
-            EXPECT_TRUE(WaitUntil([&] { return IsClosed(*socket); }));
+            EXPECT_TRUE(Eventually([&] { return IsClosed(*socket); }));
             continue;
         }
         // Each ping answered with a pong, and the channel still open.
         QByteArray heard;
-        EXPECT_TRUE(WaitUntil([&] {
+        EXPECT_TRUE(Eventually([&] {
             heard += socket->readAll();
             return heard.count("\x8a\x01x") == c.pings;
         }));
@@ -288,7 +288,8 @@ TEST_F(BuzzDoorTest, APhoneJoinsWhileOneAddressHoldsTheDoorWithConnections) {
         open();
         flood.push_back(std::move(socket));
     }
-    WaitUntil([&] { return m_service.OpenConnections() >= BuzzGate::MAX_STRANGERS_PER_ADDRESS; });
+    static_cast<void>(Eventually(
+        [&] { return m_service.OpenConnections() >= BuzzGate::MAX_STRANGERS_PER_ADDRESS; }));
     QElapsedTimer joining;
     joining.start();
     QWebSocket phone("http://" + Host());
@@ -297,7 +298,7 @@ TEST_F(BuzzDoorTest, APhoneJoinsWhileOneAddressHoldsTheDoorWithConnections) {
                      [&](const QString& text) { heard << text; });
     QObject::connect(&phone, &QWebSocket::connected, [&] { phone.sendTextMessage("join 1"); });
     phone.open(ChannelUrl());
-    EXPECT_TRUE(WaitUntil([&] { return heard.contains("team 1"); }));
+    EXPECT_TRUE(Eventually([&] { return heard.contains("team 1"); }));
     std::cout << "a phone joined in " << joining.elapsed() << " ms past " << reconnects
               << " reconnections from one address\n";
     // The flood was still on: its strangers are held at the limit.
@@ -323,7 +324,7 @@ TEST_F(BuzzDoorTest, RequestsCutShortLeaveNoTrace) {
                 socket->disconnectFromHost();
         }
     }
-    EXPECT_TRUE(WaitUntil([&] { return m_service.OpenConnections() == 0; }));
+    EXPECT_TRUE(Eventually([&] { return m_service.OpenConnections() == 0; }));
 }
 
 // A header with a length of each of the three sizes, as a client writes it.

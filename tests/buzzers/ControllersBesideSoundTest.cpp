@@ -2,7 +2,7 @@
 // The sound's start hangs while its server does not answer; the controllers
 // wait for it, but a game that stops them meanwhile is never held up.
 #include "BuzzControllers.h"
-#include "BuzzWait.h"
+#include "Eventually.h"
 #include "PulseServer.h"
 #include "SdlWavePlayer.h"
 
@@ -41,7 +41,7 @@ TEST(ControllersBesideSound, StoppingTheControllersIsNotHeldByASoundServerThatHa
     player->Prepare({});
     // Once SDL is loaded the device's thread goes straight into SDL's audio
     // start, which waits for the server.
-    ASSERT_TRUE(WaitUntil([] { return SdlIsLoaded(); }));
+    ASSERT_TRUE(Eventually([] { return SdlIsLoaded(); }));
     std::this_thread::sleep_for(300ms);
 
     BuzzControllers controllers;
@@ -53,7 +53,8 @@ TEST(ControllersBesideSound, StoppingTheControllersIsNotHeldByASoundServerThatHa
         bStopped = true;
     });
     // Far longer than a stop takes; a stop held by the sound never comes back.
-    const bool bStoppedInTime = WaitUntil([&] { return bStopped.load(); }, 10000);
+    const bool bStoppedInTime =
+        static_cast<bool>(Eventually([&] { return bStopped.load(); }, 10000));
     server.Thaw();
     stopping.join();
     EXPECT_TRUE(bStoppedInTime) << "stopping the controllers waited for the sound server";
@@ -62,7 +63,7 @@ TEST(ControllersBesideSound, StoppingTheControllersIsNotHeldByASoundServerThatHa
     // Once the server answers, the sound's start ends and the controllers start.
     ASSERT_TRUE(player->HasDevice());
     ASSERT_TRUE(controllers.Start());
-    EXPECT_TRUE(WaitUntil([&] { return ready.size() == 1; }));
+    EXPECT_TRUE(Eventually([&] { return ready.size() == 1; }));
     controllers.Stop();
     player->Close();
     delete player;

@@ -5,7 +5,7 @@
 // within 100 MB of where it was, the host's keys are answered meanwhile, and
 // the game writes nothing to stderr. A port another program holds ends the
 // game with status 1 and one line that says so.
-#include "BuzzWait.h"
+#include "Eventually.h"
 #include "GameScreens.h"
 #include "PixelCount.h"
 #include "X11Session.h"
@@ -225,7 +225,7 @@ std::unique_ptr<CX11Session> BuzzersFloodEndToEnd::s_session;
 TEST_F(BuzzersFloodEndToEnd, EachFloodLeavesTheGamesMemoryAndTheHostsKeysAlone) {
     StartGame("0");
     QString line;
-    ASSERT_TRUE(WaitUntil(
+    ASSERT_TRUE(Eventually(
         [&] {
             line += QString::fromUtf8(m_game.readAllStandardOutput());
             return line.contains('\n');
@@ -255,22 +255,23 @@ TEST_F(BuzzersFloodEndToEnd, EachFloodLeavesTheGamesMemoryAndTheHostsKeysAlone) 
         qint64 peakKb = 0;
         const auto measure = [&] { peakKb = std::max(peakKb, ResidentKb(pid)); };
         // The host goes between the join screen and the board meanwhile.
-        ASSERT_TRUE(WaitUntil([&] { return flood.Connections() >= CONNECTIONS; }, 5000));
+        ASSERT_TRUE(Eventually([&] { return flood.Connections() >= CONNECTIONS; }, 5000));
         ASSERT_TRUE(s_session->Key(bOnBoard ? "j" : "Return"));
         bOnBoard = !bOnBoard;
         EXPECT_TRUE(WaitFor([&](const QImage& image) {
             measure();
             return bOnBoard ? m_screens.IsBoard(image) : IsJoinScreen(image);
         })) << "the host's key was not answered";
-        WaitUntil(
+        // Measures all along the flood.
+        static_cast<void>(Eventually(
             [&] {
                 measure();
                 return false;
             },
-            FLOOD_MS);
+            FLOOD_MS));
         flood.quit();
         flood.wait();
-        WaitUntil([] { return false; }, 500);
+        static_cast<void>(Eventually([] { return false; }, 500));
         const qint64 afterKb = ResidentKb(pid);
         std::cout << name << ": " << flood.Connections() << " connections, "
                   << flood.BytesSent() / 1024 << " KiB sent; the game from " << startKb
