@@ -35,51 +35,118 @@ print_totals() {
     rm -rf "$verdicts"
     echo "$passed passed, $((total - passed - skipped)) failed, $skipped skipped"
 }
-trap print_totals EXIT
 
-echo "== format"
+# Each stage's time, printed as it ends and once more, all together, at the
+# end: "-- build and test: 12m03s".
+stage_name=""
+stage_start=0
+stage_times=()
+minutes() { printf '%dm%02ds' $(($1 / 60)) $(($1 % 60)); }
+end_stage() {
+    [[ -n "$stage_name" ]] || return 0
+    local line
+    line="$stage_name: $(minutes $((SECONDS - stage_start)))"
+    stage_times+=("$line")
+    echo "-- $line"
+    stage_name=""
+}
+stage() {
+    end_stage
+    stage_name="$1"
+    stage_start=$SECONDS
+    echo "== $1"
+}
+print_stage_times() {
+    end_stage
+    echo "== stage times"
+    local line
+    for line in "${stage_times[@]}"; do
+        echo "$line"
+    done
+    echo "all: $(minutes "$SECONDS")"
+}
+trap 'print_stage_times; print_totals' EXIT
+
+stage "format"
 # Every C++ file in the checkout keeps the project's .clang-format.
 (cd "$QUIZMORA_ROOT" && git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror)
 echo "every C++ file is formatted"
 
-echo "== build and test"
-build_quizmora "$QUIZMORA_ROOT/build"
+stage "build and test"
+# Packaging comes after the whole build: its targets need not check every
+# other target again, twice (once for the package, once for CPack's install).
+build_quizmora "$QUIZMORA_ROOT/build" -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON
 run_ctest "$QUIZMORA_ROOT/build" --output-on-failure --parallel "$jobs"
 
-echo "== Debian package"
+stage "Debian package"
 bash "$QUIZMORA_ROOT/scripts/check_package.sh" "$QUIZMORA_ROOT/build"
 
-echo "== AddressSanitizer and UndefinedBehaviorSanitizer"
-build_quizmora "$QUIZMORA_ROOT/build-sanitize" -DQUIZMORA_SANITIZE=ON
+stage "AddressSanitizer and UndefinedBehaviorSanitizer"
+# Light optimisation and line tables alone: the sanitizers find the same
+# faults, and their reports still name each frame's file and line.
+build_quizmora "$QUIZMORA_ROOT/build-sanitize" -DQUIZMORA_SANITIZE=ON \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG"
 # The sanitizers' options and leak suppressions come with the tests themselves
 # (tests/sanitizer).
 run_ctest "$QUIZMORA_ROOT/build-sanitize" --output-on-failure --parallel "$jobs" --label-exclude e2e
 
-echo "== fuzzing"
-CXX=clang++ build_quizmora "$QUIZMORA_ROOT/build-fuzz" -DQUIZMORA_FUZZ=ON
+stage "fuzzing"
+# Line tables are all a finding's report needs.
+CXX=clang++ build_quizmora "$QUIZMORA_ROOT/build-fuzz" -DQUIZMORA_FUZZ=ON \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -gline-tables-only -DNDEBUG"
+# Each fuzzer runs for its full time; as many run at once as there are cores.
+fuzz_logs="$(mktemp -d)"
+run_fuzzer() {
+    local fuzzer="$1" corpus
+    corpus="$(mktemp -d)"
+    # Findings are written beside the scratch corpus, never into the checkout.
+    if "$QUIZMORA_ROOT/build-fuzz/tests/fuzz/$fuzzer" -max_total_time="${QUIZMORA_FUZZ_SECONDS:-30}" \
+        -artifact_prefix="$corpus/" -print_final_stats=1 \
+        "$corpus" "$QUIZMORA_ROOT/tests/fuzz/seeds/${fuzzer#fuzz_}" > "$fuzz_logs/$fuzzer.log" 2>&1; then
+        rm -rf "$corpus"
+    else
+        echo "$corpus" > "$fuzz_logs/$fuzzer.fault"
+    fi
+}
+fuzzers=()
 for fuzzer in fuzz_question_reader fuzz_question_diagnosis fuzz_wave_decoder fuzz_board_csv \
     fuzz_buzz_message fuzz_buzz_request fuzz_saved_night fuzz_xlsx_reader fuzz_number_format; do
-    corpus="$(mktemp -d)"
-    log="$(mktemp)"
-    # Findings are written beside the scratch corpus, never into the checkout.
-    if ! "$QUIZMORA_ROOT/build-fuzz/tests/fuzz/$fuzzer" -max_total_time="${QUIZMORA_FUZZ_SECONDS:-30}" \
-        -artifact_prefix="$corpus/" -print_final_stats=1 \
-        "$corpus" "$QUIZMORA_ROOT/tests/fuzz/seeds/${fuzzer#fuzz_}" > "$log" 2>&1; then
-        tail -n 60 "$log"
-        echo "$fuzzer found a fault"
-        exit 1
-    fi
-    echo "$fuzzer: $(grep -E '^Done' "$log" || tail -n 1 "$log")"
-    rm -rf "$corpus" "$log"
+    while (($(jobs -rp | wc -l) >= jobs)); do
+        wait -n || true
+    done
+    run_fuzzer "$fuzzer" &
+    fuzzers+=("$fuzzer")
 done
+wait
+faults=0
+for fuzzer in "${fuzzers[@]}"; do
+    log="$fuzz_logs/$fuzzer.log"
+    if [[ -e "$fuzz_logs/$fuzzer.fault" ]]; then
+        tail -n 60 "$log"
+        echo "$fuzzer found a fault (its findings are in $(cat "$fuzz_logs/$fuzzer.fault"))"
+        faults=$((faults + 1))
+    else
+        echo "$fuzzer: $(grep -E '^Done' "$log" || tail -n 1 "$log")"
+    fi
+done
+rm -rf "$fuzz_logs"
+((faults == 0)) || exit 1
 
-echo "== benchmarks"
+stage "benchmarks"
 # Programs that measure and print; their figures are read, never asserted.
+# CI measures fewer rounds of the games started again and again;
+# QUIZMORA_BENCH_FULL=1 measures as many as the programs do by themselves.
+game_rounds=(--runs 5)
+view_rounds=(--runs 3)
+if [[ "${QUIZMORA_BENCH_FULL:-0}" == 1 ]]; then
+    game_rounds=()
+    view_rounds=()
+fi
 "$QUIZMORA_ROOT/build/tests/bench/cue_latency_bench"
 "$QUIZMORA_ROOT/build/tests/bench/wave_player_bench"
-"$QUIZMORA_ROOT/build/tests/bench/latency_bench"
+"$QUIZMORA_ROOT/build/tests/bench/latency_bench" "${game_rounds[@]}"
 # The room's screen with the host's console on a second screen, and without.
-"$QUIZMORA_ROOT/build/tests/bench/host_view_bench"
+"$QUIZMORA_ROOT/build/tests/bench/host_view_bench" "${view_rounds[@]}"
 # Starts its own PulseAudio server with a null sink, and stops it.
 "$QUIZMORA_ROOT/build/tests/bench/sound_latency_bench"
 # A board table's time and peak memory, whatever it holds: from-csv and the
