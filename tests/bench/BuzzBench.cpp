@@ -68,12 +68,15 @@ class Crowd final : public QObject {
 public:
     Crowd(const QUrl& url, const QString& origin) : m_url(url), m_origin(origin) {}
 
+    // One after another: a single address has only a few strangers' places.
     void Open(int idle) {
-        for (int i = 0; i < idle; ++i) {
-            auto* socket = new QWebSocket(m_origin, QWebSocketProtocol::VersionLatest, this);
-            socket->open(m_url);
+        if (idle == 0) {
+            Flood();
+            return;
         }
-        Flood();
+        auto* socket = new QWebSocket(m_origin, QWebSocketProtocol::VersionLatest, this);
+        connect(socket, &QWebSocket::connected, this, [this, idle] { Open(idle - 1); });
+        socket->open(m_url);
     }
 
 private:
