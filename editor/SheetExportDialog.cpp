@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -27,7 +28,12 @@ CSheetExportDialog::CSheetExportDialog(QWidget* parent, const QString& path, con
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* form = new QFormLayout(this);
-    form->addRow(QStringLiteral("&Save as:"), where);
+    // A row of a layout gets no buddy of its own: without one the label
+    // shows its ampersand instead of a mnemonic.
+    auto* saveAs = new QLabel(QStringLiteral("&Save as:"), this);
+    saveAs->setObjectName(QStringLiteral("SaveAsLabel"));
+    saveAs->setBuddy(m_pPath);
+    form->addRow(saveAs, where);
     form->addRow(QStringLiteral("&Paper:"), m_pPaper);
     form->addRow(buttons);
 }

@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
@@ -26,6 +27,11 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+// Readable failures.
+void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
 
 namespace {
 
@@ -77,6 +83,19 @@ protected:
         return path;
     }
 
+    // A whole board in a question file of that name.
+    QString WriteBoard(const QString& name) {
+        QByteArray file;
+        for (int line = 0; line < BoardLines::LINE_COUNT; ++line)
+            file += (line < 4 ? NAMES[line]
+                     : BoardLines::KindOfLine(line) == BoardLines::Kind::Clue
+                         ? Clue(BoardLines::CellOfLine(line))
+                         : Response(BoardLines::CellOfLine(line)))
+                        .toUtf8() +
+                    "\r\n";
+        return Write(name, file);
+    }
+
     static QByteArray Read(const QString& path) {
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -108,8 +127,9 @@ protected:
             EXPECT_TRUE(Text(line).isEmpty()) << line;
     }
 
-    QAction* MenuAction(const QString& text) {
-        for (QAction* menu : m_window.menuBar()->actions()) {
+    // The entry of that text in the menus of window, or of the fixture's.
+    QAction* MenuAction(const QString& text, CEditorWindow* window = nullptr) {
+        for (QAction* menu : (window != nullptr ? window : &m_window)->menuBar()->actions()) {
             for (QAction* action : menu->menu()->actions()) {
                 if (action->text() == text)
                     return action;
@@ -345,15 +365,7 @@ TEST_F(EditorBoardSteps, ExportSheetMarksTextsAsThePreviewShowsTheRoom) {
 // The board's name with .pdf beside it, the paper the host picks, and a
 // box that says where the sheet went.
 TEST_F(EditorBoardSteps, ExportSheetOffersTheBoardsNameAndAPaperAndSaysWhereItSaved) {
-    QByteArray file;
-    for (int line = 0; line < BoardLines::LINE_COUNT; ++line)
-        file += (line < 4 ? NAMES[line]
-                 : BoardLines::KindOfLine(line) == BoardLines::Kind::Clue
-                     ? Clue(BoardLines::CellOfLine(line))
-                     : Response(BoardLines::CellOfLine(line)))
-                    .toUtf8() +
-                "\r\n";
-    ASSERT_TRUE(m_window.OpenFile(Write(QStringLiteral("quiz night.qzm"), file)));
+    ASSERT_TRUE(m_window.OpenFile(WriteBoard(QStringLiteral("quiz night.qzm"))));
     const QString offered = m_dir.filePath(QStringLiteral("quiz night.pdf"));
     QString shownPath;
     WhenModal<CSheetExportDialog>([&shownPath](CSheetExportDialog* dialog) {
@@ -373,6 +385,25 @@ TEST_F(EditorBoardSteps, ExportSheetOffersTheBoardsNameAndAPaperAndSaysWhereItSa
     EXPECT_TRUE(said.contains(QDir::toNativeSeparators(offered))) << qPrintable(said);
     EXPECT_TRUE(said.contains(QStringLiteral("Letter"))) << qPrintable(said);
     EXPECT_TRUE(PdfText(offered).contains(QStringLiteral("quiznight.qzm")));
+}
+
+// "&Save as:" is a mnemonic for the path, not a text with an ampersand.
+TEST_F(EditorBoardSteps, ExportSheetLabelsThePathWithAMnemonic) {
+    CSheetExportDialog dialog(&m_window, m_dir.filePath(QStringLiteral("a.pdf")),
+                              QPageSize(QPageSize::A4));
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    QLabel* saveAs = nullptr;
+    for (QLabel* label : dialog.findChildren<QLabel*>()) {
+        if (label->text().contains(QStringLiteral("Save as")))
+            saveAs = label;
+    }
+    ASSERT_NE(saveAs, nullptr);
+    EXPECT_EQ(saveAs->text(), QStringLiteral("&Save as:"));
+    EXPECT_EQ(saveAs->buddy(), dialog.PathEdit()) << "the label shows its ampersand";
+    dialog.PaperBox()->setFocus();
+    QTest::keyClick(&dialog, Qt::Key_S, Qt::AltModifier);
+    EXPECT_TRUE(dialog.PathEdit()->hasFocus());
 }
 
 TEST_F(EditorBoardSteps, ExportXlsxAndImportXlsxBringTheBoardBack) {
