@@ -1,9 +1,12 @@
 #include "SheetExportDialog.h"
 
+#include "EditorBox.h"
+
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -39,11 +42,31 @@ CSheetExportDialog::CSheetExportDialog(QWidget* parent, const QString& path, con
 }
 
 void CSheetExportDialog::Browse() {
-    const QString chosen = QFileDialog::getSaveFileName(this, windowTitle(),
-                                                        QDir::fromNativeSeparators(m_pPath->text()),
-                                                        QStringLiteral("PDF Files (*.pdf)"));
+    // The dialog asks about a file that is there when Save is pressed.
+    const QString chosen = QFileDialog::getSaveFileName(
+        this, windowTitle(), QDir::fromNativeSeparators(m_pPath->text()),
+        QStringLiteral("PDF Files (*.pdf)"), nullptr, QFileDialog::DontConfirmOverwrite);
     if (!chosen.isEmpty())
         m_pPath->setText(QDir::toNativeSeparators(chosen));
+}
+
+void CSheetExportDialog::accept() {
+    if (MayWrite(Choice().path))
+        QDialog::accept();
+}
+
+// As a save asks: a sheet already there is replaced only when the host says
+// so, and otherwise the host may pick another name.
+bool CSheetExportDialog::MayWrite(const QString& path) {
+    if (path.isEmpty() || !QFileInfo::exists(path))
+        return true;
+    return EditorBox::Ask(this, QStringLiteral("ReplaceSheet"), QMessageBox::Warning,
+                          QStringLiteral("Replace the Sheet?"),
+                          QStringLiteral("%1 already exists. Do you want to replace it?")
+                              .arg(QDir::toNativeSeparators(path)),
+                          {{QMessageBox::Yes, QStringLiteral("&Replace")},
+                           {QMessageBox::Cancel, QStringLiteral("&Cancel")}},
+                          QMessageBox::Cancel) == QMessageBox::Yes;
 }
 
 CBoardTransfer::SheetChoice CSheetExportDialog::Choice() const {

@@ -406,6 +406,29 @@ TEST_F(EditorBoardSteps, ExportSheetLabelsThePathWithAMnemonic) {
     EXPECT_TRUE(dialog.PathEdit()->hasFocus());
 }
 
+// A PDF already there is replaced only when the host says so; otherwise the
+// dialog stays for another name.
+TEST_F(EditorBoardSteps, ExportSheetAsksBeforeReplacingAPdf) {
+    PasteInto(0, Rows());
+    const QString pdf = Write(QStringLiteral("sheet.pdf"), "the host's own notes");
+    bool bStillOpen = false;
+    WhenModal<CSheetExportDialog>([&](CSheetExportDialog* dialog) {
+        dialog->PathEdit()->setText(QDir::toNativeSeparators(pdf));
+        QString asked;
+        AnswerBox(QStringLiteral("ReplaceSheet"), QMessageBox::Cancel, &asked);
+        dialog->accept();
+        EXPECT_TRUE(asked.contains(QDir::toNativeSeparators(pdf))) << qPrintable(asked);
+        bStillOpen = dialog->isVisible();
+        EXPECT_EQ(Read(pdf), QByteArray("the host's own notes"));
+        AnswerBox(QStringLiteral("ReplaceSheet"), QMessageBox::Yes);
+        dialog->accept();
+        AnswerBox(QStringLiteral("SheetSaved"), QMessageBox::Ok);
+    });
+    MenuAction(QStringLiteral("Export Host's &Sheet (PDF)..."))->trigger();
+    EXPECT_TRUE(bStillOpen) << "a refused replacement ended the export";
+    EXPECT_TRUE(Read(pdf).startsWith("%PDF"));
+}
+
 TEST_F(EditorBoardSteps, ExportXlsxAndImportXlsxBringTheBoardBack) {
     PasteInto(0, Rows());
     m_strChosen = m_dir.filePath(QStringLiteral("board.xlsx"));
