@@ -98,7 +98,8 @@ CBoardTransfer::CBoardTransfer(QWidget* parent, CBoardSteps& steps,
       m_roomView(std::move(roomView)), m_chooseFile(&CBoardTransfer::DefaultFileChooser),
       m_chooseSheet(&CSheetExportDialog::Ask), m_print(&CBoardTransfer::DefaultPrinting) {}
 
-QString CBoardTransfer::DefaultFileChooser(QWidget* parent, Kind kind, bool bSave) {
+QString CBoardTransfer::DefaultFileChooser(QWidget* parent, Kind kind, bool bSave,
+                                           const QString& start) {
     const bool bCsv = kind == Kind::Csv;
     QFileDialog dialog(
         parent, bCsv ? (bSave ? QStringLiteral("Export CSV") : QStringLiteral("Import CSV"))
@@ -108,6 +109,12 @@ QString CBoardTransfer::DefaultFileChooser(QWidget* parent, Kind kind, bool bSav
     dialog.setDefaultSuffix(bCsv ? QStringLiteral("csv") : QStringLiteral("xlsx"));
     dialog.setNameFilter(bCsv ? QStringLiteral("CSV Files (*.csv *.tsv *.txt)")
                               : QStringLiteral("Spreadsheets (*.xlsx)"));
+    if (bSave) {
+        dialog.setDirectory(QFileInfo(start).absolutePath());
+        dialog.selectFile(QFileInfo(start).fileName());
+    } else {
+        dialog.setDirectory(start);
+    }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();
@@ -194,7 +201,7 @@ std::optional<std::string> CBoardTransfer::ReadImport(const QString& path, std::
 }
 
 void CBoardTransfer::ImportCsv() {
-    const QString path = m_chooseFile(m_pParent, Kind::Csv, false);
+    const QString path = ChooseFile(Kind::Csv, false);
     if (path.isEmpty())
         return;
     const std::optional<std::string> bytes =
@@ -205,7 +212,7 @@ void CBoardTransfer::ImportCsv() {
 }
 
 void CBoardTransfer::ImportXlsx() {
-    const QString path = m_chooseFile(m_pParent, Kind::Xlsx, false);
+    const QString path = ChooseFile(Kind::Xlsx, false);
     if (path.isEmpty())
         return;
     // The file is packed: its contents are held to the table limit as they
@@ -259,7 +266,7 @@ bool CBoardTransfer::WriteWhole(const QString& path, const std::string& bytes) {
 }
 
 void CBoardTransfer::ExportCsv() {
-    const QString path = m_chooseFile(m_pParent, Kind::Csv, true);
+    const QString path = ChooseFile(Kind::Csv, true);
     if (path.isEmpty())
         return;
     const BoardText board = SavedBoard();
@@ -285,7 +292,7 @@ void CBoardTransfer::ExportCsv() {
 }
 
 void CBoardTransfer::ExportXlsx() {
-    const QString path = m_chooseFile(m_pParent, Kind::Xlsx, true);
+    const QString path = ChooseFile(Kind::Xlsx, true);
     if (path.isEmpty())
         return;
     const BoardText board = SavedBoard();
@@ -312,19 +319,28 @@ QString CBoardTransfer::BoardName() const {
     return path.isEmpty() ? QStringLiteral("Untitled") : QFileInfo(path).fileName();
 }
 
-// The board's own name with .pdf, beside the board; in the home folder for
-// a board never saved.
-QString CBoardTransfer::SuggestedSheetPath() const {
+// In the home folder for a board never saved.
+QString CBoardTransfer::SuggestedPath(const QString& suffix) const {
     const QString path = m_boardPath();
     if (path.isEmpty())
-        return QDir::home().filePath(QStringLiteral("Untitled.pdf"));
+        return QDir::home().filePath(QStringLiteral("Untitled") + suffix);
     const QFileInfo board(path);
-    return board.dir().filePath(board.completeBaseName() + QStringLiteral(".pdf"));
+    return board.dir().filePath(board.completeBaseName() + suffix);
+}
+
+// A table to write is offered beside the board with its name, as the sheet
+// is; one to read is looked for in the board's folder.
+QString CBoardTransfer::ChooseFile(Kind kind, bool bSave) const {
+    const QString suggested =
+        SuggestedPath(kind == Kind::Csv ? QStringLiteral(".csv") : QStringLiteral(".xlsx"));
+    return m_chooseFile(m_pParent, kind, bSave,
+                        bSave ? suggested : QFileInfo(suggested).absolutePath());
 }
 
 void CBoardTransfer::ExportSheet() {
-    const std::optional<SheetChoice> choice = m_chooseSheet(
-        m_pParent, SuggestedSheetPath(), SheetPaper::ForLocale(SheetPaper::PaperLocale()));
+    const std::optional<SheetChoice> choice =
+        m_chooseSheet(m_pParent, SuggestedPath(QStringLiteral(".pdf")),
+                      SheetPaper::ForLocale(SheetPaper::PaperLocale()));
     if (!choice || choice->path.isEmpty())
         return;
     const CHostSheet sheet(SavedBoard(), BoardName(), QDate::currentDate(), m_roomScreen(),

@@ -28,8 +28,10 @@ class CBoardTransfer final : public QObject {
 
 public:
     enum class Kind { Csv, Xlsx };
-    // Asks for a file to read (bSave false) or to write; empty for none.
-    using FileChooser = std::function<QString(QWidget* parent, Kind kind, bool bSave)>;
+    // Asks for a file to read (bSave false) or to write, starting at start:
+    // the file offered to write, or the folder to read from. Empty for none.
+    using FileChooser =
+        std::function<QString(QWidget* parent, Kind kind, bool bSave, const QString& start)>;
     // Where the host's sheet goes and on which paper.
     struct SheetChoice {
         QString path;
@@ -75,7 +77,9 @@ signals:
 private:
     BoardText SavedBoard() const;
     QString BoardName() const;
-    QString SuggestedSheetPath() const;
+    // The board's own name with suffix, beside the board.
+    QString SuggestedPath(const QString& suffix) const;
+    QString ChooseFile(Kind kind, bool bSave) const;
     std::optional<std::string> ReadImport(const QString& path, std::size_t limit,
                                           const QString& limitName);
     // Puts placed texts on the board as one step, or shows why not.
@@ -84,7 +88,7 @@ private:
     void TellRefusal(const BoardCsv::Placed& placed, const QString& source, const QString& title);
     bool WriteWhole(const QString& path, const std::string& bytes);
     void Tell(const QString& name, const QString& title, const QString& text);
-    static QString DefaultFileChooser(QWidget* parent, Kind kind, bool bSave);
+    static QString DefaultFileChooser(QWidget* parent, Kind kind, bool bSave, const QString& start);
     static bool DefaultPrinting(QWidget* parent,
                                 const std::function<void(QPagedPaintDevice&)>& print);
 

@@ -240,7 +240,7 @@ void ImportInEditor(const std::string& what, const std::function<void(CTableFile
             write(table);
         }
         window.Transfer()->SetFileChooser(
-            [path](QWidget*, CBoardTransfer::Kind, bool) { return path; });
+            [path](QWidget*, CBoardTransfer::Kind, bool, const QString&) { return path; });
         const auto start = Clock::now();
         AnswerNextBox(start, seen);
         window.Transfer()->ImportCsv();

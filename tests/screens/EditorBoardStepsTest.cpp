@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -66,7 +67,7 @@ protected:
         ASSERT_TRUE(m_dir.isValid());
         EditorTest::UseScratchSettings(m_dir.path());
         m_window.Transfer()->SetFileChooser(
-            [this](QWidget*, CBoardTransfer::Kind, bool) { return m_strChosen; });
+            [this](QWidget*, CBoardTransfer::Kind, bool, const QString&) { return m_strChosen; });
         m_window.resize(1200, 800);
         m_window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_window));
@@ -427,6 +428,39 @@ TEST_F(EditorBoardSteps, ExportSheetAsksBeforeReplacingAPdf) {
     MenuAction(QStringLiteral("Export Host's &Sheet (PDF)..."))->trigger();
     EXPECT_TRUE(bStillOpen) << "a refused replacement ended the export";
     EXPECT_TRUE(Read(pdf).startsWith("%PDF"));
+}
+
+// The file dialogs of the exports offer the board's name beside the board,
+// as the sheet's does; the imports look in the board's folder.
+TEST_F(EditorBoardSteps, TableDialogsStartBesideTheBoard) {
+    struct Case {
+        const char* entry;
+        QString offered;
+    };
+    const QString folder = m_dir.filePath(QStringLiteral("boards"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString board = WriteBoard(QStringLiteral("boards/quiz night.qzm"));
+    const Case cases[] = {
+        {"Expor&t XLSX...", QDir(folder).filePath(QStringLiteral("quiz night.xlsx"))},
+        {"&Export CSV...", QDir(folder).filePath(QStringLiteral("quiz night.csv"))},
+        {"Import &XLSX...", folder},
+        {"&Import CSV...", folder}};
+    // A window of its own, with the file dialogs a host gets.
+    CEditorWindow window;
+    ASSERT_TRUE(window.OpenFile(board));
+    for (const Case& entry : cases) {
+        QString offered;
+        WhenModal<QFileDialog>([&offered](QFileDialog* dialog) {
+            offered = dialog->fileMode() == QFileDialog::AnyFile
+                          ? dialog->selectedFiles().value(0)
+                          : dialog->directory().absolutePath();
+            dialog->reject();
+        });
+        QAction* action = MenuAction(QLatin1String(entry.entry), &window);
+        ASSERT_NE(action, nullptr) << entry.entry;
+        action->trigger();
+        EXPECT_EQ(offered, entry.offered) << entry.entry;
+    }
 }
 
 TEST_F(EditorBoardSteps, ExportXlsxAndImportXlsxBringTheBoardBack) {

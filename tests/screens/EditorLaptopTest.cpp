@@ -120,7 +120,7 @@ TEST_F(EditorOnALaptop, LineBreaksInABroughtCellBecomeSpacesAtOnce) {
     file.write("Category,Value,Clue,Response\n" + table);
     file.close();
     m_window.Transfer()->SetFileChooser(
-        [&csv](QWidget*, CBoardTransfer::Kind, bool) { return csv; });
+        [&csv](QWidget*, CBoardTransfer::Kind, bool, const QString&) { return csv; });
 
     const auto check = [this](const char* how) {
         // Cell 5 is the second of column 1; cell 9 the second of column 2.

@@ -767,7 +767,7 @@ protected:
     void SetUp() override {
         Editor::SetUp();
         m_window.Transfer()->SetFileChooser(
-            [this](QWidget*, CBoardTransfer::Kind, bool) { return m_strTable; });
+            [this](QWidget*, CBoardTransfer::Kind, bool, const QString&) { return m_strTable; });
         // Within the screen, as a host would have it.
         m_window.setGeometry(
             QGuiApplication::primaryScreen()->availableGeometry().adjusted(0, 0, -40, -40));
