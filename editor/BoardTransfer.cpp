@@ -206,9 +206,11 @@ void CBoardTransfer::ImportCsv() {
         return;
     const std::optional<std::string> bytes =
         ReadImport(path, BoardCsv::MAX_TABLE_BYTES, TableLimitName());
-    if (bytes)
-        Bring(BoardCsv::FromCsv(*bytes), QDir::toNativeSeparators(path),
-              QStringLiteral("Import CSV"));
+    if (!bytes)
+        return;
+    const BoardCsv::Placed placed = BoardCsv::FromCsv(*bytes);
+    if (Bring(placed, QDir::toNativeSeparators(path), QStringLiteral("Import CSV")))
+        emit Told(ImportedText(path, placed));
 }
 
 void CBoardTransfer::ImportXlsx() {
@@ -229,8 +231,38 @@ void CBoardTransfer::ImportXlsx() {
                  .arg(QDir::toNativeSeparators(path), QString::fromStdString(sheet.problem)));
         return;
     }
-    Bring(BoardCsv::FromRecords(sheet.rows), QDir::toNativeSeparators(path),
-          QStringLiteral("Import XLSX"));
+    const BoardCsv::Placed placed = BoardCsv::FromRecords(sheet.rows);
+    if (Bring(placed, QDir::toNativeSeparators(path), QStringLiteral("Import XLSX")))
+        emit Told(ImportedText(path, placed));
+}
+
+// "Imported 4 categories, 16 clues and 16 responses from capitals.xlsx."
+QString CBoardTransfer::ImportedText(const QString& path, const BoardCsv::Placed& placed) const {
+    const CBoardSteps::Lines lines = m_read();
+    int counts[3] = {0, 0, 0};
+    for (int line = 0; line < BoardLines::LINE_COUNT; ++line) {
+        if (!lines[static_cast<std::size_t>(line)].isEmpty())
+            ++counts[static_cast<int>(BoardLines::KindOfLine(line))];
+    }
+    const auto counted = [](int count, const char* one, const char* many) {
+        return QStringLiteral("%1 %2").arg(count).arg(QLatin1String(count == 1 ? one : many));
+    };
+    QString text =
+        QStringLiteral("Imported %1, %2 and %3 from %4.")
+            .arg(counted(counts[static_cast<int>(BoardLines::Kind::Category)], "category",
+                         "categories"),
+                 counted(counts[static_cast<int>(BoardLines::Kind::Clue)], "clue", "clues"),
+                 counted(counts[static_cast<int>(BoardLines::Kind::Response)], "response",
+                         "responses"),
+                 QFileInfo(path).fileName());
+    const auto warnings =
+        std::count_if(placed.findings.begin(), placed.findings.end(),
+                      [](const Finding& finding) { return finding.severity == Severity::Warning; });
+    if (warnings > 0)
+        text += QStringLiteral(" %1 in the problem list.")
+                    .arg(warnings == 1 ? QStringLiteral("1 warning is")
+                                       : QStringLiteral("%1 warnings are").arg(warnings));
+    return text;
 }
 
 bool CBoardTransfer::PasteBoard(const QString& text) {

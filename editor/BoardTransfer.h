@@ -73,6 +73,8 @@ public:
 signals:
     // What a table or block brought in, for the findings list.
     void Brought(const Findings& findings);
+    // A line for the status bar on what a step did.
+    void Told(const QString& text);
 
 private:
     BoardText SavedBoard() const;
@@ -84,6 +86,8 @@ private:
                                           const QString& limitName);
     // Puts placed texts on the board as one step, or shows why not.
     bool Bring(const BoardCsv::Placed& placed, const QString& source, const QString& stepName);
+    // What an import put on the board, for the status line.
+    QString ImportedText(const QString& path, const BoardCsv::Placed& placed) const;
     // Why placed makes no board, in a box that fits the screen.
     void TellRefusal(const BoardCsv::Placed& placed, const QString& source, const QString& title);
     bool WriteWhole(const QString& path, const std::string& bytes);

@@ -42,6 +42,8 @@ const QString ZOOM_KEY = QStringLiteral("previewZoom");
 constexpr double ZOOM_STEP = 1.25;
 constexpr double MIN_ZOOM = 0.1;
 constexpr double MAX_ZOOM = 4.0;
+// Long enough to read what a step did, then the line names problems again.
+constexpr int TOLD_MS = 10000;
 
 // Projector and monitor sizes a host is likely to meet.
 const QSize SCREEN_SIZES[] = {{800, 600},   {1024, 768},  {1280, 720}, {1280, 800},
@@ -526,6 +528,8 @@ void CEditorWindow::CreateBoardSteps() {
         this, *m_pSteps, read, [this] { return CurrentPath(); }, [this] { return m_screen; },
         [this] { return ChosenRoomView(); });
     connect(m_pTransfer, &CBoardTransfer::Brought, this, &CEditorWindow::ShowBroughtFindings);
+    connect(m_pTransfer, &CBoardTransfer::Told, this,
+            [this](const QString& text) { statusBar()->showMessage(text, TOLD_MS); });
     m_pForm->SetPasteHandler([this](const QString& text) { return m_pTransfer->PasteBoard(text); });
 }
 

@@ -25,6 +25,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QStatusBar>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -474,6 +475,23 @@ TEST_F(EditorBoardSteps, ExportXlsxAndImportXlsxBringTheBoardBack) {
     ExpectTheRowsOnTheBoard();
     m_window.Steps()->Stack()->undo();
     ExpectEmptyBoard();
+}
+
+TEST_F(EditorBoardSteps, AnImportSaysInTheStatusLineWhatItBrought) {
+    PasteInto(0, Rows());
+    Edit(BoardLines::ResponseLine(2))->clear();
+    for (const QString& name : {QStringLiteral("board.xlsx"), QStringLiteral("board.csv")}) {
+        m_strChosen = m_dir.filePath(name);
+        const bool bXlsx = name.endsWith(QStringLiteral(".xlsx"));
+        MenuAction(bXlsx ? QStringLiteral("Expor&t XLSX...") : QStringLiteral("&Export CSV..."))
+            ->trigger();
+        m_window.statusBar()->clearMessage();
+        MenuAction(bXlsx ? QStringLiteral("Import &XLSX...") : QStringLiteral("&Import CSV..."))
+            ->trigger();
+        EXPECT_EQ(
+            m_window.statusBar()->currentMessage(),
+            QStringLiteral("Imported 4 categories, 16 clues and 15 responses from %1.").arg(name));
+    }
 }
 
 TEST_F(EditorBoardSteps, ImportXlsxOfAFileThatIsNoSpreadsheetSaysWhy) {
