@@ -230,6 +230,63 @@ TEST_F(BoardXlsx, ReadsSharedAndInlineStringsAndNumbersAsTheSheetShowsThem) {
     EXPECT_EQ(Contents(PathOf(QStringLiteral("out.qzm"))).toStdString(), FileOf(expected));
 }
 
+// What a cell's control bytes become, as the manual says: a tab and the
+// other control bytes a question file holds are kept as they are, with no
+// warning; a line break, a NUL or a Ctrl-Z becomes a space, with a warning.
+struct ControlByte {
+    const char* name;
+    // The clue as the sheet's XML writes it.
+    std::string written;
+    std::string kept;
+    int status;
+    // What the warning says after the file's name, or nothing.
+    std::string warning;
+};
+
+void PrintTo(const ControlByte& byte, std::ostream* out) {
+    *out << byte.name;
+}
+
+class BoardXlsxControlByte : public BoardXlsx, public testing::WithParamInterface<ControlByte> {};
+
+TEST_P(BoardXlsxControlByte, IsKeptOrBecomesASpaceAsTheManualSays) {
+    std::vector<std::string> lines = BoardLines();
+    std::vector<std::string> rows = SheetRows(lines);
+    rows[1] = "<row r=\"2\">" + InlineCell("A2", lines[0]) + InlineCell("B2", "100") +
+              "<c r=\"C2\" t=\"inlineStr\"><is><t xml:space=\"preserve\">" + GetParam().written +
+              "</t></is></c>" + InlineCell("D2", lines[5]) + "</row>";
+    const ToolRun run = FromXlsx(Zip(QStringLiteral("in.xlsx"), SpreadsheetOf(SheetOf(rows))));
+    EXPECT_EQ(run.status, GetParam().status) << qPrintable(run.err.join('\n'));
+    lines[4] = GetParam().kept;
+    EXPECT_EQ(Contents(PathOf(QStringLiteral("out.qzm"))).toStdString(), FileOf(lines));
+    if (GetParam().warning.empty()) {
+        EXPECT_TRUE(run.err.isEmpty()) << qPrintable(run.err.join('\n'));
+    } else {
+        ASSERT_EQ(run.err.size(), 1) << qPrintable(run.err.join('\n'));
+        EXPECT_TRUE(run.err[0].endsWith(QString::fromStdString(GetParam().warning)))
+            << qPrintable(run.err[0]);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bytes, BoardXlsxControlByte,
+    testing::Values(ControlByte{"Tab", "a\tb", "a\tb", 0, ""},
+                    ControlByte{"EscapedTab", "a_x0009_b", "a\tb", 0, ""},
+                    ControlByte{"Bell", "a_x0007_b", "a\ab", 0, ""},
+                    ControlByte{"Escape", "a_x001B_b",
+                                "a\x1b"
+                                "b",
+                                0, ""},
+                    ControlByte{"LineFeed", "a\nb", "a b", 1,
+                                "1 LF byte becomes a space, as the file cannot hold it."},
+                    ControlByte{"CarriageReturn", "a_x000D_b", "a b", 1,
+                                "1 CR byte becomes a space, as the file cannot hold it."},
+                    ControlByte{"CtrlZ", "a_x001A_b", "a b", 1,
+                                "1 Ctrl-Z byte becomes a space, as the file cannot hold it."},
+                    ControlByte{"Nul", "a_x0000_b", "a b", 1,
+                                "1 NUL byte becomes a space, as the file cannot hold it."}),
+    [](const testing::TestParamInfo<ControlByte>& info) { return std::string(info.param.name); });
+
 struct XlsxRefusal {
     const char* name;
     std::function<Entries()> entries;
