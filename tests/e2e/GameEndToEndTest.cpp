@@ -156,10 +156,8 @@ protected:
 
     // The board asks the desktop once to keep the screen on.
     void ExpectOneInhibitHeld() {
-        QElapsedTimer timer;
-        timer.start();
-        while (InhibitCalls(QStringLiteral("Inhibit")).isEmpty() && timer.elapsed() < 5000)
-            QThread::msleep(50);
+        static_cast<void>(Eventually(
+            [this] { return !InhibitCalls(QStringLiteral("Inhibit")).isEmpty(); }, 5000, 50));
         EXPECT_EQ(InhibitCalls(QStringLiteral("Inhibit")).size(), 1) << "no inhibit, or several";
         EXPECT_TRUE(InhibitCalls(QStringLiteral("UnInhibit")).isEmpty());
     }
@@ -665,16 +663,14 @@ TEST_F(GameEndToEnd, AnEditedBoardIsSavedAndPlayed) {
     ASSERT_TRUE(s_session->Key(QStringLiteral("ctrl+s")));
 
     QByteArray after;
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < 10000) {
-        QFile saved(board);
-        if (saved.open(QIODevice::ReadOnly))
-            after = saved.readAll();
-        if (after != before)
-            break;
-        QThread::msleep(100);
-    }
+    static_cast<void>(Eventually(
+        [&] {
+            QFile saved(board);
+            if (saved.open(QIODevice::ReadOnly))
+                after = saved.readAll();
+            return after != before;
+        },
+        10000, 100));
     EXPECT_EQ(after, QByteArray("Cities") + before.mid(before.indexOf("\r\n")));
     ASSERT_TRUE(s_session->Key(QStringLiteral("ctrl+q")));
     ASSERT_TRUE(editor.waitForFinished(10000)) << "the editor asked something on quit";
@@ -761,17 +757,19 @@ TEST_F(GameEndToEnd, APastedBoardIsSavedAndPlayed) {
     ASSERT_TRUE(clipboard.waitForBytesWritten(10000));
     clipboard.closeWriteChannel();
     // Pasting waits until the clipboard holds the block.
-    QElapsedTimer claimed;
-    claimed.start();
     QByteArray held;
-    while (held != rows && claimed.elapsed() < 10000) {
-        QProcess reader;
-        reader.setProcessEnvironment(s_session->Environment());
-        reader.start(QStringLiteral("xclip"), {QStringLiteral("-o"), QStringLiteral("-selection"),
-                                               QStringLiteral("clipboard")});
-        reader.waitForFinished(5000);
-        held = reader.readAllStandardOutput();
-    }
+    static_cast<void>(Eventually(
+        [&] {
+            QProcess reader;
+            reader.setProcessEnvironment(s_session->Environment());
+            reader.start(
+                QStringLiteral("xclip"),
+                {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")});
+            reader.waitForFinished(5000);
+            held = reader.readAllStandardOutput();
+            return held == rows;
+        },
+        10000, 0));
     ASSERT_EQ(held, rows) << "xclip did not take the clipboard";
 
     const QString board = m_scratch.filePath(QStringLiteral("pasted.qzm"));
@@ -785,14 +783,14 @@ TEST_F(GameEndToEnd, APastedBoardIsSavedAndPlayed) {
     ASSERT_TRUE(s_session->Key(QStringLiteral("ctrl+s")));
 
     QByteArray saved;
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < 10000 && saved != expected) {
-        QFile file(board);
-        if (file.open(QIODevice::ReadOnly))
-            saved = file.readAll();
-        QThread::msleep(100);
-    }
+    static_cast<void>(Eventually(
+        [&] {
+            QFile file(board);
+            if (file.open(QIODevice::ReadOnly))
+                saved = file.readAll();
+            return saved == expected;
+        },
+        10000, 100));
     clipboard.kill();
     clipboard.waitForFinished(5000);
     EXPECT_EQ(saved, expected);
