@@ -37,7 +37,7 @@ print_totals() {
 }
 
 # Each stage's time, printed as it ends and once more, all together, at the
-# end: "-- build and test: 12m03s".
+# end: "== build and test took 12m03s".
 stage_name=""
 stage_start=0
 stage_times=()
@@ -45,9 +45,9 @@ minutes() { printf '%dm%02ds' $(($1 / 60)) $(($1 % 60)); }
 end_stage() {
     [[ -n "$stage_name" ]] || return 0
     local line
-    line="$stage_name: $(minutes $((SECONDS - stage_start)))"
+    line="$stage_name took $(minutes $((SECONDS - stage_start)))"
     stage_times+=("$line")
-    echo "-- $line"
+    echo "== $line"
     stage_name=""
 }
 stage() {
@@ -63,7 +63,7 @@ print_stage_times() {
     for line in "${stage_times[@]}"; do
         echo "$line"
     done
-    echo "all: $(minutes "$SECONDS")"
+    echo "all took $(minutes "$SECONDS")"
 }
 trap 'print_stage_times; print_totals' EXIT
 
