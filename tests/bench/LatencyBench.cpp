@@ -18,10 +18,17 @@
 #include <QThread>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include <poll.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 namespace {
 
@@ -44,11 +51,12 @@ struct Steps {
     std::vector<double> clue;
     std::vector<double> response;
     std::vector<double> back;
+    std::vector<double> saved;
     std::vector<double> rssKb;
 
     void Add(const Steps& run) {
         for (auto field : {&Steps::chooser, &Steps::board, &Steps::clue, &Steps::response,
-                           &Steps::back, &Steps::rssKb})
+                           &Steps::back, &Steps::saved, &Steps::rssKb})
             (this->*field).insert((this->*field).end(), (run.*field).begin(), (run.*field).end());
     }
 };
@@ -63,6 +71,67 @@ long ResidentKb(qint64 pid) {
     }
     return -1;
 }
+
+// When the game's kept night lands in its folder: the time a game killed
+// after Enter would still lose that clue. The folder is made before the game
+// starts, as the game would make it, so that it can be watched; a thread of
+// its own notes the moment each night lands.
+class CNightWatch final {
+public:
+    explicit CNightWatch(const QString& folder) : m_nFd(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        QDir().mkpath(folder);
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                          QFileDevice::ExeOwner);
+        if (m_nFd >= 0)
+            ::inotify_add_watch(m_nFd, QFile::encodeName(folder).constData(), IN_MOVED_TO);
+        m_thread = std::thread([this] { Watch(); });
+    }
+    ~CNightWatch() {
+        m_bStop = true;
+        m_thread.join();
+        if (m_nFd >= 0)
+            ::close(m_nFd);
+    }
+    CNightWatch(const CNightWatch&) = delete;
+    CNightWatch& operator=(const CNightWatch&) = delete;
+
+    // The first landing after the given time, waiting a second for it.
+    std::optional<Clock::time_point> FirstAfter(Clock::time_point since) {
+        const auto giveUp = Clock::now() + 1s;
+        while (Clock::now() < giveUp) {
+            {
+                const std::lock_guard lock(m_mutex);
+                for (const Clock::time_point landed : m_landings) {
+                    if (landed >= since)
+                        return landed;
+                }
+            }
+            std::this_thread::sleep_for(5ms);
+        }
+        return std::nullopt;
+    }
+
+private:
+    void Watch() {
+        while (!m_bStop && m_nFd >= 0) {
+            pollfd ready{m_nFd, POLLIN, 0};
+            if (::poll(&ready, 1, 50) != 1)
+                continue;
+            const auto landed = Clock::now();
+            char events[4096];
+            while (::read(m_nFd, events, sizeof events) > 0) {
+            }
+            const std::lock_guard lock(m_mutex);
+            m_landings.push_back(landed);
+        }
+    }
+
+    int m_nFd;
+    std::atomic<bool> m_bStop{false};
+    std::mutex m_mutex;
+    std::vector<Clock::time_point> m_landings;
+    std::thread m_thread;
+};
 
 class CBench {
 public:
@@ -80,6 +149,8 @@ public:
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         const auto started = Clock::now();
         CGameStartFolders::ForgetKeptNights(environment);
+        CNightWatch nights(environment.value(QStringLiteral("HOME")) +
+                           QStringLiteral("/.local/state/quizmora"));
         process.start(program, {});
         const auto chooser = m_screen.WaitFor(IsChooser, 15s);
         if (!chooser || !m_session.FocusWindowNamed(QStringLiteral("^Open Question File$")))
@@ -101,9 +172,14 @@ public:
             if (!TimeStep(
                     m_screen, [&] { m_screen.Key("5"); }, ResponseShown, steps.response))
                 return Fail(process, "no response");
+            const auto closed = Clock::now();
             if (!TimeStep(
                     m_screen, [&] { m_screen.Key("Return"); }, IsBoard, steps.back))
                 return Fail(process, "no board after the clue");
+            // The baseline keeps no night.
+            const bool bKeepsNight = program == QStringLiteral(QUIZMORA_BINARY);
+            if (const auto landed = bKeepsNight ? nights.FirstAfter(closed) : std::nullopt)
+                steps.saved.push_back(Ms(*landed - closed));
         }
         m_screen.Key("Escape");
         if (!process.waitForFinished(10000))
@@ -156,6 +232,8 @@ void RunSetting(const char* name, int runs, CX11Session& session,
     Report("click to clue", game, baseline, &Steps::clue);
     Report("key 5 to the response", game, baseline, &Steps::response);
     Report("Enter to the board", game, baseline, &Steps::back);
+    std::printf("  %-34s quizmora %7.1f ms   (a kill before it loses the clue)\n",
+                "Enter to the night on disk", Median(game.saved));
     const double mine = Median(game.rssKb);
     const double theirs = Median(baseline.rssKb);
     std::printf("  %-34s quizmora %7.1f MB   baseline %7.1f MB   ratio %.2f\n",
