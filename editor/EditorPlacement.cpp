@@ -22,9 +22,9 @@ void Show(QWidget& window) {
         window.show();
         return;
     }
-    // Bounded even unmaximised, for a desktop with no window manager.
-    window.resize(USUAL_SIZE.boundedTo(available.size()));
-    window.move(available.topLeft());
+    // The whole free area even unmaximised: with no window manager to
+    // maximise it, the window still fills the screen.
+    window.setGeometry(available);
     window.showMaximized();
 }
 

@@ -6,8 +6,9 @@
 class QWidget;
 
 // Where the editor's window opens and how its two panes share it: the usual
-// size where the screen has room for it, the screen's free area where it has
-// not (a 1366x768 laptop, with its panel), and a preview wide enough to read.
+// size where the screen has room for it, the screen's whole free area where
+// it has not (a 1366x768 laptop, with its panel, or a desktop with no window
+// manager), and a preview wide enough to read.
 namespace EditorPlacement {
 
 inline constexpr QSize USUAL_SIZE{1280, 800};

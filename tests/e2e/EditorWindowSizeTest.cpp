@@ -1,6 +1,6 @@
-// The real quizmora-editor on a 1366x768 X screen, with and without a window
-// manager: its window, status line and problem list included, opens within
-// the screen.
+// The real quizmora-editor on laptop-sized X screens, with and without a
+// window manager: its window opens within the screen, and with no window
+// manager to maximise it, it fills the screen.
 #include "Eventually.h"
 #include "X11Session.h"
 
@@ -16,15 +16,26 @@
 
 namespace {
 
-class EditorWindowSize : public testing::TestWithParam<const char*> {
+struct Desktop {
+    const char* windowManager;
+    int width;
+    int height;
+};
+
+void PrintTo(const Desktop& desktop, std::ostream* out) {
+    *out << desktop.windowManager << " " << desktop.width << "x" << desktop.height;
+}
+
+class EditorWindowSize : public testing::TestWithParam<Desktop> {
 protected:
     void SetUp() override {
-        const QString windowManager = QString::fromLatin1(GetParam());
+        const QString windowManager = QString::fromLatin1(GetParam().windowManager);
         if (const QString missing = CX11Session::Unavailable(windowManager); !missing.isEmpty())
             GTEST_SKIP() << qPrintable(missing);
         if (QStandardPaths::findExecutable(QStringLiteral("xwininfo")).isEmpty())
             GTEST_SKIP() << "xwininfo is not installed";
-        m_session = std::make_unique<CX11Session>(1366, 768, windowManager);
+        m_session =
+            std::make_unique<CX11Session>(GetParam().width, GetParam().height, windowManager);
         ASSERT_TRUE(m_session->IsUp()) << qPrintable(m_session->Problem());
         ASSERT_TRUE(m_home.isValid() && m_scratch.isValid());
     }
@@ -69,7 +80,7 @@ protected:
     QProcess m_editor;
 };
 
-TEST_P(EditorWindowSize, OpensWithinA1366x768Screen) {
+TEST_P(EditorWindowSize, OpensWithinTheScreenAndFillsItWithNoWindowManager) {
     QProcessEnvironment environment = m_session->Environment();
     environment.insert(QStringLiteral("HOME"), m_home.path());
     environment.remove(QStringLiteral("XDG_STATE_HOME"));
@@ -83,22 +94,30 @@ TEST_P(EditorWindowSize, OpensWithinA1366x768Screen) {
         << "the editor did not come up";
 
     // A window manager may take a moment to place it.
-    const QRect screen(0, 0, 1366, 768);
+    const QRect screen(0, 0, GetParam().width, GetParam().height);
+    const bool bBare = std::string(GetParam().windowManager) == "none";
     QRect window;
     EXPECT_TRUE(Eventually(
         [&] {
             window = EditorGeometry();
-            return !window.isEmpty() && screen.contains(window);
+            return !window.isEmpty() && screen.contains(window) && (!bBare || window == screen);
         },
         10000, 100))
         << "at " << window.x() << "," << window.y() << ", " << window.width() << "x"
         << window.height();
     EXPECT_GE(window.width(), 1024) << "far smaller than the screen";
+    if (bBare)
+        EXPECT_EQ(window, screen) << "a strip of the screen is left bare: " << window.width() << "x"
+                                  << window.height();
 }
 
-INSTANTIATE_TEST_SUITE_P(WindowManagers, EditorWindowSize, testing::Values("none", "openbox"),
-                         [](const testing::TestParamInfo<const char*>& info) {
-                             return std::string(info.param);
+INSTANTIATE_TEST_SUITE_P(Desktops, EditorWindowSize,
+                         testing::Values(Desktop{"none", 1366, 768}, Desktop{"openbox", 1366, 768},
+                                         Desktop{"none", 1024, 768}, Desktop{"openbox", 1024, 768}),
+                         [](const testing::TestParamInfo<Desktop>& info) {
+                             return std::string(info.param.windowManager) + "_" +
+                                    std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
                          });
 
 } // namespace
