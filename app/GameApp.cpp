@@ -1,8 +1,8 @@
 #include "GameApp.h"
 
 #include "BoardDlg.h"
-#include "BuzzRoom.h"
 #include "FirstFrameTrigger.h"
+#include "GameBuzzers.h"
 #include "GameNight.h"
 #include "GameRoom.h"
 #include "HostConsole.h"
@@ -140,9 +140,9 @@ int CGameApp::InitInstance() {
     // A clue may run long; the projector must not go dark meanwhile.
     CIdleInhibitor keepScreenOn;
     keepScreenOn.Inhibit(QStringLiteral("A quiz game is on the screen"));
-    std::unique_ptr<BuzzRoom> buzzers;
+    std::unique_ptr<CGameBuzzers> buzzers;
     if (m_buzzerPort) {
-        buzzers = std::make_unique<BuzzRoom>(m_room, board);
+        buzzers = std::make_unique<CGameBuzzers>(m_room, board);
         QString problem;
         if (!buzzers->Start(*m_buzzerPort, &problem)) {
             std::fprintf(stderr, "quizmora: %s\n", qPrintable(problem));

@@ -1,7 +1,10 @@
 #include "BuzzConsolePanel.h"
 
+#include "BuzzNight.h"
 #include "BuzzQrCode.h"
-#include "BuzzRoom.h"
+#include "BuzzService.h"
+#include "GameNight.h"
+#include "TeamNames.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -29,44 +32,48 @@ QLabel* PlainLabel(QWidget* parent, const QString& name, int points) {
 
 } // namespace
 
-CBuzzConsolePanel::CBuzzConsolePanel(BuzzRoom& room, QWidget* parent)
-    : QWidget(parent), m_room(room) {
+CBuzzConsolePanel::CBuzzConsolePanel(CBuzzNight& buzzers, const CGameNight& night,
+                                     const BuzzService& service, QWidget* parent)
+    : QWidget(parent), m_buzzers(buzzers), m_night(night) {
     setObjectName("BuzzConsolePanel");
     auto* layout = new QGridLayout(this);
     m_labelCode = new QLabel(this);
     m_labelCode->setObjectName("BuzzCode");
-    m_labelCode->setPixmap(QPixmap::fromImage(BuzzQrCode::Make(room.Url(), CODE_MODULE)));
+    m_labelCode->setPixmap(QPixmap::fromImage(BuzzQrCode::Make(service.Url(), CODE_MODULE)));
     layout->addWidget(m_labelCode, 0, 0, 3, 1);
     m_labelAddress = PlainLabel(this, "BuzzAddress", 14);
-    m_labelAddress->setText(room.IsOnLocalNetwork()
-                                ? "Buzzers: " + room.Url()
-                                : "Buzzers: " + room.Url() + " (only this machine can join)");
+    m_labelAddress->setText(service.IsOnLocalNetwork()
+                                ? "Buzzers: " + service.Url()
+                                : "Buzzers: " + service.Url() + " (only this machine can join)");
     layout->addWidget(m_labelAddress, 0, 1);
     m_labelMembers = PlainLabel(this, "BuzzMembers", 12);
     layout->addWidget(m_labelMembers, 1, 1);
     m_labelPresses = PlainLabel(this, "BuzzPresses", 18);
     layout->addWidget(m_labelPresses, 2, 1);
     layout->setColumnStretch(1, 1);
-    connect(&room, &BuzzRoom::MembersChanged, this, &CBuzzConsolePanel::ShowMembers);
-    connect(&room, &BuzzRoom::PressesChanged, this, &CBuzzConsolePanel::ShowPresses);
+    m_buzzers.AddObserver(this);
     ShowMembers();
     ShowPresses();
 }
 
+CBuzzConsolePanel::~CBuzzConsolePanel() {
+    m_buzzers.RemoveObserver(this);
+}
+
 void CBuzzConsolePanel::ShowMembers() {
     std::array<QStringList, TEAM_COUNT> names;
-    for (const auto& [device, member] : m_room.Members()) {
+    for (const auto& [device, member] : m_buzzers.Members()) {
         if (member.team >= 0 && member.team < TEAM_COUNT && member.bPresent)
-            names[member.team] << member.name;
+            names[member.team] << QString::fromStdString(member.name);
     }
     QStringList lines;
     for (int team = 0; team < TEAM_COUNT; ++team)
-        lines << m_room.TeamName(team) + ": " +
+        lines << QString::fromStdString(TeamNaming::ShownName(m_night.Names(), team)) + ": " +
                      (names[team].isEmpty() ? QString("none") : names[team].join(", "));
     m_labelMembers->setText(lines.join("   "));
 }
 
 void CBuzzConsolePanel::ShowPresses() {
-    const QString order = m_room.PressOrder();
+    const QString order = QString::fromStdString(m_buzzers.PressOrder());
     m_labelPresses->setText(order.isEmpty() ? QString("No buzz yet") : order);
 }

@@ -2,10 +2,11 @@
 
 #include "BuzzGate.h"
 #include "BuzzMessage.h"
-#include "BuzzRules.h"
+#include "GameState.h"
 #include "WallClock.h"
 
 #include <QFile>
+#include <QRandomGenerator>
 #include <QTcpSocket>
 #include <QWebSocket>
 #include <QWebSocketServer>
@@ -42,6 +43,9 @@ bool BuzzServer::Listen(const QHostAddress& address, quint16 port) {
     connect(m_gate, &BuzzGate::ChannelRequested, m_channels,
             [this](QTcpSocket* serverEnd) { m_channels->handleConnection(serverEnd); });
     connect(m_channels, &QWebSocketServer::newConnection, this, &BuzzServer::TakeChannels);
+    m_probeTimer = new QTimer(this);
+    m_probeTimer->setTimerType(Qt::PreciseTimer);
+    connect(m_probeTimer, &QTimer::timeout, this, &BuzzServer::SendProbes);
     return true;
 }
 
@@ -78,6 +82,8 @@ void BuzzServer::TakeChannels() {
         m_phones[device].socket = std::move(socket);
         SendState(m_phones[device]);
     }
+    if (!m_phones.empty() && !m_probeTimer->isActive())
+        m_probeTimer->start(PROBE_TICK_MS);
 }
 
 void BuzzServer::Receive(quint32 device, const QString& text) {
@@ -99,15 +105,15 @@ void BuzzServer::Receive(quint32 device, const QString& text) {
         phone.socket->sendTextMessage(QString::fromStdString(
             FormatPong(message->value, WallClock::MicrosecondsSinceStart())));
         break;
+    case BuzzMessage::Kind::Pong:
+        HearAnswer(device, phone, message->value, arrivalUs);
+        break;
     case BuzzMessage::Kind::RoundTrip:
-        phone.bestRoundTripUs = message->value;
-        if (phone.team >= 0)
-            emit PhoneJoined(device, phone.team, ReportDelayUs(phone));
+        // A phone's word on its own delay buys it nothing: the game measures.
         break;
     case BuzzMessage::Kind::Buzz:
         if (phone.team >= 0)
-            emit Pressed(phone.team, device, BelievableStampUs(phone, message->value, arrivalUs),
-                         arrivalUs);
+            emit Pressed(device, message->value, arrivalUs);
         break;
     }
 }
@@ -121,7 +127,9 @@ bool BuzzServer::IsFlooding(Phone& phone, qint64 nowUs) const {
 
 void BuzzServer::Join(quint32 device, Phone& phone, int team) {
     phone.team = team;
-    emit PhoneJoined(device, team, ReportDelayUs(phone));
+    emit PhoneJoined(device, team);
+    if (phone.roundTrip.BestUs() >= 0)
+        emit RoundTripMeasured(device, phone.roundTrip.BestUs());
     phone.socket->sendTextMessage("team " + QString::number(team + 1));
     SendState(phone);
 }
@@ -145,15 +153,27 @@ void BuzzServer::Drop(quint32 device) {
         emit PhoneLeft(device);
 }
 
-qint64 BuzzServer::BelievableStampUs(const Phone& phone, qint64 stampUs, qint64 arrivalUs) const {
-    // No press arrives before it is made, nor later than the phone's round
-    // trip allows: a phone cannot buzz earlier than that by its word alone.
-    return std::clamp(stampUs, arrivalUs - ReportDelayUs(phone), arrivalUs);
+void BuzzServer::SendProbes() {
+    if (m_phones.empty()) {
+        m_probeTimer->stop();
+        return;
+    }
+    for (auto& [device, phone] : m_phones) {
+        const qint64 nowUs = WallClock::MicrosecondsSinceStart();
+        if (!phone.roundTrip.IsProbeDue(nowUs))
+            continue;
+        // A number the phone cannot guess, so it cannot answer early.
+        const qint64 id = static_cast<qint64>(QRandomGenerator::global()->bounded(PROBE_IDS));
+        phone.socket->sendTextMessage(QString::fromStdString(FormatProbe(id)));
+        phone.socket->flush();
+        phone.roundTrip.NoteSent(id, WallClock::MicrosecondsSinceStart());
+    }
 }
 
-qint64 BuzzServer::ReportDelayUs(const Phone& phone) const {
-    // A phone that has not yet measured its round trip gets the longest wait.
-    if (phone.bestRoundTripUs < 0)
-        return BuzzRules::MAX_WAIT_US;
-    return std::min<qint64>(phone.bestRoundTripUs, BuzzRules::MAX_WAIT_US);
+void BuzzServer::HearAnswer(quint32 device, Phone& phone, qint64 id, qint64 arrivalUs) {
+    const qint64 bestUs = phone.roundTrip.BestUs();
+    if (!phone.roundTrip.NoteAnswer(id, arrivalUs) || phone.roundTrip.BestUs() == bestUs)
+        return;
+    if (phone.team >= 0)
+        emit RoundTripMeasured(device, phone.roundTrip.BestUs());
 }

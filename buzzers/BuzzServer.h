@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BuzzRoundTrip.h"
 #include "GameState.h"
 
 #include <QHostAddress>
@@ -7,6 +8,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 
 #include <cstdint>
 #include <deque>
@@ -20,13 +22,19 @@ class QWebSocketServer;
 // The phones' side of the buzzers, on a thread of its own: the page at the
 // token's path, and the buzz channel where each phone chooses its team, keeps
 // its clock in step with the game's and reports its presses, stamped in the
-// game's time. It tells the game what it hears through its signals, and the
-// phones what their buttons do now; it never touches a screen.
+// game's time. It measures each phone's round trip by probes of its own, and
+// believes no phone's word on it. It tells the game what it hears through its
+// signals, and the phones what their buttons do now; it never touches a
+// screen.
 class BuzzServer final : public QObject {
     Q_OBJECT
 
 public:
     static constexpr int MAX_MESSAGES_PER_SECOND = 20;
+    // How often the server looks for a phone whose probe is due.
+    static constexpr int PROBE_TICK_MS = 50;
+    // Probe numbers are drawn below this: far within a message's digits.
+    static constexpr quint64 PROBE_IDS = 1'000'000'000'000ULL;
     // Phones are 1, 2, 3...; controllers count from here.
     static constexpr std::uint32_t FIRST_CONTROLLER = 0x80000000u;
 
@@ -47,16 +55,19 @@ public slots:
     void ShowTeamStates(const QStringList& states);
 
 signals:
-    // All times in microseconds of the game's clock.
-    void Pressed(int team, quint32 device, qint64 stampUs, qint64 arrivalUs);
-    void PhoneJoined(quint32 device, int team, qint64 reportDelayUs);
+    // All times in microseconds of the game's clock. The stamp is the
+    // phone's word, for the game to believe as far as it measured.
+    void Pressed(quint32 device, qint64 stampUs, qint64 arrivalUs);
+    void PhoneJoined(quint32 device, int team);
+    // The lowest of the round trips lately measured to a phone changed.
+    void RoundTripMeasured(quint32 device, qint64 roundTripUs);
     void PhoneLeft(quint32 device);
 
 private:
     struct Phone {
         std::unique_ptr<QWebSocket> socket;
         int team = -1;
-        qint64 bestRoundTripUs = -1;
+        CBuzzRoundTrip roundTrip;
         std::deque<qint64> recentUs;
     };
 
@@ -66,8 +77,8 @@ private:
     void Join(quint32 device, Phone& phone, int team);
     void SendState(Phone& phone);
     void Drop(quint32 device);
-    qint64 ReportDelayUs(const Phone& phone) const;
-    qint64 BelievableStampUs(const Phone& phone, qint64 stampUs, qint64 arrivalUs) const;
+    void SendProbes();
+    void HearAnswer(quint32 device, Phone& phone, qint64 id, qint64 arrivalUs);
 
     QString m_token;
     BuzzGate* m_gate = nullptr;
@@ -75,5 +86,6 @@ private:
     quint16 m_nPort = 0;
     std::map<quint32, Phone> m_phones;
     quint32 m_nNextDevice = 1;
+    QTimer* m_probeTimer = nullptr;
     QStringList m_teamStates = QStringList(TEAM_COUNT, QStringLiteral("closed"));
 };

@@ -36,6 +36,8 @@ bool BuzzService::Start(quint16 port, QString* problem) {
     connect(m_server, &BuzzServer::Pressed, this, &BuzzService::Pressed, Qt::QueuedConnection);
     connect(m_server, &BuzzServer::PhoneJoined, this, &BuzzService::PhoneJoined,
             Qt::QueuedConnection);
+    connect(m_server, &BuzzServer::RoundTripMeasured, this, &BuzzService::RoundTripMeasured,
+            Qt::QueuedConnection);
     connect(m_server, &BuzzServer::PhoneLeft, this, &BuzzService::PhoneLeft, Qt::QueuedConnection);
     m_thread.start();
     bool bListening = false;

@@ -41,8 +41,9 @@ public:
     static QHostAddress LocalNetworkAddress();
 
 signals:
-    void Pressed(int team, quint32 device, qint64 stampUs, qint64 arrivalUs);
-    void PhoneJoined(quint32 device, int team, qint64 reportDelayUs);
+    void Pressed(quint32 device, qint64 stampUs, qint64 arrivalUs);
+    void PhoneJoined(quint32 device, int team);
+    void RoundTripMeasured(quint32 device, qint64 roundTripUs);
     void PhoneLeft(quint32 device);
 
 private:

@@ -1,14 +1,15 @@
 #include "JoinDlg.h"
 
-#include "GameNight.h"
-#include "GameRoom.h"
-
+#include "BuzzNight.h"
 #include "BuzzQrCode.h"
-#include "BuzzRoom.h"
+#include "BuzzService.h"
 #include "BuzzTeamColors.h"
 #include "Colors.h"
+#include "GameNight.h"
+#include "GameRoom.h"
 #include "ScreenFonts.h"
 #include "ScreenLayout.h"
+#include "TeamNames.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -31,12 +32,14 @@ QLabel* PlainLabel(QWidget* parent, const QString& name) {
 
 } // namespace
 
-CJoinDlg::CJoinDlg(BuzzRoom& room, QWidget* parent)
-    : CScreenDlg(room.GameRoom(), parent, Qt::Dialog), m_room(room) {
+CJoinDlg::CJoinDlg(CGameRoom& room, CBuzzNight& buzzers, const BuzzService& service,
+                   QWidget* parent)
+    : CScreenDlg(room, parent, Qt::Dialog), m_buzzers(buzzers), m_service(service) {
     setObjectName(QStringLiteral("JoinDlg"));
     m_labelAddress = PlainLabel(this, "JoinAddress");
-    m_labelAddress->setText(
-        room.IsOnLocalNetwork() ? room.Url() : room.Url() + "\n(only this machine can join)");
+    m_labelAddress->setText(service.IsOnLocalNetwork()
+                                ? service.Url()
+                                : service.Url() + "\n(only this machine can join)");
     m_labelCode = new QLabel(this);
     m_labelCode->setObjectName("JoinCode");
     m_labelCode->setAlignment(Qt::AlignCenter);
@@ -48,12 +51,17 @@ CJoinDlg::CJoinDlg(BuzzRoom& room, QWidget* parent)
         palette.setColor(QPalette::Window, QColor::fromRgb(BUZZ_TEAM_COLORS[team]));
         palette.setColor(QPalette::WindowText, Qt::white);
         m_labelTeam[team]->setPalette(palette);
-        m_labelTeam[team]->setText(room.TeamName(team));
+        m_labelTeam[team]->setText(
+            QString::fromStdString(TeamNaming::ShownName(room.Night().Names(), team)));
         m_labelMembers[team] = PlainLabel(this, QString("JoinMembers%1").arg(team + 1));
     }
     m_labelWaiting = PlainLabel(this, "JoinWaiting");
-    connect(&room, &BuzzRoom::MembersChanged, this, &CJoinDlg::ShowMembers);
+    m_buzzers.AddObserver(this);
     ShowMembers();
+}
+
+CJoinDlg::~CJoinDlg() {
+    m_buzzers.RemoveObserver(this);
 }
 
 bool CJoinDlg::OnKeyPress(QKeyEvent& event) {
@@ -64,11 +72,11 @@ bool CJoinDlg::OnKeyPress(QKeyEvent& event) {
 }
 
 void CJoinDlg::OnInitDialog() {
-    m_room.GameRoom().Night().BeginJoining();
+    Room().Night().BeginJoining();
 }
 
 void CJoinDlg::done(int result) {
-    m_room.GameRoom().Night().EndJoining();
+    Room().Night().EndJoining();
     CScreenDlg::done(result);
 }
 
@@ -83,12 +91,12 @@ void CJoinDlg::LayOut() {
     m_labelAddress->setGeometry(frame.Place(ScreenLayout::JoinAddressRect(size)));
     const QRect codeBox = ScreenLayout::JoinCodeRect(size);
     m_labelCode->setGeometry(frame.Place(codeBox));
-    const QImage code = BuzzQrCode::Make(m_room.Url(), 1);
+    const QImage code = BuzzQrCode::Make(m_service.Url(), 1);
     if (!code.isNull()) {
         const int side = frame.Place(codeBox).height();
         const int modules = code.width();
         m_labelCode->setPixmap(
-            QPixmap::fromImage(BuzzQrCode::Make(m_room.Url(), std::max(1, side / modules))));
+            QPixmap::fromImage(BuzzQrCode::Make(m_service.Url(), std::max(1, side / modules))));
     }
     m_labelWaiting->setFont(frame.Font(ScreenFonts::BoardFont()));
     m_labelWaiting->setGeometry(frame.Place(ScreenLayout::JoinWaitingRect(size)));
@@ -103,13 +111,14 @@ void CJoinDlg::LayOut() {
 void CJoinDlg::ShowMembers() {
     std::array<QStringList, TEAM_COUNT> lines;
     QStringList waiting;
-    for (const auto& [device, member] : m_room.Members()) {
+    for (const auto& [device, member] : m_buzzers.Members()) {
+        const QString name = QString::fromStdString(member.name);
         if (member.team < 0 || member.team >= TEAM_COUNT) {
             if (member.bPresent)
-                waiting << member.name;
+                waiting << name;
             continue;
         }
-        lines[member.team] << (member.bPresent ? member.name : member.name + " (unplugged)");
+        lines[member.team] << (member.bPresent ? name : name + " (unplugged)");
     }
     for (int team = 0; team < TEAM_COUNT; ++team)
         m_labelMembers[team]->setText(lines[team].join('\n'));

@@ -1,21 +1,25 @@
 #pragma once
 
+#include "BuzzNightObserver.h"
 #include "GameState.h"
 #include "ScreenDlg.h"
 
 #include <array>
 
-class BuzzRoom;
+class BuzzService;
+class CBuzzNight;
 class QLabel;
 
 // The room's screen before the board and whenever the host presses J on it:
 // the buzzers' address as text and as a QR code, and under each team the
 // phones and controllers that have joined it. Enter goes on to the board.
-class CJoinDlg final : public CScreenDlg {
+class CJoinDlg final : public CScreenDlg, private IBuzzNightObserver {
     Q_OBJECT
 
 public:
-    CJoinDlg(BuzzRoom& room, QWidget* parent = nullptr);
+    CJoinDlg(CGameRoom& room, CBuzzNight& buzzers, const BuzzService& service,
+             QWidget* parent = nullptr);
+    ~CJoinDlg() override;
 
     QLabel* m_labelAddress = nullptr;
     QLabel* m_labelCode = nullptr;
@@ -32,7 +36,9 @@ protected:
     void LayOut() override;
 
 private:
+    void OnMembersChanged() override { ShowMembers(); }
     void ShowMembers();
 
-    BuzzRoom& m_room;
+    CBuzzNight& m_buzzers;
+    const BuzzService& m_service;
 };

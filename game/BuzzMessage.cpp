@@ -7,9 +7,10 @@
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, BuzzMessage::Kind>, 4> KINDS{{
+constexpr std::array<std::pair<std::string_view, BuzzMessage::Kind>, 5> KINDS{{
     {"join", BuzzMessage::Kind::Join},
     {"ping", BuzzMessage::Kind::Ping},
+    {"pong", BuzzMessage::Kind::Pong},
     {"rtt", BuzzMessage::Kind::RoundTrip},
     {"buzz", BuzzMessage::Kind::Buzz},
 }};
@@ -50,4 +51,8 @@ std::optional<BuzzMessage> ParseBuzzMessage(std::string_view text) {
 
 std::string FormatPong(std::int64_t id, std::int64_t gameTimeUs) {
     return "pong " + std::to_string(id) + " " + std::to_string(gameTimeUs);
+}
+
+std::string FormatProbe(std::int64_t id) {
+    return "ping " + std::to_string(id);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BuzzCredit.h"
 #include "GameState.h"
 
 #include <array>
@@ -26,7 +27,7 @@ struct BuzzPress {
 // on the same clock as the stamps.
 class BuzzRules final {
 public:
-    static constexpr std::int64_t MAX_WAIT_US = 100'000;
+    static constexpr std::int64_t MAX_WAIT_US = BuzzCredit::MAX_CREDIT_US;
 
     enum class State { Closed, Open, Waiting, Won };
 

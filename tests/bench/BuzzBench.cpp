@@ -6,10 +6,11 @@
 #include "BenchFigures.h"
 #include "BoardDlg.h"
 #include "BuzzGate.h"
-#include "BuzzRoom.h"
+#include "BuzzNight.h"
 #include "ClueDlg.h"
 #include "ColorEdit.h"
 #include "Eventually.h"
+#include "GameBuzzers.h"
 #include "GameNight.h"
 #include "GameRoom.h"
 #include "RoomEvents.h"
@@ -120,10 +121,10 @@ public:
         return true;
     }
 
-    // With bPlayed, the night plays the clue too, as for the host's keys.
-    std::unique_ptr<CClueDlg> OpenClue(bool bPlayed = false) {
-        if (bPlayed)
-            m_night.OpenClue(m_nNextCell++);
+    // The night's clue with its screen, as the board opens it; each run
+    // takes it back afterwards, so one cell serves them all.
+    std::unique_ptr<CClueDlg> OpenClue() {
+        m_night.OpenClue(0);
         auto clue = std::make_unique<CClueDlg>(m_room);
         clue->SetClue("The capital of France");
         clue->SetResponse("What is Paris?");
@@ -138,8 +139,10 @@ public:
         clue->close();
         m_room.Events().NoteClosed(clue.get());
         clue.reset();
-        if (m_night.IsClueOpen())
+        if (m_night.IsClueOpen()) {
             m_night.CloseClue();
+            m_night.Undo();
+        }
         QCoreApplication::processEvents();
     }
 
@@ -161,7 +164,7 @@ public:
 
     // From key 5 to the response painted.
     bool TimeResponse(Figures& into) {
-        auto clue = OpenClue(true);
+        auto clue = OpenClue();
         PaintClock painted;
         clue->m_editResponse->installEventFilter(&painted);
         const std::int64_t startUs = WallClock::MicrosecondsSinceStart();
@@ -179,22 +182,20 @@ private:
     } m_cues;
     CGameNight m_night;
     CRoomScreen m_screen;
-    int m_nNextCell = 0;
 
 public:
     CGameRoom m_room{m_night, m_cues, m_screen};
     CBoardDlg m_board{m_room};
-    BuzzRoom m_buzzers{m_room, m_board};
+    CGameBuzzers m_buzzers{m_room, m_board};
 };
 
 void PhonePresses(Bench& bench) {
-    QWebSocket phone(Origin(bench.m_buzzers.Service()));
-    phone.open(ChannelUrl(bench.m_buzzers.Service()));
+    QWebSocket phone(Origin(bench.m_buzzers.Room().Service()));
+    phone.open(ChannelUrl(bench.m_buzzers.Room().Service()));
     if (!Within(5000, [&] { return phone.state() == QAbstractSocket::ConnectedState; }))
         return;
     phone.sendTextMessage("join 1");
-    phone.sendTextMessage("rtt 300");
-    Within(1000, [&] { return !bench.m_buzzers.Members().empty(); });
+    Within(1000, [&] { return !bench.m_buzzers.Buzzers().Members().empty(); });
     Figures figures;
     for (int run = 0; run < RUNS; ++run) {
         bench.TimeName(
@@ -217,7 +218,7 @@ void ControllerPresses(Bench& bench) {
         SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
     SDL_Joystick* joystick = SDL_JoystickOpen(index);
     const auto controllerIn = [&](int team) {
-        for (const auto& [device, member] : bench.m_buzzers.Members()) {
+        for (const auto& [device, member] : bench.m_buzzers.Buzzers().Members()) {
             if (member.bController && member.team == team)
                 return true;
         }
@@ -253,17 +254,17 @@ void KeyFiveUnderLoad(Bench& bench) {
     for (int run = 0; run < KEY_RUNS; ++run)
         bench.TimeResponse(quiet);
     QThread thread;
-    auto* crowd =
-        new Crowd(ChannelUrl(bench.m_buzzers.Service()), Origin(bench.m_buzzers.Service()));
+    auto* crowd = new Crowd(ChannelUrl(bench.m_buzzers.Room().Service()),
+                            Origin(bench.m_buzzers.Room().Service()));
     crowd->moveToThread(&thread);
     QObject::connect(&thread, &QThread::finished, crowd, &QObject::deleteLater);
     thread.start();
     // The phone of the first figure has gone: 63 stay and one floods.
     QMetaObject::invokeMethod(crowd, [crowd] { crowd->Open(BuzzGate::MAX_CONNECTIONS - 1); });
     Within(10000, [&] {
-        return bench.m_buzzers.Service().OpenConnections() >= BuzzGate::MAX_CONNECTIONS - 1;
+        return bench.m_buzzers.Room().Service().OpenConnections() >= BuzzGate::MAX_CONNECTIONS - 1;
     });
-    const int open = bench.m_buzzers.Service().OpenConnections();
+    const int open = bench.m_buzzers.Room().Service().OpenConnections();
     Figures loaded;
     for (int run = 0; run < KEY_RUNS; ++run)
         bench.TimeResponse(loaded);

@@ -6,12 +6,13 @@
 // proxy, it must still win.
 #include "BoardDlg.h"
 #include "BuzzClueScreen.h"
-#include "BuzzRoom.h"
+#include "BuzzNight.h"
 #include "BuzzTeamColors.h"
 #include "ChromiumPhone.h"
 #include "ClueDlg.h"
 #include "DelayProxy.h"
 #include "Eventually.h"
+#include "GameBuzzers.h"
 #include "HostConsole.h"
 #include "RoomEvents.h"
 #include "ScreenTestSupport.h"
@@ -41,7 +42,8 @@ protected:
     }
 
     QUrl PageUrl(quint16 port) {
-        return QUrl(QString("http://127.0.0.1:%1/%2").arg(port).arg(m_buzzers.Service().Token()));
+        return QUrl(
+            QString("http://127.0.0.1:%1/%2").arg(port).arg(m_buzzers.Room().Service().Token()));
     }
 
     // A phone on the page, joined to a team (0..3), its clock in step.
@@ -56,7 +58,7 @@ protected:
 
     int JoinedTo(int team) const {
         int count = 0;
-        for (const auto& [device, member] : m_buzzers.Members())
+        for (const auto& [device, member] : m_buzzers.Buzzers().Members())
             count += member.team == team ? 1 : 0;
         return count;
     }
@@ -78,13 +80,13 @@ protected:
     }
 
     CBoardDlg m_board{m_room};
-    BuzzRoom m_buzzers{m_room, m_board};
+    CGameBuzzers m_buzzers{m_room, m_board};
     CHostConsole m_console{m_room};
     BuzzClueScreen m_clue{m_room};
 };
 
 TEST_F(BuzzBrowserTest, TheRoomAndTheConsoleSeeWhoBuzzedFirst) {
-    const quint16 port = m_buzzers.Service().Port();
+    const quint16 port = m_buzzers.Room().Service().Port();
     auto first = JoinedPhone(port, 0);
     auto second = JoinedPhone(port, 1);
     ASSERT_TRUE(Eventually([&] { return JoinedTo(0) == 1 && JoinedTo(1) == 1; }));
@@ -108,7 +110,7 @@ TEST_F(BuzzBrowserTest, TheRoomAndTheConsoleSeeWhoBuzzedFirst) {
 }
 
 TEST_F(BuzzBrowserTest, APhoneKeepsItsTeamThroughALostNetworkAndAReload) {
-    DelayProxy proxy(m_buzzers.Service().Port(), 0);
+    DelayProxy proxy(m_buzzers.Room().Service().Port(), 0);
     ASSERT_TRUE(proxy.listen(QHostAddress::LocalHost, 0));
     auto phone = JoinedPhone(proxy.serverPort(), 2);
     ASSERT_TRUE(Eventually([&] { return JoinedTo(2) == 1; }));
@@ -134,10 +136,10 @@ TEST_F(BuzzBrowserTest, APhoneKeepsItsTeamThroughALostNetworkAndAReload) {
 }
 
 TEST_F(BuzzBrowserTest, APressMadeFirstWinsThroughASlowerNetwork) {
-    DelayProxy proxy(m_buzzers.Service().Port(), PROXY_HOLD_MS);
+    DelayProxy proxy(m_buzzers.Room().Service().Port(), PROXY_HOLD_MS);
     ASSERT_TRUE(proxy.listen(QHostAddress::LocalHost, 0));
     auto slow = JoinedPhone(proxy.serverPort(), 2);
-    auto quick = JoinedPhone(m_buzzers.Service().Port(), 3);
+    auto quick = JoinedPhone(m_buzzers.Room().Service().Port(), 3);
     ASSERT_TRUE(Eventually([&] { return JoinedTo(2) == 1 && JoinedTo(3) == 1; }));
     // Its clock sees the round trip the proxy makes.
     EXPECT_GE(slow->Evaluate("bestRoundTrip").toDouble(), 2 * PROXY_HOLD_MS);

@@ -11,7 +11,8 @@
 #include <memory>
 
 // A clue on the room's screen for the buzzers' tests, opened and closed as
-// the board does it, and the name the buzzers put above it.
+// the board does it (the night's clue with its screen), and the name the
+// buzzers put above it. Each opens the first cell not yet played.
 class BuzzClueScreen final {
 public:
     explicit BuzzClueScreen(CGameRoom& room) : m_room(room) {}
@@ -19,7 +20,10 @@ public:
     BuzzClueScreen(const BuzzClueScreen&) = delete;
     BuzzClueScreen& operator=(const BuzzClueScreen&) = delete;
 
-    void Open(int cell = 0) {
+    void Open() {
+        int cell = 0;
+        while (m_room.Night().IsCellPlayed(cell))
+            ++cell;
         m_room.Night().OpenClue(cell);
         m_clue = std::make_unique<CClueDlg>(m_room);
         m_clue->SetClue("The capital of France");
@@ -34,6 +38,7 @@ public:
         m_clue->close();
         m_room.Events().NoteClosed(m_clue.get());
         m_clue.reset();
+        m_room.Night().CloseClue();
     }
 
     CClueDlg* Dialog() const { return m_clue.get(); }

@@ -2,12 +2,13 @@
 // through SDL's virtual joystick: the clue screen names the first team, a
 // penalty opens buzzing for the others, an award and 5 close it, the phones
 // are told, and the join screen comes on J and moves controllers between teams.
-#include "BuzzRoom.h"
 #include "BoardDlg.h"
 #include "BuzzClueScreen.h"
+#include "BuzzNight.h"
 #include "ClueDlg.h"
 #include "ColorEdit.h"
 #include "Eventually.h"
+#include "GameBuzzers.h"
 #include "HostConsole.h"
 #include "JoinDlg.h"
 #include "RoomEvents.h"
@@ -29,26 +30,34 @@ namespace {
 
 using ScreenTest::ReleaseKey;
 
-// A phone on the channel: its team chosen, its round trip told.
+// A phone on the channel, its team chosen. It answers the game's probes
+// after its hold, as a phone on a slow network would; a hold below zero
+// answers none.
 struct Phone {
-    std::unique_ptr<QWebSocket> socket = std::make_unique<QWebSocket>();
+    std::unique_ptr<QWebSocket> socket;
     QStringList heard;
+    int holdMs = 0;
 
     bool Join(const BuzzService& service, int team) {
-        QObject::connect(socket.get(), &QWebSocket::textMessageReceived,
-                         [this](const QString& text) { heard << text; });
         const QString origin = QString("http://127.0.0.1:%1").arg(service.Port());
         socket = std::make_unique<QWebSocket>(origin);
         QObject::connect(socket.get(), &QWebSocket::textMessageReceived,
-                         [this](const QString& text) { heard << text; });
+                         [this](const QString& text) { Hear(text); });
         socket->open(
             QUrl(QString("ws://127.0.0.1:%1/%2/channel").arg(service.Port()).arg(service.Token())));
         if (!Eventually([&] { return socket->state() == QAbstractSocket::ConnectedState; }))
             return false;
         socket->sendTextMessage(QString("join %1").arg(team + 1));
-        socket->sendTextMessage("rtt 2000");
         return static_cast<bool>(
             Eventually([&] { return heard.contains(QString("team %1").arg(team + 1)); }));
+    }
+    void Hear(const QString& text) {
+        heard << text;
+        if (!text.startsWith("ping ") || holdMs < 0)
+            return;
+        const QString answer = "pong " + text.mid(5);
+        QTimer::singleShot(holdMs, Qt::PreciseTimer, socket.get(),
+                           [this, answer] { socket->sendTextMessage(answer); });
     }
     void Buzz() {
         socket->sendTextMessage(QString("buzz %1").arg(WallClock::MicrosecondsSinceStart()));
@@ -64,9 +73,24 @@ protected:
     void SetUp() override {
         QString problem;
         ASSERT_TRUE(m_buzzers.Start(0, &problem)) << problem.toStdString();
-        ASSERT_TRUE(m_phones[0].Join(m_buzzers.Service(), 0));
-        ASSERT_TRUE(m_phones[1].Join(m_buzzers.Service(), 1));
-        ASSERT_TRUE(Eventually([&] { return m_buzzers.Members().size() == 2; }));
+        ASSERT_TRUE(m_phones[0].Join(Service(), 0));
+        ASSERT_TRUE(m_phones[1].Join(Service(), 1));
+        ASSERT_TRUE(Eventually([&] { return Members().size() == 2; }));
+    }
+
+    BuzzService& Service() { return m_buzzers.Room().Service(); }
+    const std::map<std::uint32_t, BuzzMember>& Members() { return m_buzzers.Buzzers().Members(); }
+    QString PressOrder() { return QString::fromStdString(m_buzzers.Buzzers().PressOrder()); }
+    // Every phone's round trip measured by the game, and at least as long as
+    // the slowest phone's hold.
+    bool AllMeasured(int atLeastMs = 0) {
+        return static_cast<bool>(Eventually([&] {
+            for (const auto& [device, member] : Members()) {
+                if (!member.bController && member.roundTripUs < atLeastMs * 1000)
+                    return false;
+            }
+            return true;
+        }));
     }
 
     void OpenClue() {
@@ -81,7 +105,7 @@ protected:
     }
 
     CBoardDlg m_board{m_room};
-    BuzzRoom m_buzzers{m_room, m_board};
+    CGameBuzzers m_buzzers{m_room, m_board};
     std::array<Phone, 2> m_phones;
     BuzzClueScreen m_clue{m_room};
 };
@@ -91,7 +115,7 @@ TEST_F(BuzzRoomTest, APressWithNoClueOpenDoesNothing) {
     m_phones[0].socket->sendTextMessage("ping 1");
     ASSERT_TRUE(Eventually([&] { return !m_phones[0].heard.filter("pong 1 ").isEmpty(); }));
     QApplication::processEvents();
-    EXPECT_TRUE(m_buzzers.PressOrder().isEmpty());
+    EXPECT_TRUE(PressOrder().isEmpty());
     EXPECT_EQ(m_cues.Count(SoundCue::Buzz), 0);
 }
 
@@ -113,7 +137,7 @@ TEST_F(BuzzRoomTest, APenaltyOpensBuzzingForTheOthersAndAnAwardClosesIt) {
     ASSERT_TRUE(Eventually([&] { return WinnerShows("Team 2"); }));
     ASSERT_TRUE(Eventually([&] { return States("out", "won"); }));
     // The first round stays listed above the second.
-    EXPECT_EQ(m_buzzers.PressOrder(), "Team 1 first\nTeam 2 first");
+    EXPECT_EQ(PressOrder(), "Team 1 first\nTeam 2 first");
 
     ReleaseKey(m_clue.Dialog(), Qt::Key_2);
     ASSERT_TRUE(Eventually([&] { return States("closed", "closed"); }));
@@ -125,11 +149,21 @@ TEST_F(BuzzRoomTest, APenaltyOpensBuzzingForTheOthersAndAnAwardClosesIt) {
 }
 
 TEST_F(BuzzRoomTest, FiveDuringTheWaitClosesBuzzingWithNoWinner) {
-    // A phone that never told its round trip holds the wait at its longest.
-    m_phones[1].socket->sendTextMessage("join 2");
+    // A phone that answers the game's probes late holds the wait at its
+    // longest, as the room's round trips allow.
+    m_phones[1] = Phone{};
+    m_phones[1].holdMs = 150;
+    ASSERT_TRUE(m_phones[1].Join(Service(), 1));
+    ASSERT_TRUE(Eventually([&] {
+        for (const auto& [device, member] : Members()) {
+            if (m_buzzers.Buzzers().CreditUs(device) == BuzzRules::MAX_WAIT_US)
+                return true;
+        }
+        return false;
+    }));
     OpenClue();
     m_phones[0].Buzz();
-    ASSERT_TRUE(Eventually([&] { return !m_buzzers.PressOrder().isEmpty(); }));
+    ASSERT_TRUE(Eventually([&] { return !PressOrder().isEmpty(); }));
     ReleaseKey(m_clue.Dialog(), Qt::Key_5);
     ASSERT_TRUE(Eventually([&] { return States("closed", "closed"); }));
     // Past the longest wait, still nobody.
@@ -142,7 +176,7 @@ TEST_F(BuzzRoomTest, JBringsTheJoinScreenWhereControllersChooseTheirTeam) {
     CHostConsole console(m_room);
     console.AddPanel(m_buzzers.MakeConsolePanel(&console));
     console.show();
-    EXPECT_TRUE(console.findChild<QLabel*>("BuzzAddress")->text().contains(m_buzzers.Url()));
+    EXPECT_TRUE(console.findChild<QLabel*>("BuzzAddress")->text().contains(Service().Url()));
     EXPECT_FALSE(console.findChild<QLabel*>("BuzzCode")->pixmap().isNull());
     m_room.Events().NoteOpened(&m_board);
     // Plugged in before the join screen, pressed twice on it: team 2.
@@ -151,7 +185,7 @@ TEST_F(BuzzRoomTest, JBringsTheJoinScreenWhereControllersChooseTheirTeam) {
         SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
     ASSERT_GE(index, 0) << SDL_GetError();
     SDL_Joystick* joystick = SDL_JoystickOpen(index);
-    ASSERT_TRUE(Eventually([&] { return m_buzzers.Members().size() == 3; }));
+    ASSERT_TRUE(Eventually([&] { return Members().size() == 3; }));
     bool bJoinSeen = false;
     QString secondTeam;
     QTimer::singleShot(0, [&] {
@@ -162,7 +196,7 @@ TEST_F(BuzzRoomTest, JBringsTheJoinScreenWhereControllersChooseTheirTeam) {
         }));
         if (!bJoinSeen)
             return;
-        EXPECT_TRUE(join->m_labelAddress->text().startsWith(m_buzzers.Url()));
+        EXPECT_TRUE(join->m_labelAddress->text().startsWith(Service().Url()));
         EXPECT_FALSE(join->m_labelCode->pixmap().isNull());
         EXPECT_TRUE(join->m_labelMembers[0]->text().contains("Phone"));
         EXPECT_TRUE(join->m_labelWaiting->text().startsWith("Press a button to choose a team: "));

@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTcpSocket>
+#include <QTimer>
 #include <QWebSocket>
 
 #include <gtest/gtest.h>
@@ -178,26 +179,48 @@ TEST_F(BuzzServerTest, HandsOnJoinsPressesAndLeaves) {
     phone->socket->sendTextMessage("join 3");
     ASSERT_TRUE(Eventually([&] { return joined.size() == 1; }));
     EXPECT_EQ(joined[0][1].toInt(), 2);
-    phone->socket->sendTextMessage("rtt 80000");
-    ASSERT_TRUE(Eventually([&] { return joined.size() == 2; }));
-    EXPECT_EQ(joined[1][2].toLongLong(), 80000);
+    // The stamp is handed on as the phone gave it, with when it arrived: the
+    // game decides how far to believe it.
     const qint64 before = WallClock::MicrosecondsSinceStart();
     phone->socket->sendTextMessage(QString("buzz %1").arg(before - 20000));
     ASSERT_TRUE(Eventually([&] { return pressed.size() == 1; }));
-    EXPECT_EQ(pressed[0][0].toInt(), 2);
-    EXPECT_EQ(pressed[0][1].toUInt(), joined[0][0].toUInt());
-    EXPECT_EQ(pressed[0][2].toLongLong(), before - 20000);
-    EXPECT_GE(pressed[0][3].toLongLong(), before);
-    // A stamp from before the round trip allows, or from the future, is
-    // taken as the earliest or the latest the phone could have pressed.
-    phone->socket->sendTextMessage("buzz 0");
-    phone->socket->sendTextMessage(QString("buzz %1").arg(before + 10'000'000));
-    ASSERT_TRUE(Eventually([&] { return pressed.size() == 3; }));
-    EXPECT_EQ(pressed[1][2].toLongLong(), std::max<qint64>(0, pressed[1][3].toLongLong() - 80000));
-    EXPECT_EQ(pressed[2][2].toLongLong(), pressed[2][3].toLongLong());
+    EXPECT_EQ(pressed[0][0].toUInt(), joined[0][0].toUInt());
+    EXPECT_EQ(pressed[0][1].toLongLong(), before - 20000);
+    EXPECT_GE(pressed[0][2].toLongLong(), before);
     phone->socket->close();
     ASSERT_TRUE(Eventually([&] { return left.size() == 1; }));
     EXPECT_EQ(left[0][0].toUInt(), joined[0][0].toUInt());
+}
+
+TEST_F(BuzzServerTest, MeasuresEachPhonesRoundTripByItsOwnProbes) {
+    constexpr int HOLD_MS = 30;
+    QSignalSpy measured(&m_service, &BuzzService::RoundTripMeasured);
+    auto phone = OpenedPhone();
+    // The phone answers each probe late, and answers probes never sent; what
+    // it says its round trip is counts for nothing.
+    QObject::connect(phone->socket.get(), &QWebSocket::textMessageReceived,
+                     [raw = phone->socket.get()](const QString& text) {
+                         if (!text.startsWith("ping "))
+                             return;
+                         raw->sendTextMessage("pong 1");
+                         QTimer::singleShot(HOLD_MS, raw, [raw, answer = "pong " + text.mid(5)] {
+                             raw->sendTextMessage(answer);
+                         });
+                     });
+    phone->socket->sendTextMessage("rtt 1");
+    phone->socket->sendTextMessage("join 1");
+    ASSERT_TRUE(Eventually([&] { return measured.size() >= 1; }));
+    for (const QList<QVariant>& signal : measured)
+        EXPECT_GE(signal[1].toLongLong(), HOLD_MS * 1000);
+    // Each probe is a number of its own.
+    QStringList probes = phone->heard.filter(QRegularExpression("^ping [0-9]+$"));
+    ASSERT_TRUE(Eventually([&] {
+        probes = phone->heard.filter(QRegularExpression("^ping [0-9]+$"));
+        return probes.size() >= 3;
+    }));
+    probes.removeDuplicates();
+    EXPECT_GE(probes.size(), 3);
+    EXPECT_FALSE(IsClosed(*phone));
 }
 
 TEST_F(BuzzServerTest, TellsEachPhoneWhatItsTeamsButtonDoes) {

@@ -16,6 +16,8 @@ std::string Written(const BuzzMessage& message) {
         return "join " + std::to_string(message.value);
     case BuzzMessage::Kind::Ping:
         return "ping " + std::to_string(message.value);
+    case BuzzMessage::Kind::Pong:
+        return "pong " + std::to_string(message.value);
     case BuzzMessage::Kind::RoundTrip:
         return "rtt " + std::to_string(message.value);
     case BuzzMessage::Kind::Buzz:

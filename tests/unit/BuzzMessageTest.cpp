@@ -22,6 +22,7 @@ TEST(BuzzMessageTest, ReadsOnlyTheFixedForms) {
         {"ping 0", true, BuzzMessage::Kind::Ping, 0},
         {"ping 9999999999999999", true, BuzzMessage::Kind::Ping, 9999999999999999},
         {"ping 10000000000000000", false},
+        {"pong 9041", true, BuzzMessage::Kind::Pong, 9041},
         {"rtt 4200", true, BuzzMessage::Kind::RoundTrip, 4200},
         {"buzz 123456789", true, BuzzMessage::Kind::Buzz, 123456789},
         {"buzz -1", false},
