@@ -193,6 +193,11 @@ RoomView CEditorWindow::ChosenRoomView() const {
     return {m_pFitChoice->isChecked(), m_pWrapChoice->isChecked()};
 }
 
+void CEditorWindow::SetRoomView(RoomView view) {
+    m_pFitChoice->setChecked(view.bFit);
+    m_pWrapChoice->setChecked(view.bWrap);
+}
+
 void CEditorWindow::ApplyRoomView() {
     const RoomView view = ChosenRoomView();
     m_pForm->SetRoomView(view);
@@ -259,9 +264,11 @@ void CEditorWindow::StartWithFile(const QString& path) {
 }
 
 void CEditorWindow::RestoreUnsaved(const QString& path,
-                                   const std::array<QString, BoardLines::LINE_COUNT>& lines) {
+                                   const std::array<QString, BoardLines::LINE_COUNT>& lines,
+                                   RoomView view) {
     if (!MaySetAsideChanges())
         return;
+    SetRoomView(view);
     // Against the file as it is now, so that a save shows what changes.
     CBoardDocument::LoadResult loaded;
     if (path.isEmpty() || !(loaded = m_document.Load(path)).bOpened)

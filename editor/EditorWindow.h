@@ -60,9 +60,14 @@ public:
     const CBoardDocument& Document() const { return m_document; }
 
     // Puts lines kept from an earlier editor on the board, as unsaved
-    // changes to path (empty for a board with no file yet).
+    // changes to path (empty for a board with no file yet), and shows the
+    // room as that editor's preview did.
     void RestoreUnsaved(const QString& path,
-                        const std::array<QString, BoardLines::LINE_COUNT>& lines);
+                        const std::array<QString, BoardLines::LINE_COUNT>& lines,
+                        RoomView view = {});
+    // The room as the preview's check boxes show it.
+    RoomView ChosenRoomView() const;
+    void SetRoomView(RoomView view);
 
 signals:
     // The board has come to have unsaved changes, or no longer has any.
@@ -84,8 +89,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    // The room as the preview's check boxes show it.
-    RoomView ChosenRoomView() const;
     void ApplyRoomView();
     void CreateFileMenu();
     void CreateEditMenu();

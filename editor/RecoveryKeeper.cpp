@@ -22,9 +22,10 @@ std::optional<CRecoveryKeeper::Kept> CRecoveryKeeper::Unsaved() const {
     const CBoardDocument& document = m_window.Document();
     if (!document.IsModified())
         return std::nullopt;
-    Kept unsaved{m_window.CurrentPath(), {}};
+    const RoomView view = m_window.ChosenRoomView();
+    Kept unsaved{m_window.CurrentPath(), {}, view.bFit, view.bWrap};
     for (int line = 0; line < BoardLines::LINE_COUNT; ++line)
-        unsaved.second[static_cast<std::size_t>(line)] = document.Line(line);
+        unsaved.lines[static_cast<std::size_t>(line)] = document.Line(line);
     return unsaved;
 }
 
@@ -36,8 +37,8 @@ QString CRecoveryKeeper::KeepNow() {
     }
     if (unsaved == m_kept)
         return {};
-    const QString problem =
-        m_store.Keep({unsaved->first, QDateTime::currentDateTime(), unsaved->second});
+    const QString problem = m_store.Keep({unsaved->path, QDateTime::currentDateTime(),
+                                          unsaved->lines, RoomView{unsaved->bFit, unsaved->bWrap}});
     if (problem.isEmpty())
         m_kept = unsaved;
     return problem;

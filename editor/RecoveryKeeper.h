@@ -6,7 +6,6 @@
 #include <QTimer>
 
 #include <optional>
-#include <utility>
 
 class CEditorWindow;
 
@@ -34,7 +33,13 @@ public:
     void Forget();
 
 private:
-    using Kept = std::pair<QString, CRecoveryStore::Lines>;
+    struct Kept {
+        QString path;
+        CRecoveryStore::Lines lines;
+        bool bFit = false;
+        bool bWrap = false;
+        bool operator==(const Kept&) const = default;
+    };
     std::optional<Kept> Unsaved() const;
     void KeepOnTime();
 

@@ -61,7 +61,7 @@ CRecoveryOffer::Answer CRecoveryOffer::Offer(const CRecoveryStore::Found& found)
     if (answer != QMessageBox::Yes && answer != QMessageBox::No)
         return Answer::Later;
     if (answer == QMessageBox::Yes) {
-        m_window.RestoreUnsaved(found.copy->boardPath, found.copy->lines);
+        m_window.RestoreUnsaved(found.copy->boardPath, found.copy->lines, found.copy->view);
         // This editor's own copy is made before the old one goes.
         m_keeper.KeepNow();
     }

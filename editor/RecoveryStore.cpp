@@ -161,7 +161,9 @@ QByteArray CRecoveryStore::Encode(const Copy& copy) {
         {QStringLiteral("version"), VERSION},
         {QStringLiteral("board"), copy.boardPath},
         {QStringLiteral("madeAt"), copy.madeAt.toUTC().toString(Qt::ISODateWithMs)},
-        {QStringLiteral("lines"), lines}};
+        {QStringLiteral("lines"), lines},
+        {QStringLiteral("room"), QJsonObject{{QStringLiteral("fit"), copy.view.bFit},
+                                             {QStringLiteral("wrap"), copy.view.bWrap}}}};
     return QJsonDocument(object).toJson();
 }
 
@@ -197,5 +199,9 @@ std::optional<CRecoveryStore::Copy> CRecoveryStore::Decode(const QByteArray& byt
         }
         copy.lines[static_cast<std::size_t>(line)] = lines[line].toString();
     }
+    // Optional, so that copies of earlier editors are read as they were.
+    const QJsonObject room = object.value(QStringLiteral("room")).toObject();
+    copy.view.bFit = room.value(QStringLiteral("fit")).toBool();
+    copy.view.bWrap = room.value(QStringLiteral("wrap")).toBool();
     return copy;
 }

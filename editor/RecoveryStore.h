@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BoardLines.h"
+#include "RoomView.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -27,6 +28,9 @@ public:
         QString boardPath;
         QDateTime madeAt;
         Lines lines;
+        // How the preview showed the room; both off in copies made before
+        // the editor kept it.
+        RoomView view;
     };
 
     // A copy left behind, or why it cannot be read.

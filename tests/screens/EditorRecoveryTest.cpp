@@ -10,6 +10,7 @@
 #include "RecoveryStore.h"
 #include "ScreenTestSupport.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
@@ -34,7 +35,7 @@ using namespace ScreenTest;
 using Copy = CRecoveryStore::Copy;
 
 Copy SampleCopy(const QString& path) {
-    Copy copy{path, QDateTime::currentDateTime(), {}};
+    Copy copy{path, QDateTime::currentDateTime(), {}, {}};
     for (int line = 0; line < BoardLines::LINE_COUNT; ++line)
         copy.lines[static_cast<std::size_t>(line)] = QStringLiteral("Line %1").arg(line + 1);
     return copy;
@@ -63,6 +64,34 @@ TEST(RecoveryCopy, HoldsEveryTextAsTyped) {
     EXPECT_EQ(back->boardPath, copy.boardPath);
     EXPECT_EQ(back->lines, copy.lines);
     EXPECT_EQ(back->madeAt.toMSecsSinceEpoch(), copy.madeAt.toMSecsSinceEpoch());
+}
+
+// The preview's --fit and --wrap go with the copy; a copy written before
+// the editor kept them reads as it did, with both off.
+TEST(RecoveryCopy, HoldsHowThePreviewShowedTheRoom) {
+    for (const RoomView view :
+         {RoomView{true, false}, RoomView{false, true}, RoomView{true, true}}) {
+        Copy copy = SampleCopy(QStringLiteral("/b.qzm"));
+        copy.view = view;
+        QString problem;
+        const std::optional<Copy> back =
+            CRecoveryStore::Decode(CRecoveryStore::Encode(copy), &problem);
+        ASSERT_TRUE(back) << qPrintable(problem);
+        EXPECT_EQ(back->view.bFit, view.bFit);
+        EXPECT_EQ(back->view.bWrap, view.bWrap);
+    }
+    QByteArray earlier = "{\"format\": \"quizmora-editor unsaved changes\", \"version\": 1, "
+                         "\"board\": \"/b.qzm\", \"madeAt\": \"2026-12-01T20:14:00.000Z\", "
+                         "\"lines\": [";
+    for (int line = 0; line < BoardLines::LINE_COUNT; ++line)
+        earlier += (line > 0 ? ", \"" : "\"") + QByteArray::number(line + 1) + "\"";
+    earlier += "]}";
+    QString problem;
+    const std::optional<Copy> back = CRecoveryStore::Decode(earlier, &problem);
+    ASSERT_TRUE(back) << qPrintable(problem);
+    EXPECT_EQ(back->lines[35], QStringLiteral("36"));
+    EXPECT_FALSE(back->view.bFit);
+    EXPECT_FALSE(back->view.bWrap);
 }
 
 TEST(RecoveryCopy, ADamagedCopyIsToldApart) {
@@ -346,6 +375,38 @@ TEST_F(RecoveryInTheEditor, ARestoredCopyIsUnsavedChangesToItsBoard) {
     ASSERT_TRUE(OwnCopy()) << "the restored changes have no copy of their own";
     EXPECT_EQ(OwnCopy()->lines, copy.lines);
     EXPECT_EQ(Read(board), QByteArray("On disk\r\n").repeated(BoardLines::LINE_COUNT));
+}
+
+TEST_F(RecoveryInTheEditor, ARestoredCopyShowsTheRoomAsItsPreviewDid) {
+    auto* fit = m_pWindow->findChild<QCheckBox*>(QStringLiteral("FitChoice"));
+    auto* wrap = m_pWindow->findChild<QCheckBox*>(QStringLiteral("WrapChoice"));
+    ASSERT_TRUE(fit != nullptr && wrap != nullptr);
+    m_pKeeper->SetInterval(20);
+    wrap->setChecked(true);
+    TypeInto(0, QStringLiteral("Oslo"));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return OwnCopy().has_value(); })) << "no copy kept";
+    EXPECT_TRUE(OwnCopy()->view.bWrap);
+    EXPECT_FALSE(OwnCopy()->view.bFit);
+    fit->setChecked(true);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return OwnCopy() && OwnCopy()->view.bFit; }))
+        << "the copy did not follow the check box";
+
+    AnswerBox(QStringLiteral("UnsavedChanges"), QMessageBox::Discard);
+    m_pWindow->NewBoard();
+    fit->setChecked(false);
+    wrap->setChecked(false);
+    Copy copy = SampleCopy(QString());
+    // Too wide for one line of a 1024x768 screen, whole on more lines.
+    copy.lines[4] = QStringLiteral("A clue far too long to be shown on one line of the room's "
+                                   "screen at all");
+    copy.view = {true, true};
+    LeftByAnEndedEditor(copy);
+    AnswerBox(QStringLiteral("RestoreUnsaved"), QMessageBox::Yes);
+    EXPECT_TRUE(Offer());
+    EXPECT_TRUE(fit->isChecked());
+    EXPECT_TRUE(wrap->isChecked());
+    EXPECT_FALSE(m_pWindow->Form()->Field(4)->HasProblem())
+        << "the clue is judged on one line: " << qPrintable(m_pWindow->Form()->Field(4)->Problem());
 }
 
 TEST_F(RecoveryInTheEditor, ACopyForAnUntitledBoardRestoresUntitled) {
