@@ -62,7 +62,9 @@ void CNightSaveNotice::ShowInRoom(const QString& text, bool bProblem) {
     if (!m_pRoom)
         return;
     auto* box = new QMessageBox(bProblem ? QMessageBox::Warning : QMessageBox::Information,
-                                QStringLiteral("Quizmora"), text, QMessageBox::Ok, m_pRoom);
+                                bProblem ? QStringLiteral("Quizmora - the game is not kept")
+                                         : QStringLiteral("Quizmora - the game is kept again"),
+                                text, QMessageBox::Ok, m_pRoom);
     box->setObjectName(QString::fromLatin1(MESSAGE_NAME));
     box->setTextFormat(Qt::PlainText);
     box->setDefaultButton(QMessageBox::Ok);

@@ -957,6 +957,56 @@ TEST_F(GameEndToEnd, AGameKilledAsTheBoardComesBackResumesWithThatClue) {
     EXPECT_EQ(WaitForExit(), 0);
 }
 
+// A pipe where the night is kept is never opened: the game says so in the
+// room when the first clue closes, once, and plays on.
+TEST_F(GameEndToEnd, APipeWhereTheNightIsKeptIsToldInTheRoomAndTheGamePlaysOn) {
+    const QString board = QStringLiteral(QUIZMORA_SOURCE_DIR "/questions/capitals.qzm");
+    // A first game keeps a night, which names the place.
+    StartGame({board});
+    ASSERT_TRUE(WaitFor([this](const QImage& image) { return IsBoard(image); }, 15000));
+    OpenCell(0);
+    CloseClueBackToBoard();
+    ASSERT_TRUE(s_session->Key(QStringLiteral("Escape")));
+    ASSERT_EQ(WaitForExit(), 0);
+    const QDir kept(StateFolder() + QStringLiteral("/quizmora"));
+    const QStringList nights = kept.entryList({QStringLiteral("night-*")}, QDir::Files);
+    ASSERT_EQ(nights.size(), 1);
+    const QByteArray pipe = QFile::encodeName(kept.filePath(nights[0]));
+    ASSERT_TRUE(QFile::remove(kept.filePath(nights[0])));
+    ASSERT_EQ(::mkfifo(pipe.constData(), 0600), 0);
+    StartSessionBus(QStringLiteral("screensaver"));
+
+    StartGame({board});
+    // The kept night cannot be read: a new game starts, as the box says.
+    ASSERT_TRUE(s_session->FocusWindowNamed(QStringLiteral("^Quizmora$")));
+    ASSERT_TRUE(s_session->Key(QStringLiteral("Return")));
+    ASSERT_TRUE(WaitFor([this](const QImage& image) { return IsBoard(image); }, 15000));
+    OpenCell(1);
+    ASSERT_TRUE(s_session->Key(QStringLiteral("Return")));
+    ASSERT_TRUE(s_session->FocusWindowNamed(QStringLiteral("the game is not kept")))
+        << "the room was not told";
+    // No reader waits at the pipe: the game never opened it.
+    const int writer = ::open(pipe.constData(), O_WRONLY | O_NONBLOCK);
+    EXPECT_EQ(writer, -1);
+    if (writer >= 0)
+        ::close(writer);
+    ASSERT_TRUE(s_session->Key(QStringLiteral("Return")));
+    ASSERT_TRUE(WaitFor([this](const QImage& image) { return IsBoard(image); }, 15000))
+        << "Enter did not close the message";
+    OpenCell(2);
+    CloseClueBackToBoard();
+    QThread::msleep(300);
+    EXPECT_FALSE(s_session->HasVisibleWindowNamed(QStringLiteral("the game is not kept")))
+        << "told twice";
+    EXPECT_TRUE(CellPlayed(m_lastScreen, 1));
+    EXPECT_TRUE(CellPlayed(m_lastScreen, 2));
+    struct stat status {};
+    ASSERT_EQ(::lstat(pipe.constData(), &status), 0);
+    EXPECT_TRUE(S_ISFIFO(status.st_mode)) << "the pipe was replaced";
+    ASSERT_TRUE(s_session->Key(QStringLiteral("Escape")));
+    EXPECT_EQ(WaitForExit(), 0);
+}
+
 class UnpackedPackage : public GameEndToEnd {
 protected:
     bool StartFolderHoldsSounds() const override { return false; }
