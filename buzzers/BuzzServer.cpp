@@ -12,6 +12,7 @@
 #include <QWebSocketServer>
 
 #include <algorithm>
+#include <vector>
 
 BuzzServer::BuzzServer(const QString& token, QObject* parent) : QObject(parent), m_token(token) {}
 
@@ -158,15 +159,22 @@ void BuzzServer::SendProbes() {
         m_probeTimer->stop();
         return;
     }
-    for (auto& [device, phone] : m_phones) {
-        const qint64 nowUs = WallClock::MicrosecondsSinceStart();
-        if (!phone.roundTrip.IsProbeDue(nowUs))
+    // Sending can find a channel broken and drop its phone: the phones are
+    // looked up one by one, not walked while they may go.
+    std::vector<quint32> due;
+    const qint64 nowUs = WallClock::MicrosecondsSinceStart();
+    for (const auto& [device, phone] : m_phones) {
+        if (phone.roundTrip.IsProbeDue(nowUs))
+            due.push_back(device);
+    }
+    for (const quint32 device : due) {
+        const auto found = m_phones.find(device);
+        if (found == m_phones.end())
             continue;
         // A number the phone cannot guess, so it cannot answer early.
-        const qint64 id = static_cast<qint64>(QRandomGenerator::global()->bounded(PROBE_IDS));
-        phone.socket->sendTextMessage(QString::fromStdString(FormatProbe(id)));
-        phone.socket->flush();
-        phone.roundTrip.NoteSent(id, WallClock::MicrosecondsSinceStart());
+        const auto id = static_cast<qint64>(QRandomGenerator::global()->bounded(PROBE_IDS));
+        found->second.roundTrip.NoteSent(id, WallClock::MicrosecondsSinceStart());
+        found->second.socket->sendTextMessage(QString::fromStdString(FormatProbe(id)));
     }
 }
 

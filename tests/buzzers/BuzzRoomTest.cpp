@@ -81,15 +81,19 @@ protected:
     BuzzService& Service() { return m_buzzers.Room().Service(); }
     const std::map<std::uint32_t, BuzzMember>& Members() { return m_buzzers.Buzzers().Members(); }
     QString PressOrder() { return QString::fromStdString(m_buzzers.Buzzers().PressOrder()); }
-    // Every phone's round trip measured by the game, and at least as long as
-    // the slowest phone's hold.
-    bool AllMeasured(int atLeastMs = 0) {
+    // The game has measured `count` phones' round trips, none below the
+    // hold.
+    bool AllMeasured(int holdMs, int count) {
         return static_cast<bool>(Eventually([&] {
+            int measured = 0;
             for (const auto& [device, member] : Members()) {
-                if (!member.bController && member.roundTripUs < atLeastMs * 1000)
+                if (member.roundTripUs < 0)
+                    continue;
+                if (member.roundTripUs < holdMs * 1000)
                     return false;
+                ++measured;
             }
-            return true;
+            return measured == count;
         }));
     }
 
@@ -218,6 +222,80 @@ TEST_F(BuzzRoomTest, JBringsTheJoinScreenWhereControllersChooseTheirTeam) {
     EXPECT_TRUE(Eventually([&] { return WinnerShows("Team 2"); })) << secondTeam.toStdString();
     SDL_JoystickClose(joystick);
     SDL_JoystickDetachVirtual(index);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BuzzRoomTest, APhoneThatLiesAboutItsClockLosesToAnHonestOneThatPressedFirst) {
+    // The honest phone is on a slow network, 30 ms each way: its press takes
+    // 30 ms to come, and it answers the game's probes 60 ms late. The liar
+    // answers none, presses 10 ms after it with a stamp 50 ms before it, and
+    // its press comes first.
+    constexpr int ONE_WAY_MS = 30;
+    struct Case {
+        const char* name;
+        QString claim;
+    };
+    for (const Case& c : {Case{"it claims a round trip of a tenth of a second", "rtt 100000"},
+                          Case{"it claims no round trip at all", QString()}}) {
+        SCOPED_TRACE(c.name);
+        m_phones = {};
+        ASSERT_TRUE(Eventually([&] { return Members().empty(); }));
+        Phone honest;
+        honest.holdMs = 2 * ONE_WAY_MS;
+        ASSERT_TRUE(honest.Join(Service(), 2));
+        Phone liar;
+        liar.holdMs = -1;
+        ASSERT_TRUE(liar.Join(Service(), 3));
+        if (!c.claim.isEmpty())
+            liar.socket->sendTextMessage(c.claim);
+        ASSERT_TRUE(AllMeasured(2 * ONE_WAY_MS, 1));
+        m_clue.Close();
+        m_clue.Open();
+        ASSERT_TRUE(Eventually([&] { return honest.State() == "open" && liar.State() == "open"; }));
+        const qint64 pressedUs = WallClock::MicrosecondsSinceStart();
+        QTimer::singleShot(ONE_WAY_MS / 3, Qt::PreciseTimer, liar.socket.get(), [&] {
+            liar.socket->sendTextMessage(QString("buzz %1").arg(pressedUs - 50'000));
+        });
+        QTimer::singleShot(ONE_WAY_MS, Qt::PreciseTimer, honest.socket.get(), [&] {
+            honest.socket->sendTextMessage(QString("buzz %1").arg(pressedUs));
+        });
+        ASSERT_TRUE(Eventually([&] { return Winner() && Winner()->isVisible(); }));
+        EXPECT_EQ(Winner()->text().toStdString(), "Team 3") << PressOrder().toStdString();
+        // The liar's press came first and counted, as made when it came.
+        EXPECT_TRUE(PressOrder().startsWith("Team 3 first, Team 4 +"))
+            << PressOrder().toStdString();
+    }
+}
+
+TEST_F(BuzzRoomTest, AChangeOfTeamDuringAClueCountsOnlyOnceTheClueHasClosed) {
+    OpenClue();
+    // Join 3, buzz, join 1: the press is team 1's, whose phone it was.
+    m_phones[0].socket->sendTextMessage("join 3");
+    m_phones[0].Buzz();
+    m_phones[0].socket->sendTextMessage("join 1");
+    ASSERT_TRUE(Eventually([&] { return Winner() && Winner()->isVisible(); }));
+    EXPECT_EQ(Winner()->text().toStdString(), "Team 1");
+    // Penalised, team 1 cannot leave its lock the same way.
+    ReleaseKey(m_clue.Dialog(), Qt::Key_Q);
+    ASSERT_TRUE(Eventually([&] { return !Winner()->isVisible(); }));
+    m_phones[0].socket->sendTextMessage("join 3");
+    m_phones[0].Buzz();
+    m_phones[0].socket->sendTextMessage("ping 5");
+    ASSERT_TRUE(Eventually([&] { return !m_phones[0].heard.filter("pong 5 ").isEmpty(); }));
+    QTest::qWait(2 * BuzzRules::MAX_WAIT_US / 1000);
+    EXPECT_FALSE(Winner()->isVisible());
+    m_phones[1].Buzz();
+    ASSERT_TRUE(Eventually([&] { return Winner()->isVisible(); }));
+    EXPECT_EQ(Winner()->text().toStdString(), "Team 2");
+    EXPECT_EQ(PressOrder(), "Team 1 first\nTeam 2 first");
+    // On the next clue the phone plays for the team it went to.
+    m_clue.Close();
+    OpenClue();
+    m_phones[0].Buzz();
+    ASSERT_TRUE(Eventually([&] { return WinnerShows("Team 3"); }));
 }
 
 } // namespace
