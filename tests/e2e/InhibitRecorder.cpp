@@ -45,9 +45,11 @@ public:
         } else {
             return false;
         }
-        connection.send(message.createReply(answer));
+        // Logged before the answer: a caller that waits for it and then ends
+        // finds its call in the log as soon as it has ended.
         m_log.write((line + QLatin1Char('\n')).toUtf8());
         m_log.flush();
+        connection.send(message.createReply(answer));
         return true;
     }
 
