@@ -65,6 +65,7 @@ void CBoardField::Load(const QString& text) {
     m_pEdit->setCursorPosition(0);
     m_pEdit->setModified(false);
     UpdateCounter();
+    emit Loaded(m_nLine);
 }
 
 // A text pasted or dropped into the field with line breaks in it shows at

@@ -51,6 +51,8 @@ public:
 
 signals:
     void Edited(int line);
+    // The text was set as loaded.
+    void Loaded(int line);
     void Focused(int line);
 
 protected:

@@ -9,8 +9,26 @@
 
 using BoardLines::LINE_COUNT;
 
+namespace {
+
+// Room for a clue of the usual length without the form moving as the
+// cursor goes from field to field.
+constexpr int WHOLE_TEXT_LINES = 2;
+
+} // namespace
+
 CBoardForm::CBoardForm(QWidget* parent) : QWidget(parent) {
-    auto* grid = new QGridLayout(this);
+    auto* stack = new QVBoxLayout(this);
+    m_pWholeText = new QLabel(this);
+    m_pWholeText->setObjectName(QStringLiteral("WholeText"));
+    // A board's text is never markup.
+    m_pWholeText->setTextFormat(Qt::PlainText);
+    m_pWholeText->setWordWrap(true);
+    m_pWholeText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_pWholeText->setMinimumHeight(WHOLE_TEXT_LINES * m_pWholeText->fontMetrics().lineSpacing());
+    stack->addWidget(m_pWholeText);
+    auto* grid = new QGridLayout;
+    stack->addLayout(grid, 1);
     for (int column = 0; column < COLUMN_COUNT; ++column) {
         auto* category = new CBoardField(BoardLines::CategoryLine(column),
                                          QStringLiteral("Category %1").arg(column + 1), this);
@@ -35,9 +53,29 @@ CBoardForm::CBoardForm(QWidget* parent) : QWidget(parent) {
     for (CBoardField* field : m_fields) {
         connect(field, &CBoardField::Edited, this, &CBoardForm::Edited);
         connect(field, &CBoardField::Focused, this, &CBoardForm::Focused);
+        connect(field, &CBoardField::Focused, this, &CBoardForm::ShowWholeText);
+        // Typed, loaded, undone: the shown text follows every change.
+        for (const auto changed : {&CBoardField::Edited, &CBoardField::Loaded})
+            connect(field, changed, this, [this] { ShowWholeText(m_nShownLine); });
     }
     for (int line = 1; line < LINE_COUNT; ++line)
         setTabOrder(Field(line - 1)->Edit(), Field(line)->Edit());
+}
+
+// "Capitals $100 clue: It stands on the left bank of the Seine ..."
+void CBoardForm::ShowWholeText(int line) {
+    m_nShownLine = line;
+    if (line < 0) {
+        m_pWholeText->clear();
+        return;
+    }
+    const QByteArray category =
+        Field(BoardLines::CategoryLine(BoardLines::ColumnOfLine(line)))->Text().toUtf8();
+    QString role = QString::fromStdString(BoardLines::RoleOfLine(
+        std::string_view(category.constData(), static_cast<std::size_t>(category.size())), line));
+    if (!role.isEmpty())
+        role[0] = role[0].toUpper();
+    m_pWholeText->setText(role + QStringLiteral(": ") + Field(line)->Text());
 }
 
 void CBoardForm::SetScreen(QSize screen) {

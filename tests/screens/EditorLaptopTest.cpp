@@ -1,10 +1,12 @@
-// The editor on a 1366x768 laptop screen: it opens within the screen, its
+// The editor on a laptop's screen, 1366x768 or 1024x768: it opens within the
+// screen, the field with the cursor shows its whole text, its
 // preview reads and, fitted, shows the whole screen with its cut-off marks;
 // what the fields show is what a save writes, and the marks and the status
 // line say what is wrong, or that there is nothing yet.
 #include "BoardField.h"
 #include "BoardForm.h"
 #include "BoardPreview.h"
+#include "BoardSteps.h"
 #include "BoardTransfer.h"
 #include "EditorPlacement.h"
 #include "EditorTestSupport.h"
@@ -19,6 +21,7 @@
 #include <QScrollArea>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QUndoStack>
 
 #include <gtest/gtest.h>
 
@@ -36,7 +39,8 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(m_dir.isValid());
         EditorTest::UseScratchSettings(m_dir.path());
-        ASSERT_EQ(ScreenSize(), QSize(1366, 768));
+        ASSERT_TRUE(ScreenSize() == QSize(1366, 768) || ScreenSize() == QSize(1024, 768))
+            << ScreenSize().width() << "x" << ScreenSize().height();
         EditorPlacement::Show(m_window);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_window));
     }
@@ -90,6 +94,40 @@ TEST_F(EditorOnALaptop, FittedThePreviewShowsTheWholeScreenAndTheCutMark) {
     const QImage shown = viewport->grab().toImage();
     EXPECT_GT(CountColour(shown, shown.rect(), CBoardPreview::CutColour()), 0)
         << "no cut-off mark in sight";
+}
+
+// A field shows a few words of a clue: the one with the cursor shows the
+// whole of it above the board, on as many lines as it takes, and follows the
+// typing and the cursor.
+TEST_F(EditorOnALaptop, TheFieldWithTheCursorShowsItsWholeText) {
+    QLabel* whole = m_window.Form()->findChild<QLabel*>(QStringLiteral("WholeText"));
+    ASSERT_NE(whole, nullptr) << "nothing shows a clue whole";
+    TypeInto(0, QStringLiteral("Capitals"));
+    QString clue = QStringLiteral("It stands on the left bank of the Seine, was built for the "
+                                  "fair of 1889 and was to be taken down after twenty years, but "
+                                  "its radio mast saved it; what is it?");
+    while (clue.toUtf8().size() < 255)
+        clue += QLatin1Char('!');
+    const int line = 4;
+    TypeInto(line, clue);
+    QApplication::processEvents();
+    ASSERT_LT(Field(line)->Edit()->width(),
+              Field(line)->Edit()->fontMetrics().horizontalAdvance(clue))
+        << "the field holds the clue whole by itself";
+    EXPECT_EQ(whole->text(), QStringLiteral("Capitals $100 clue: ") + clue);
+    EXPECT_TRUE(whole->isVisible());
+    EXPECT_GE(whole->height(), whole->heightForWidth(whole->width())) << "its last lines are cut";
+    EXPECT_TRUE(Available().contains(GlobalRect(whole)));
+    // The board stays in sight beside it, down to the last response.
+    EXPECT_TRUE(Available().contains(GlobalRect(Field(35)->Edit())));
+    EXPECT_GE(Field(35)->Edit()->height(), Field(35)->Edit()->sizeHint().height());
+
+    Field(line + 1)->Edit()->setFocus();
+    EXPECT_EQ(whole->text(), QStringLiteral("Capitals $100 response: "));
+    TypeInto(line + 1, QStringLiteral("The Eiffel Tower"));
+    EXPECT_EQ(whole->text(), QStringLiteral("Capitals $100 response: The Eiffel Tower"));
+    m_window.Steps()->Stack()->undo();
+    EXPECT_EQ(whole->text(), QStringLiteral("Capitals $100 response: ") + Field(line + 1)->Text());
 }
 
 TEST_F(EditorOnALaptop, AnEmptyBoardIsCalledEmpty) {
