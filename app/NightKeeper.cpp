@@ -50,7 +50,7 @@ void CNightKeeper::OnHistoryChanged() {
     m_pSaver->Save(Snapshot());
 }
 
-void CNightKeeper::OnGameEnded() {
+void CNightKeeper::OnNightFinished() {
     m_pSaver->ForgetNight(m_strBoardPath);
 }
 

@@ -39,7 +39,7 @@ public:
 
 private:
     void OnHistoryChanged() override;
-    void OnGameEnded() override;
+    void OnNightFinished() override;
     void OnSaved(const std::string& reason);
 
     CGameNight& m_night;

@@ -19,6 +19,7 @@ public:
     CCuePlayer(IWavePlayer& player, std::function<int()> draw, Locator locate = {});
 
     bool PlayCue(SoundCue cue, EndListener onEnd = {}) override;
+    void StopCues() override { m_player.StopWave(); }
     // From now on no cue starts: the program is on its way out.
     void Mute() { m_bMuted = true; }
 

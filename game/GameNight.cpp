@@ -215,6 +215,11 @@ bool CGameNight::UndoFromResult() {
     return Undo();
 }
 
+void CGameNight::Finish() {
+    if (m_phase == NightPhase::Result)
+        Tell(NightEvent::Kind::NightFinished);
+}
+
 void CGameNight::BeginJoining() {
     if (m_phase == NightPhase::Board)
         SetPhase(NightPhase::Joining);

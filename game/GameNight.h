@@ -77,6 +77,8 @@ public:
     // the night goes on. Refused (false) away from the result or with no
     // step to take back.
     bool UndoFromResult();
+    // The host has closed the result: the program ends and the night with it.
+    void Finish();
 
     // The teams join their buzzers before the board, and whenever the host
     // asks between clues.

@@ -29,6 +29,9 @@ void IGameNightObserver::OnNightEvent(const NightEvent& event) {
     case Kind::GameEnded:
         OnGameEnded();
         break;
+    case Kind::NightFinished:
+        OnNightFinished();
+        break;
     case Kind::HistoryChanged:
         OnHistoryChanged();
         break;

@@ -25,6 +25,8 @@ public:
     // The clue has closed; its record is the last of the history.
     virtual void OnClueClosed() {}
     virtual void OnGameEnded() {}
+    // The program ends from the result: the night will not go on.
+    virtual void OnNightFinished() {}
     // A step joined the night's history, or one was taken back or done
     // again: what a kept night holds has changed.
     virtual void OnHistoryChanged() {}

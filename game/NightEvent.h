@@ -30,6 +30,8 @@ struct NightEvent {
         // A sound the clue waits for has started or ended.
         SoundWaitBegan,
         SoundWaitEnded,
+        // The night is over: the program ends from its result.
+        NightFinished,
     };
 
     Kind kind = Kind::ClueChanged;

@@ -38,4 +38,6 @@ public:
     // never from inside this call, when the sound has ended. False when the
     // caller need not wait; onEnd is then never called.
     virtual bool PlayCue(SoundCue cue, EndListener onEnd = {}) = 0;
+    // Stops the sound still playing, if any.
+    virtual void StopCues() = 0;
 };

@@ -20,4 +20,7 @@ public:
     // played, from the game's event loop (as the player's owner delivers it),
     // never from inside this call. Without onEnd nothing waits for the end.
     virtual void StartWave(const std::string& path, bool bWait, EndListener onEnd) = 0;
+
+    // Stops the sound playing, if any; a waited-for one ends.
+    virtual void StopWave() = 0;
 };

@@ -166,6 +166,13 @@ void CSdlWavePlayer::StartWave(const std::string& path, bool bWait, EndListener 
     });
 }
 
+void CSdlWavePlayer::StopWave() {
+    if (!m_pParts)
+        return;
+    // A cue of no sound, later than every other, cuts off what plays.
+    m_pParts->playback.Start(nullptr, ++m_nLastCue);
+}
+
 bool CSdlWavePlayer::Close(Clock::duration limit) {
     if (!m_pParts)
         return true;

@@ -52,6 +52,7 @@ public:
     void StartWave(const std::string& path, bool bWait, EndListener onEnd) override;
     using EndPoster = std::function<void(EndListener)>;
     void SetEndPoster(EndPoster post);
+    void StopWave() override;
 
     // Stops the sound and closes the device, never taking longer than the
     // limit: a device that does not close in time (a sound server stopped or

@@ -171,8 +171,8 @@ void CBoardDlg::RefreshScores() {
 void CBoardDlg::EndGameIfAllPlayed() {
     if (!Room().Night().AllCellsPlayed())
         return;
-    RunResultScreen();
-    done(0);
+    if (RunResultScreen())
+        done(0);
 }
 
 void CBoardDlg::PlayCell(int cell) {
@@ -227,15 +227,19 @@ bool CBoardDlg::OnKeyRelease(QKeyEvent& event) {
     }
     if (key == nullptr || key->action != HostAction::EndGame)
         return false;
-    RunResultScreen();
-    done(0);
+    if (RunResultScreen())
+        done(0);
     return true;
 }
 
-void CBoardDlg::RunResultScreen() {
+bool CBoardDlg::RunResultScreen() {
     CGameNight& night = Room().Night();
     night.EndGame();
+    // Made anew each time the night reaches it, from the scores as they are.
     CResultDlg result(Room(), this);
     result.SetScores(night.Scores(), night.Names());
-    result.exec();
+    if (result.exec() == CResultDlg::UNDONE)
+        return false;
+    night.Finish();
+    return true;
 }

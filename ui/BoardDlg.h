@@ -35,7 +35,8 @@ public:
     void LayoutScores();
     // Writes the four score captions from the night.
     void RefreshScores();
-    // After the sixteenth cell: the result screen, then the board ends.
+    // After the sixteenth cell: the result screen, then the board ends,
+    // unless the host takes the last clue back there.
     void EndGameIfAllPlayed();
     void PlayCell(int cell);
     // Gives the night the names the score boxes and the result show; an
@@ -65,7 +66,9 @@ private:
     void CreateControls();
     void LoadImages();
     void LoadIcon();
-    void RunResultScreen();
+    // Says whether the night has ended: false when the host went back to
+    // the board from the result.
+    bool RunResultScreen();
     void CloseWithMessage(const QString& text);
     void ChooseCell(int cell);
     void ShowTeamNames();

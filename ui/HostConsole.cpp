@@ -495,7 +495,10 @@ void CHostConsole::RefreshClue() {
 
 QString CHostConsole::KeysNow() const {
     if (ResultIsShowing())
-        return HelpLine(HostAction::CloseResult);
+        return m_room.Night().History().CanUndo()
+                   ? HelpLine(HostAction::CloseResult) +
+                         QStringLiteral("\nCtrl+Z: back to the board, the last step taken back")
+                   : HelpLine(HostAction::CloseResult);
     const CGameNight& night = m_room.Night();
     if (!night.IsClueOpen() || BoardIsShowing()) {
         return QStringList{QStringLiteral("Click a cell to open its clue in the room"),

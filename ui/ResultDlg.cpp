@@ -31,7 +31,16 @@ void CResultDlg::OnInitDialog() {
 }
 
 bool CResultDlg::OnKeyPress(QKeyEvent& event) {
-    return CloseOnEnterOrEscape(event);
+    const bool bUndo = event.key() == Qt::Key_Z && (event.modifiers() & Qt::ControlModifier) &&
+                       !(event.modifiers() & Qt::ShiftModifier);
+    if (!bUndo)
+        return CloseOnEnterOrEscape(event);
+    // With no step to take back, Ctrl+Z does nothing here.
+    if (!event.isAutoRepeat() && Room().Night().UndoFromResult()) {
+        Room().Cues().StopCues();
+        done(UNDONE);
+    }
+    return true;
 }
 
 void CResultDlg::OnFirstShow() {

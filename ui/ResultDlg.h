@@ -11,12 +11,16 @@ class QPushButton;
 
 // The last screen of a game: the winner text across the middle of the
 // screen while the result fanfare plays. A score changed meanwhile changes
-// the text. Enter or Escape closes it.
+// the text. Enter or Escape closes it; Ctrl+Z goes back to the board with
+// the last step taken back.
 class CResultDlg final : public CScreenDlg {
     Q_OBJECT
 
 public:
     static constexpr int RESULT_BOX_ID = 1036;
+    // What the screen ends with when Ctrl+Z took the last step back: the
+    // night goes on from the board.
+    static constexpr int UNDONE = 2;
 
     explicit CResultDlg(CGameRoom& room, QWidget* parent = nullptr);
 

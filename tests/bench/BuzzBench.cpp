@@ -179,6 +179,7 @@ public:
 private:
     struct Silence final : ICuePlayer {
         bool PlayCue(SoundCue, EndListener) override { return false; }
+        void StopCues() override {}
     } m_cues;
     CGameNight m_night;
     CRoomScreen m_screen;

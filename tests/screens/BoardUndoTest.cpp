@@ -1,7 +1,9 @@
 #include "BoardDlg.h"
 #include "CellButton.h"
+#include "ClueDlg.h"
 #include "ColorEdit.h"
 #include "GameNight.h"
+#include "ResultDlg.h"
 #include "ScoresDlg.h"
 #include "ScreenTestSupport.h"
 
@@ -56,13 +58,15 @@ TEST_F(BoardUndoTest, CtrlZTakesTheClueBackSilentlyAndCtrlShiftZDoesItAgain) {
 
 TEST_F(BoardUndoTest, SOpensTheScoresDialogAndItsChangesAreStepsToTakeBack) {
     WhenRunning([&] {
-        WhenModal<CScoresDlg>([&](CScoresDlg* dialog) {
-            QSpinBox* third = dialog->m_spinScore[2];
-            third->setFocus();
-            QTest::keyClick(third, Qt::Key_Up);
-            dialog->m_editName[0]->setText(QStringLiteral("Owls"));
-            QTest::keyClick(third, Qt::Key_Return);
-        });
+        const COnShown<CScoresDlg> dialogShown(
+            [&](CScoresDlg* dialog) {
+                QSpinBox* third = dialog->m_spinScore[2];
+                third->setFocus();
+                QTest::keyClick(third, Qt::Key_Up);
+                dialog->m_editName[0]->setText(QStringLiteral("Owls"));
+                QTest::keyClick(third, Qt::Key_Return);
+            },
+            "the scores dialog");
         TypeKey(&m_board, Qt::Key_S);
         ASSERT_TRUE(Eventually([&] { return m_night.Score(2) == 100; }, 5000));
         EXPECT_EQ(m_board.m_editScore[2]->Text(), QStringLiteral("Team 3\r\n$100"));
@@ -81,10 +85,12 @@ TEST_F(BoardUndoTest, SOpensTheScoresDialogAndItsChangesAreStepsToTakeBack) {
 
 TEST_F(BoardUndoTest, EscapeInTheScoresDialogDropsItsChanges) {
     WhenRunning([&] {
-        WhenModal<CScoresDlg>([&](CScoresDlg* dialog) {
-            QTest::keyClick(dialog->m_spinScore[0], Qt::Key_Up);
-            QTest::keyClick(dialog->m_spinScore[0], Qt::Key_Escape);
-        });
+        const COnShown<CScoresDlg> dialogShown(
+            [&](CScoresDlg* dialog) {
+                QTest::keyClick(dialog->m_spinScore[0], Qt::Key_Up);
+                QTest::keyClick(dialog->m_spinScore[0], Qt::Key_Escape);
+            },
+            "the scores dialog");
         TypeKey(&m_board, Qt::Key_S);
         EXPECT_EQ(m_night.Scores(), (TeamScores{0, 0, 0, 0}));
         EXPECT_TRUE(m_night.History().Steps().empty());
@@ -92,6 +98,78 @@ TEST_F(BoardUndoTest, EscapeInTheScoresDialogDropsItsChanges) {
         PressKey(&m_board, Qt::Key_Escape);
     });
     m_board.exec();
+}
+
+// Ctrl+Z on the result stops its sound and goes back to the board with the
+// last step taken back, and the night goes on; a result reached again is
+// made anew, and with no step left Ctrl+Z does nothing there.
+TEST_F(BoardUndoTest, CtrlZOnTheResultGoesBackToTheBoardWithTheLastStepTakenBack) {
+    WhenRunning([&] {
+        PlayOnTheNight(2, 1, 0);
+        {
+            const COnShown<CResultDlg> resultShown(
+                [&](CResultDlg* result) {
+                    EXPECT_EQ(result->m_strResult, QStringLiteral("Team 2 Wins!"));
+                    TypeKey(result, Qt::Key_Z, Qt::ControlModifier);
+                    EXPECT_FALSE(result->isVisible()) << "Ctrl+Z did not leave the result";
+                },
+                "the result");
+            ReleaseKey(&m_board, Qt::Key_X);
+        }
+        EXPECT_EQ(m_cues.m_nStops, 1) << "the result's sound plays on";
+        EXPECT_TRUE(m_board.isVisible());
+        EXPECT_EQ(m_night.Phase(), NightPhase::Board);
+        EXPECT_FALSE(m_night.Ended());
+        EXPECT_FALSE(m_night.IsCellPlayed(2));
+        EXPECT_EQ(m_board.m_editScore[1]->Text(), QStringLiteral("Team 2\r\n$0"));
+        // The night goes on: a clue opens, and the result comes again.
+        EXPECT_TRUE(m_night.OpenClue(5));
+        m_night.CloseClue();
+        ASSERT_TRUE(m_night.Undo());
+        const COnShown<CResultDlg> againShown(
+            [&](CResultDlg* result) {
+                EXPECT_EQ(result->m_strResult, QStringLiteral("Teams 1,2,3 and 4 Tie!"));
+                TypeKey(result, Qt::Key_Z, Qt::ControlModifier);
+                EXPECT_TRUE(result->isVisible()) << "Ctrl+Z with nothing to take back";
+                PressKey(result, Qt::Key_Escape);
+            },
+            "the result made anew");
+        ReleaseKey(&m_board, Qt::Key_X);
+    });
+    m_board.exec();
+    EXPECT_EQ(m_cues.m_nStops, 1);
+    EXPECT_EQ(m_cues.Count(SoundCue::Result), 2);
+}
+
+// After the sixteenth clue the result comes by itself; Ctrl+Z there takes
+// that clue back and the cell can be played again.
+TEST_F(BoardUndoTest, CtrlZOnTheResultOfTheLastClueOpensItsCellAgain) {
+    WhenRunning([&] {
+        for (int cell = 0; cell < CELL_COUNT - 1; ++cell)
+            PlayOnTheNight(cell, 0, 1);
+        {
+            const COnShown<CClueDlg> clueShown(
+                [&](CClueDlg* clue) {
+                    TypeKey(clue, Qt::Key_4);
+                    PressKey(clue, Qt::Key_Return);
+                },
+                "the last clue");
+            const COnShown<CResultDlg> resultShown(
+                [&](CResultDlg* result) {
+                    TypeKey(result, Qt::Key_Z, Qt::ControlModifier);
+                    EXPECT_FALSE(result->isVisible()) << "Ctrl+Z did not leave the result";
+                },
+                "the result");
+            QTest::mouseClick(m_board.m_btnCell[15], Qt::LeftButton);
+        }
+        EXPECT_TRUE(m_board.isVisible()) << "the board ended with the result";
+        EXPECT_FALSE(m_night.IsCellPlayed(15));
+        EXPECT_EQ(m_night.Score(3), 0);
+        EXPECT_NE(m_board.m_btnCell[15]->Image(), &m_board.m_bmpPlayed);
+        PressKey(&m_board, Qt::Key_Escape);
+    });
+    m_board.exec();
+    EXPECT_EQ(m_night.History().Steps().size(), 16u) << "the undone clue stays to be done again";
 }
 
 } // namespace

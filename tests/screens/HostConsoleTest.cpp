@@ -235,24 +235,29 @@ TEST_F(HostConsoleTest, EachMomentOfAClueShowsItsCountdownPenaltiesAndKeys) {
         WhenRunning([&] {
             console.ShowOn(Laptop());
             console.FlushRefresh();
-            WhenModal<CClueDlg>([&](CClueDlg* clue) {
-                for (Qt::Key key : moment.keys)
-                    ReleaseKey(&console, key);
-                console.FlushRefresh();
-                const std::string what =
-                    std::to_string(moment.keys.size()) + " keys, then " + moment.countdown;
-                EXPECT_EQ(console.m_labelCountdown->text(), QString::fromLatin1(moment.countdown))
-                    << what;
-                EXPECT_EQ(console.m_labelPenalties->text(), QString::fromLatin1(moment.penalties))
-                    << what;
-                const QString keys = console.m_labelKeys->text();
-                for (const char* shown : moment.keysShown)
-                    EXPECT_TRUE(keys.contains(QString::fromLatin1(shown))) << what << ": " << shown;
-                for (const char* notShown : moment.keysNotShown)
-                    EXPECT_FALSE(keys.contains(QString::fromLatin1(notShown)))
-                        << what << ": " << notShown;
-                PressKey(clue, Qt::Key_Return);
-            });
+            const COnShown<CClueDlg> clueShown(
+                [&](CClueDlg* clue) {
+                    for (Qt::Key key : moment.keys)
+                        ReleaseKey(&console, key);
+                    console.FlushRefresh();
+                    const std::string what =
+                        std::to_string(moment.keys.size()) + " keys, then " + moment.countdown;
+                    EXPECT_EQ(console.m_labelCountdown->text(),
+                              QString::fromLatin1(moment.countdown))
+                        << what;
+                    EXPECT_EQ(console.m_labelPenalties->text(),
+                              QString::fromLatin1(moment.penalties))
+                        << what;
+                    const QString keys = console.m_labelKeys->text();
+                    for (const char* shown : moment.keysShown)
+                        EXPECT_TRUE(keys.contains(QString::fromLatin1(shown)))
+                            << what << ": " << shown;
+                    for (const char* notShown : moment.keysNotShown)
+                        EXPECT_FALSE(keys.contains(QString::fromLatin1(notShown)))
+                            << what << ": " << notShown;
+                    PressKey(clue, Qt::Key_Return);
+                },
+                "the clue opened from the console");
             QTest::mouseClick(console.m_btnCell[1], Qt::LeftButton);
             PressKey(&board, Qt::Key_Escape);
         });
@@ -371,7 +376,9 @@ TEST_F(HostConsoleTest, ScoresAndTheResultReachTheConsole) {
         m_console.FlushRefresh();
         EXPECT_EQ(m_console.m_labelScore[3]->text(), QStringLiteral("Team 4  -$400"));
         WhenModal<CResultDlg>([&](CResultDlg* result) {
-            EXPECT_EQ(Keys(), QStringLiteral("Enter or Escape: end the game"));
+            EXPECT_EQ(Keys(),
+                      QStringLiteral("Enter or Escape: end the game\n"
+                                     "Ctrl+Z: back to the board, the last step taken back"));
             EXPECT_GT(CountColour(Miniature(), InMiniature({0, 192, 1024, 384}), TEXT_YELLOW), 0);
             PressOnConsole(Qt::Key_Return);
             EXPECT_FALSE(result->isVisible());

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QColor>
+#include <QDialog>
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
@@ -68,6 +69,7 @@ public:
             onEnd();
     }
     bool IsHolding() const { return !m_held.empty(); }
+    void StopCues() override { ++m_nStops; }
     int Count(SoundCue cue) const {
         int count = 0;
         for (SoundCue played : m_cues)
@@ -76,6 +78,7 @@ public:
     }
 
     std::vector<SoundCue> m_cues;
+    int m_nStops = 0;
     // Runs as each cue starts.
     std::function<void(SoundCue)> m_whilePlaying;
     // How long a waited-for cue plays, in milliseconds.
@@ -100,10 +103,6 @@ inline QSize ScreenSize() {
     return QGuiApplication::primaryScreen()->geometry().size();
 }
 
-// Runs action as soon as the event loop of the next modal run turns.
-inline void WhenRunning(std::function<void()> action) {
-    QTimer::singleShot(0, qApp, std::move(action));
-}
 
 inline QWidget* ActiveModal() {
     return QApplication::activeModalWidget();
@@ -135,6 +134,94 @@ protected:
             ++m_nPaints;
         return QObject::eventFilter(watched, event);
     }
+};
+
+// The shown screen of that type: the active modal one, else a visible
+// window or a visible part of one.
+template <typename Screen> Screen* ShownScreen() {
+    if (auto* modal = qobject_cast<Screen*>(ActiveModal()); modal != nullptr && modal->isVisible())
+        return modal;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (!top->isVisible())
+            continue;
+        if (auto* screen = qobject_cast<Screen*>(top); screen != nullptr)
+            return screen;
+        for (Screen* part : top->findChildren<Screen*>()) {
+            if (part->isVisible())
+                return part;
+        }
+    }
+    return nullptr;
+}
+
+// Ends every screen that runs, topmost first, so that no loop goes on
+// waiting for a key that a failed check will never send.
+inline void CloseAllScreens() {
+    for (int round = 0; round < 16; ++round) {
+        auto* dialog = qobject_cast<QDialog*>(ActiveModal());
+        if (dialog == nullptr)
+            break;
+        dialog->reject();
+    }
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (auto* dialog = qobject_cast<QDialog*>(top); dialog != nullptr && dialog->isVisible())
+            dialog->reject();
+    }
+}
+
+// Runs action as soon as the event loop of the next modal run turns. A
+// failed assertion in it fails the test at once and closes every screen, so
+// that the run it is in does not wait for ever.
+inline void WhenRunning(std::function<void()> action) {
+    QTimer::singleShot(0, qApp, [action = std::move(action)] {
+        action();
+        if (testing::Test::HasFatalFailure())
+            CloseAllScreens();
+    });
+}
+
+// A check on a screen that must show: the action runs once the screen of
+// that type is shown, and the test fails when the check's scope ends without
+// it having shown. A check that fails inside the action fails the test at
+// once and closes every screen, so the test never hangs on it.
+template <typename Screen> class COnShown final {
+public:
+    explicit COnShown(std::function<void(Screen*)> action, const char* what = "the screen")
+        : m_action(std::move(action)), m_strWhat(what) {
+        QObject::connect(&m_poll, &QTimer::timeout, [this] { Check(); });
+        m_poll.start(5);
+    }
+    ~COnShown() {
+        m_poll.stop();
+        if (!m_bRan)
+            ADD_FAILURE() << m_strWhat << " never showed";
+    }
+    COnShown(const COnShown&) = delete;
+    COnShown& operator=(const COnShown&) = delete;
+
+    bool Ran() const { return m_bRan; }
+
+private:
+    void Check() {
+        if (m_bRan)
+            return;
+        Screen* screen = ShownScreen<Screen>();
+        if (screen == nullptr)
+            return;
+        m_bRan = true;
+        m_poll.stop();
+        const bool bFailedBefore = testing::Test::HasFailure();
+        m_action(screen);
+        // A check that failed here may leave the screen waiting for a key
+        // that never comes.
+        if (!bFailedBefore && testing::Test::HasFailure())
+            CloseAllScreens();
+    }
+
+    std::function<void(Screen*)> m_action;
+    const char* m_strWhat;
+    QTimer m_poll;
+    bool m_bRan = false;
 };
 
 // Answers the next message box of the given name with a button.

@@ -51,6 +51,7 @@ public:
         m_held.push_back(std::move(onEnd));
         return true;
     }
+    void StopCues() override {}
     void EndHeldSounds() {
         std::vector<EndListener> held;
         held.swap(m_held);

@@ -165,4 +165,90 @@ TEST(GameNight, AnObserverThatLeavesHearsNoMore) {
     EXPECT_EQ(night.Score(0), -100);
 }
 
+// Records each event whole.
+class CEventLog final : public IGameNightObserver {
+public:
+    explicit CEventLog(CGameNight& night) : m_night(night) { night.AddObserver(this); }
+    ~CEventLog() override { m_night.RemoveObserver(this); }
+    void OnNightEvent(const NightEvent& event) override { m_events.push_back(event); }
+    const NightEvent* Last(NightEvent::Kind kind) const {
+        for (auto event = m_events.rbegin(); event != m_events.rend(); ++event) {
+            if (event->kind == kind)
+                return &*event;
+        }
+        return nullptr;
+    }
+
+    std::vector<NightEvent> m_events;
+
+private:
+    CGameNight& m_night;
+};
+
+TEST(GameNight, ThePhaseFollowsTheNightAndEachChangeSaysWhatChanged) {
+    CGameNight night;
+    CEventLog log(night);
+    EXPECT_EQ(night.Phase(), NightPhase::Board);
+    night.BeginJoining();
+    EXPECT_EQ(night.Phase(), NightPhase::Joining);
+    night.EndJoining();
+    ASSERT_TRUE(night.OpenClue(6));
+    EXPECT_EQ(night.Phase(), NightPhase::Clue);
+    const NightEvent* opened = log.Last(NightEvent::Kind::ClueOpened);
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened->cell, 6);
+    EXPECT_EQ(opened->amount, 300);
+    EXPECT_EQ(opened->phase, NightPhase::Clue);
+    night.Penalise(2);
+    const NightEvent* penalty = log.Last(NightEvent::Kind::ScoresChanged);
+    ASSERT_NE(penalty, nullptr);
+    EXPECT_EQ(penalty->team, 2);
+    EXPECT_EQ(penalty->amount, -300);
+    night.BeginSoundWait(ClueWait::Award, 1, SoundCue::RightAnswer);
+    const NightEvent* wait = log.Last(NightEvent::Kind::SoundWaitBegan);
+    ASSERT_NE(wait, nullptr);
+    EXPECT_EQ(wait->team, 1);
+    EXPECT_EQ(wait->cue, SoundCue::RightAnswer);
+    night.EndSoundWait();
+    ASSERT_NE(log.Last(NightEvent::Kind::SoundWaitEnded), nullptr);
+    night.CloseClue();
+    EXPECT_EQ(night.Phase(), NightPhase::Board);
+    night.EndGame();
+    EXPECT_EQ(night.Phase(), NightPhase::Result);
+    night.AskHost(HostQuestion::ScoresAndNames);
+    EXPECT_EQ(log.Last(NightEvent::Kind::QuestionChanged)->question, HostQuestion::ScoresAndNames);
+    night.HostAnswered();
+    EXPECT_EQ(night.OpenQuestion(), HostQuestion::None);
+}
+
+TEST(GameNight, FromTheResultUndoGoesBackToTheBoardAndOnlyFinishingEndsTheNight) {
+    CGameNight night;
+    CEventLog log(night);
+    night.EndGame();
+    // Nothing to take back: the result stays.
+    EXPECT_FALSE(night.UndoFromResult());
+    EXPECT_EQ(night.Phase(), NightPhase::Result);
+    CGameNight played;
+    CEventLog playedLog(played);
+    played.OpenClue(0);
+    played.Award(3);
+    played.CloseClue();
+    played.EndGame();
+    EXPECT_FALSE(played.OpenClue(1));
+    ASSERT_TRUE(played.UndoFromResult());
+    EXPECT_EQ(played.Phase(), NightPhase::Board);
+    EXPECT_FALSE(played.Ended());
+    EXPECT_FALSE(played.IsCellPlayed(0));
+    EXPECT_EQ(played.Score(3), 0);
+    EXPECT_TRUE(played.OpenClue(1));
+    played.CloseClue();
+    EXPECT_EQ(playedLog.Last(NightEvent::Kind::NightFinished), nullptr);
+    // Away from the result, finishing is no end of the night.
+    played.Finish();
+    EXPECT_EQ(playedLog.Last(NightEvent::Kind::NightFinished), nullptr);
+    played.EndGame();
+    played.Finish();
+    EXPECT_NE(playedLog.Last(NightEvent::Kind::NightFinished), nullptr);
+}
+
 } // namespace

@@ -28,7 +28,10 @@ public:
             m_ends.push_back(std::move(onEnd));
     }
 
+    void StopWave() override { ++m_nStops; }
+
     std::vector<EndListener> m_ends;
+    int m_nStops = 0;
 
     std::vector<Played> m_played;
 };
