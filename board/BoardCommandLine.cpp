@@ -97,8 +97,8 @@ CCommandLineParser Declare(BoardCommandLine& into, bool& bPaperGiven, bool& bScr
                           });
     parser.AddFlag({"fit"}, fitHelp.c_str(), [&into] { into.roomView.bFit = true; });
     parser.AddFlag({"wrap"},
-                   "judge clues and responses as the game shows them with --wrap: on more "
-                   "lines, in smaller type where they must",
+                   "judge the texts as the game shows them with --wrap: a clue or a response "
+                   "on more lines, a category on two, in smaller type where they must",
                    [&into] { into.roomView.bWrap = true; });
     parser.AddHelpAndVersion(InUsage::No);
     return parser;

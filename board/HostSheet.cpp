@@ -24,10 +24,12 @@ constexpr double TEXT_LEFT_MM = 28;
 constexpr double HEADER_POINTS = 10;
 constexpr double CATEGORY_POINTS = 20;
 constexpr double TEXT_POINTS = 14;
-constexpr double MARK_POINTS = 11;
+// A mark is as large as the text it marks, bold and red: read at a glance.
+constexpr double MARK_POINTS = TEXT_POINTS;
 constexpr double LABEL_POINTS = 12;
 const QString FONT_FAMILY = QStringLiteral("DejaVu Sans");
 const QColor QUIET_GREY(96, 96, 96);
+const QColor MARK_RED(176, 0, 0);
 
 // Scripts whose letters join or combine are drawn shaped; the others are
 // not, since a ligature turns "fl" into one glyph that a search of the PDF,
@@ -160,7 +162,7 @@ void CHostSheet::NewPage(QPainter& painter, Cursor& cursor) const {
     // A category that runs on carries its heading onto the new page.
     if (cursor.column >= 0)
         PaintHeading(painter, cursor,
-                     QStringLiteral("%1, continued").arg(CategoryTitle(cursor.column)));
+                     QStringLiteral("%1, continued").arg(CategoryTitle(cursor.column)), false);
 }
 
 void CHostSheet::PaintHeader(QPainter& painter, Cursor& cursor) const {
@@ -212,29 +214,46 @@ QString CHostSheet::MarkText() const {
         .arg(m_roomScreen.height());
 }
 
-double CHostSheet::HeadingHeight(QPainter& painter, const Cursor& cursor,
-                                 const QString& heading) const {
-    painter.setFont(SheetFont(CATEGORY_POINTS, true, false, heading));
-    const QRectF box(cursor.area.left(), 0, cursor.area.width(), 1e6);
-    return painter.boundingRect(box, heading, Wrapping()).height() + 2 * cursor.mm;
+double CHostSheet::MarkHeight(QPainter& painter, const QRectF& box) const {
+    painter.setFont(SheetFont(MARK_POINTS, true));
+    return painter.boundingRect(box, MarkText(), Wrapping()).height();
 }
 
-void CHostSheet::PaintHeading(QPainter& painter, Cursor& cursor, const QString& heading) const {
-    const double height = HeadingHeight(painter, cursor, heading);
+void CHostSheet::PaintMark(QPainter& painter, const QRectF& box, double top) const {
+    painter.setFont(SheetFont(MARK_POINTS, true));
+    painter.setPen(MARK_RED);
+    painter.drawText(QRectF(box.left(), top, box.width(), box.height()), MarkText(), Wrapping());
+    painter.setPen(Qt::black);
+}
+
+double CHostSheet::HeadingHeight(QPainter& painter, const Cursor& cursor, const QString& heading,
+                                 bool bMarked) const {
     painter.setFont(SheetFont(CATEGORY_POINTS, true, false, heading));
-    painter.drawText(QRectF(cursor.area.left(), cursor.y, cursor.area.width(), height), heading,
-                     Wrapping());
+    const QRectF box(cursor.area.left(), 0, cursor.area.width(), 1e6);
+    const double height = painter.boundingRect(box, heading, Wrapping()).height() + 2 * cursor.mm;
+    return bMarked ? height + MarkHeight(painter, box) + cursor.mm : height;
+}
+
+void CHostSheet::PaintHeading(QPainter& painter, Cursor& cursor, const QString& heading,
+                              bool bMarked) const {
+    const double height = HeadingHeight(painter, cursor, heading, bMarked);
+    const QRectF box(cursor.area.left(), cursor.y, cursor.area.width(), height);
+    painter.setFont(SheetFont(CATEGORY_POINTS, true, false, heading));
+    painter.drawText(box, heading, Wrapping());
+    if (bMarked)
+        PaintMark(painter, box, cursor.y + painter.boundingRect(box, heading, Wrapping()).height());
     cursor.y += height;
 }
 
 void CHostSheet::PaintColumn(QPainter& painter, Cursor& cursor, int column) const {
     const QString title = CategoryTitle(column);
+    const bool bMarked = IsMarked(BoardLines::CategoryLine(column));
     // A heading is never left alone at the foot of a page.
-    if (!cursor.Fits(HeadingHeight(painter, cursor, title) +
+    if (!cursor.Fits(HeadingHeight(painter, cursor, title, bMarked) +
                      CellHeight(painter, cursor, CellOf(column, 0))) &&
         cursor.y > 0)
         NewPage(painter, cursor);
-    PaintHeading(painter, cursor, title);
+    PaintHeading(painter, cursor, title, bMarked);
     cursor.column = column;
     for (int row = 0; row < ROW_COUNT; ++row)
         PaintCell(painter, cursor, CellOf(column, row));
@@ -256,12 +275,8 @@ CHostSheet::TextBoxes CHostSheet::BoxesAt(const Cursor& cursor, double top) cons
 double CHostSheet::TextHeight(QPainter& painter, const QRectF& box, int line) const {
     const QString text = ShownText(line);
     painter.setFont(LineFont(line, text, LineText(line).isEmpty()));
-    double height = painter.boundingRect(box, text, Wrapping()).height();
-    if (IsMarked(line)) {
-        painter.setFont(SheetFont(MARK_POINTS, false, true));
-        height += painter.boundingRect(box, MarkText(), Wrapping()).height();
-    }
-    return height;
+    const double height = painter.boundingRect(box, text, Wrapping()).height();
+    return IsMarked(line) ? height + MarkHeight(painter, box) : height;
 }
 
 double CHostSheet::CellHeight(QPainter& painter, const Cursor& cursor, int cell) const {
@@ -277,11 +292,7 @@ void CHostSheet::PaintText(QPainter& painter, const QRectF& box, int line) const
     painter.drawText(box, text, Wrapping());
     if (!IsMarked(line))
         return;
-    const double below = box.top() + painter.boundingRect(box, text, Wrapping()).height();
-    painter.setFont(SheetFont(MARK_POINTS, false, true));
-    painter.setPen(QUIET_GREY);
-    painter.drawText(QRectF(box.left(), below, box.width(), box.height()), MarkText(), Wrapping());
-    painter.setPen(Qt::black);
+    PaintMark(painter, box, box.top() + painter.boundingRect(box, text, Wrapping()).height());
 }
 
 void CHostSheet::PaintCell(QPainter& painter, Cursor& cursor, int cell) const {

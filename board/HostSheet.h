@@ -23,7 +23,8 @@ class QPainter;
 // its four values, clues, responses and a box to tick when played; then a
 // score table for four teams with a row for each cell. Sized to be read at
 // arm's length in a dim room; long texts wrap here whatever the room's view,
-// so each text the room sees cut off carries a mark.
+// so each text the room sees cut off, a category as well as a clue or a
+// response, carries a mark.
 class CHostSheet final {
 public:
     // roomView is how the game shows the room: fitted or wrapped, the marks
@@ -52,12 +53,16 @@ private:
 
     void PaintHeader(QPainter& painter, Cursor& cursor) const;
     void PaintColumn(QPainter& painter, Cursor& cursor, int column) const;
-    void PaintHeading(QPainter& painter, Cursor& cursor, const QString& heading) const;
+    void PaintHeading(QPainter& painter, Cursor& cursor, const QString& heading,
+                      bool bMarked) const;
     void PaintCell(QPainter& painter, Cursor& cursor, int cell) const;
     void PaintText(QPainter& painter, const QRectF& box, int line) const;
     void PaintScoreTable(QPainter& painter, Cursor& cursor) const;
     void NewPage(QPainter& painter, Cursor& cursor) const;
-    double HeadingHeight(QPainter& painter, const Cursor& cursor, const QString& heading) const;
+    double HeadingHeight(QPainter& painter, const Cursor& cursor, const QString& heading,
+                         bool bMarked) const;
+    double MarkHeight(QPainter& painter, const QRectF& box) const;
+    void PaintMark(QPainter& painter, const QRectF& box, double top) const;
     double CellHeight(QPainter& painter, const Cursor& cursor, int cell) const;
     double TextHeight(QPainter& painter, const QRectF& box, int line) const;
     TextBoxes BoxesAt(const Cursor& cursor, double top) const;

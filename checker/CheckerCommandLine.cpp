@@ -37,8 +37,8 @@ CCommandLineParser Declare(CheckerCommandLine& into) {
     parser.AddFlag({"board"}, "print the board as the game will show it",
                    [&into] { into.bShowBoard = true; });
     parser.AddFlag({"wrap"},
-                   "judge clues and responses as the game shows them with --wrap: on more "
-                   "lines, in smaller type where they must",
+                   "judge the texts as the game shows them with --wrap: a clue or a response "
+                   "on more lines, a category on two, in smaller type where they must",
                    [&into] { into.bWrap = true; });
     parser.AddHelpAndVersion(InUsage::No);
     return parser;

@@ -103,11 +103,15 @@ std::vector<Finding> CQuestionFileChecker::FitFindings(const Diagnosis& diagnosi
                 continue;
             const std::string size =
                 std::to_string(screen.width()) + "x" + std::to_string(screen.height());
-            if (m_bWrap && box != ScreenFit::Box::Category) {
+            if (m_bWrap) {
+                const std::string where =
+                    box == ScreenFit::Box::Category
+                        ? "its header on a " + size + " screen even on " +
+                              std::to_string(ScreenFit::CATEGORY_LINES) + " lines"
+                        : "its half of a " + size + " screen even on more lines";
                 findings.push_back({Severity::Warning, line.number,
-                                    line.role + " does not fit its half of a " + size +
-                                        " screen even on more lines in smaller type: the room "
-                                        "sees only \"" +
+                                    line.role + " does not fit " + where +
+                                        " in smaller type: the room sees only \"" +
                                         fit.shown.toStdString() + "\""});
                 continue;
             }

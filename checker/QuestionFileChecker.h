@@ -17,7 +17,7 @@ public:
     CQuestionFileChecker(std::vector<QSize> screens, bool bShowBoard, std::FILE* out);
 
     Outcome Check(const std::string& path);
-    // Judges clues and responses as the game shows them with its --wrap.
+    // Judges the texts as the game shows them with its --wrap.
     void SetWrap(bool bWrap) { m_bWrap = bWrap; }
 
 private:

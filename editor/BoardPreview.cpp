@@ -30,7 +30,9 @@ void DrawBox(QPainter& painter, const QRect& rect, const QFont& font, const QStr
     edit.setFont(font);
     edit.resize(rect.size());
     edit.SetText(text);
-    edit.SetWrap(view.bWrap && fitBox && *fitBox != ScreenFit::Box::Category);
+    edit.SetWrap(view.bWrap && fitBox);
+    if (fitBox == ScreenFit::Box::Category)
+        edit.SetMaxLines(ScreenFit::CATEGORY_LINES);
     edit.render(&painter, rect.topLeft(), QRegion(), QWidget::DrawChildren);
     if (!fitBox || text.isEmpty() || ScreenFit::Measure(*fitBox, text, screen, view).bFits)
         return;

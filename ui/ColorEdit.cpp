@@ -35,6 +35,12 @@ void CColorEdit::SetWrap(bool bWrap) {
     update();
 }
 
+void CColorEdit::SetMaxLines(int maxLines) {
+    m_nMaxLines = maxLines;
+    m_wrapped.reset();
+    update();
+}
+
 void CColorEdit::SetShrinkToFit(bool bShrink) {
     m_bShrink = bShrink;
     update();
@@ -50,7 +56,8 @@ QFont CColorEdit::ShownFont() const {
 
 const ScreenFit::Wrapped& CColorEdit::WrappedNow() const {
     if (!m_wrapped)
-        m_wrapped = ScreenFit::WrapToBox(m_strText, font(), size());
+        m_wrapped = m_nMaxLines > 0 ? ScreenFit::WrapToLines(m_strText, font(), size(), m_nMaxLines)
+                                    : ScreenFit::WrapToBox(m_strText, font(), size());
     return *m_wrapped;
 }
 

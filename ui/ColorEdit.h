@@ -27,6 +27,9 @@ public:
     // A line wider than the box goes onto more lines, in smaller type where
     // they do not fit, and the lines stand in the middle of the box.
     void SetWrap(bool bWrap);
+    // Wrapped, no more lines than this however many the box holds (a
+    // category's header); 0 for as many as it holds.
+    void SetMaxLines(int maxLines);
     // A line wider than the box is drawn in smaller type.
     void SetShrinkToFit(bool bShrink);
     // The lines as they are drawn now, and their type.
@@ -49,6 +52,7 @@ private:
     QStringList m_lines;
     bool m_bWrap = false;
     bool m_bShrink = false;
+    int m_nMaxLines = 0;
     // Worked out when first drawn after a change of text, size or font.
     mutable std::optional<ScreenFit::Wrapped> m_wrapped;
 };

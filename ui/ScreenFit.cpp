@@ -82,6 +82,38 @@ Wrapped WrapToBox(const QString& text, const QFont& font, QSize box) {
     return wrapped;
 }
 
+Wrapped WrapToLines(const QString& text, const QFont& font, QSize box, int maxLines) {
+    CSizedMetrics metrics(font);
+    const TextWrap::Sizes sizes = SizesFor(font);
+    const std::string utf8 = text.toStdString();
+    for (int size = sizes.largest;; size = std::max(sizes.floor, size - sizes.step)) {
+        const QFontMetrics& sized = metrics.At(size);
+        const auto widthOf = [&sized](std::string_view part) {
+            return sized.horizontalAdvance(
+                QString::fromUtf8(part.data(), static_cast<qsizetype>(part.size())));
+        };
+        std::vector<std::string> lines = TextWrap::BreakLines(utf8, box.width(), widthOf);
+        // As on a box of any height, one line is always shown.
+        const auto room = static_cast<std::size_t>(
+            std::min(maxLines, std::max(1, box.height() / std::max(1, sized.lineSpacing()))));
+        const bool bFits = lines.size() <= room;
+        if (!bFits && size > sizes.floor && sizes.step > 0)
+            continue;
+        lines.resize(std::min(lines.size(), room));
+        Wrapped wrapped;
+        wrapped.font = metrics.FontAt(size);
+        for (const std::string& line : lines)
+            wrapped.lines.append(QString::fromStdString(line));
+        wrapped.bCut = !bFits;
+        return wrapped;
+    }
+}
+
+Wrapped WrapCategory(const QString& text, QSize screen) {
+    return WrapToLines(text, FontOf(Box::Category), ScreenLayout::HeaderRect(screen, 0).size(),
+                       CATEGORY_LINES);
+}
+
 QFont ShrunkToWidth(const QString& line, const QFont& font, int width) {
     if (QFontMetrics(font).horizontalAdvance(line) <= width)
         return font;
@@ -121,6 +153,18 @@ int BoxWidth(Box box, QSize screen) {
     return ScreenLayout::ResponseRect(screen).width();
 }
 
+namespace {
+
+Wrapped WrappedIn(Box box, const QString& text, QSize screen) {
+    if (box == Box::Category)
+        return WrapCategory(text, screen);
+    const QRect rect =
+        box == Box::Clue ? ScreenLayout::ClueRect(screen) : ScreenLayout::ResponseRect(screen);
+    return WrapToBox(text, FontOf(box), rect.size());
+}
+
+} // namespace
+
 Fit Measure(Box box, const QString& text, QSize screen, RoomView view) {
     // Fitted, every screen is the 1024x768 one scaled: what fits there fits.
     if (view.bFit)
@@ -128,10 +172,8 @@ Fit Measure(Box box, const QString& text, QSize screen, RoomView view) {
     const QFontMetrics metrics(FontOf(box));
     Fit fit;
     fit.nBoxWidth = BoxWidth(box, screen);
-    if (view.bWrap && box != Box::Category) {
-        const QRect rect =
-            box == Box::Clue ? ScreenLayout::ClueRect(screen) : ScreenLayout::ResponseRect(screen);
-        const Wrapped wrapped = WrapToBox(text, FontOf(box), rect.size());
+    if (view.bWrap) {
+        const Wrapped wrapped = WrappedIn(box, text, screen);
         fit.nTextWidth = metrics.horizontalAdvance(text);
         fit.bFits = !wrapped.bCut;
         fit.shown = fit.bFits ? text : Joined(wrapped.lines);

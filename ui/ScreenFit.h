@@ -12,10 +12,14 @@
 // screen wide, a clue or a response the whole width. A text that is too wide
 // shows from its beginning, cut at the box's right edge; with the room's
 // view wrapped, a clue or a response goes onto more lines and into smaller
-// type first, and is cut at its end only when even that is not enough.
+// type first, a category onto two lines of its header, and each is cut at
+// its end only when even that is not enough.
 namespace ScreenFit {
 
 enum class Box { Category, Clue, Response };
+
+// Wrapped, a category name takes at most this many lines of its header.
+constexpr int CATEGORY_LINES = 2;
 
 struct Fit {
     bool bFits;
@@ -30,6 +34,9 @@ Box BoxOfLine(int line);
 QFont FontOf(Box box);
 int BoxWidth(Box box, QSize screen);
 
+// Whether the text fits its box as the room shows it: the one judgement of
+// the room's screens, the checker and the host's sheet. Fitted, the screen
+// is the standard one.
 Fit Measure(Box box, const QString& text, QSize screen, RoomView view = {});
 
 // A text broken onto lines that fit a box, in the font's size or smaller.
@@ -42,6 +49,10 @@ struct Wrapped {
 
 // Type shrinks to half the font's size, no further.
 Wrapped WrapToBox(const QString& text, const QFont& font, QSize box);
+// The same on no more than maxLines lines, however many the box would hold.
+Wrapped WrapToLines(const QString& text, const QFont& font, QSize box, int maxLines);
+// A category name as its header on a screen of that size shows it wrapped.
+Wrapped WrapCategory(const QString& text, QSize screen);
 
 // The size of a line that is too wide for width: smaller, down to half the
 // font's size. Still too wide there, it is cut at its end.

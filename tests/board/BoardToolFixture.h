@@ -103,6 +103,14 @@ protected:
         return Start(BOARD, arguments, environment);
     }
 
+    // The exit status of writing a board's sheet over pdf, with options.
+    int Sheet(const QString& board, const QString& pdf, const QStringList& options = {}) const {
+        return Board(QStringList{QStringLiteral("sheet"), board, QStringLiteral("-o"), pdf,
+                                 QStringLiteral("--force")} +
+                     options)
+            .status;
+    }
+
     QTemporaryDir m_dir;
 };
 

@@ -7,7 +7,9 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
+#include <QRectF>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -562,7 +564,9 @@ TEST_P(BoardSheetPages, EveryPageBeginsWithAHeading) {
             ASSERT_GE(header, 0) << qPrintable(text.join('\n'));
             ASSERT_GT(text.size(), header + 1);
             // A long heading wraps over lines of its own.
-            const QString first = Squeezed(text.mid(header + 1).join(' ').toStdString());
+            // A category's mark stands between its heading and its first cell.
+            const QString first = Squeezed(text.mid(header + 1).join(' ').toStdString())
+                                      .remove(QStringLiteral("Cutoffat1024x768:readitaloud"));
             if (page == pages)
                 EXPECT_TRUE(first.startsWith(QStringLiteral("Scores")));
             else
@@ -602,7 +606,7 @@ TEST_F(BoardTool, TheScoreTableLabelsEachRowWithItsCategoryAndValue) {
 }
 
 // What the checker says the room sees cut off on a screen, with the
-// checker's options given: the role of each clue or response it warns about.
+// checker's options given: the role of each text it warns about.
 QStringList CutOffRoles(const QString& board, const QString& screen,
                         const QStringList& options = {}) {
     QProcess process;
@@ -610,8 +614,8 @@ QStringList CutOffRoles(const QString& board, const QString& screen,
                   QStringList{QStringLiteral("--screen"), screen} + options + QStringList{board});
     EXPECT_TRUE(process.waitForFinished(60000));
     QStringList roles;
-    const QRegularExpression fit(QStringLiteral(":\\d+: warning: (.* (clue|response)) (is \\d+ px "
-                                                "wide|does not fit its half)"));
+    const QRegularExpression fit(QStringLiteral(":\\d+: warning: (.* (clue|response)|category \\d) "
+                                                "(is \\d+ px wide|does not fit its)"));
     for (const QString& line : QString::fromUtf8(process.readAllStandardOutput()).split('\n')) {
         const QRegularExpressionMatch match = fit.match(line);
         if (match.hasMatch())
@@ -688,11 +692,7 @@ TEST_F(BoardTool, TheSheetMarksTextsAsTheRoomSeesThemFittedAndWrapped) {
     };
     for (const auto& sheetCase : cases) {
         SCOPED_TRACE(qPrintable(sheetCase.options.join(' ')));
-        ASSERT_EQ(Board(QStringList{QStringLiteral("sheet"), board, QStringLiteral("-o"), pdf,
-                                    QStringLiteral("--force")} +
-                        sheetCase.options)
-                      .status,
-                  0);
+        ASSERT_EQ(Sheet(board, pdf, sheetCase.options), 0);
         const QString text = SheetText(pdf);
         EXPECT_EQ(text.count(QStringLiteral("Cutoffat%1:readitaloud").arg(sheetCase.screen)),
                   sheetCase.marks);
@@ -701,6 +701,134 @@ TEST_F(BoardTool, TheSheetMarksTextsAsTheRoomSeesThemFittedAndWrapped) {
     // The one mark left when wrapped is where the checker warns with --wrap.
     EXPECT_EQ(CutOffRoles(board, QStringLiteral("1024x768"), {QStringLiteral("--wrap")}),
               QStringList{QStringLiteral("Planets $300 clue")});
+}
+
+// A category is marked under its heading as a clue is under its text, as
+// the room shows it: the first name is cut off on one line of its header
+// but whole on two with --wrap, the second is cut off even so.
+TEST_F(BoardTool, TheSheetMarksACategoryTheRoomSeesCutOff) {
+    const std::string orchestra = "Instruments of the orchestra";
+    const std::string oceans =
+        "Rivers lakes and seas of every land and the great oceans that lie between them";
+    std::vector<std::string> lines = BoardLines();
+    lines[1] = orchestra;
+    lines[2] = oceans;
+    const QString board = Fixture(QStringLiteral("categories.qzm"), FileOf(lines));
+    const QString pdf = PathOf(QStringLiteral("sheet.pdf"));
+    const QString wide = QStringLiteral("2240x1080");
+    const QString mark = QStringLiteral("Cutoffat%1:readitaloud");
+    const QStringList both = {QStringLiteral("category 2"), QStringLiteral("category 3")};
+    const QStringList longest = {QStringLiteral("category 3")};
+    const struct {
+        QStringList options;
+        QString screen;
+        QStringList cutOff;
+    } cases[] = {
+        {{}, QStringLiteral("1024x768"), both},
+        {{QStringLiteral("--wrap")}, QStringLiteral("1024x768"), longest},
+        {{QStringLiteral("--screen"), wide, QStringLiteral("--fit")}, wide, both},
+        {{QStringLiteral("--screen"), wide, QStringLiteral("--fit"), QStringLiteral("--wrap")},
+         wide,
+         longest},
+    };
+    for (const auto& sheetCase : cases) {
+        SCOPED_TRACE(qPrintable(sheetCase.options.join(' ')));
+        ASSERT_EQ(Sheet(board, pdf, sheetCase.options), 0);
+        const QString text = SheetText(pdf);
+        const QString marked = mark.arg(sheetCase.screen);
+        EXPECT_EQ(text.count(marked), sheetCase.cutOff.size());
+        EXPECT_TRUE(text.contains(Squeezed(oceans) + marked)) << qPrintable(text);
+        EXPECT_EQ(text.contains(Squeezed(orchestra) + marked), sheetCase.cutOff.size() == 2);
+    }
+    // The checker warns of the same categories.
+    EXPECT_EQ(CutOffRoles(board, QStringLiteral("1024x768")), both);
+    EXPECT_EQ(CutOffRoles(board, QStringLiteral("1024x768"), {QStringLiteral("--wrap")}), longest);
+}
+
+struct WordBox {
+    QRectF box;
+    QString word;
+};
+
+// Each word on a page of the PDF with its box, in points.
+std::vector<WordBox> WordBoxes(const QString& pdf, int page) {
+    QProcess process;
+    process.start(QStringLiteral(PDFTOTEXT),
+                  {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(page),
+                   QStringLiteral("-l"), QString::number(page), pdf, QStringLiteral("-")});
+    EXPECT_TRUE(process.waitForFinished(60000)) << "pdftotext (poppler-utils) is needed";
+    const QRegularExpression word(
+        QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" "
+                       "yMax=\"([0-9.]+)\">([^<]*)<"));
+    std::vector<WordBox> boxes;
+    auto found = word.globalMatch(QString::fromUtf8(process.readAllStandardOutput()));
+    while (found.hasNext()) {
+        const QRegularExpressionMatch match = found.next();
+        boxes.push_back(
+            {QRectF(QPointF(match.captured(1).toDouble(), match.captured(2).toDouble()),
+                    QPointF(match.captured(3).toDouble(), match.captured(4).toDouble())),
+             match.captured(5)});
+    }
+    return boxes;
+}
+
+// Pixels of a strong red, as the sheet's marks are drawn, in a box.
+int RedPixels(const QImage& image, const QRectF& box) {
+    int red = 0;
+    const QRect pixels = box.toAlignedRect().intersected(image.rect());
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+        for (int x = pixels.left(); x <= pixels.right(); ++x) {
+            const QColor colour = image.pixelColor(x, y);
+            red += colour.red() > 120 && colour.green() < 70 && colour.blue() < 70 ? 1 : 0;
+        }
+    return red;
+}
+
+// A mark is read at arm's length in a dim room: as large as the text it
+// marks, upright, and red where the texts are black.
+TEST_F(BoardTool, TheCutOffMarksReadAtArmsLength) {
+    std::vector<std::string> lines = BoardLines();
+    lines[0] = "Instruments of the orchestra";
+    lines[4] = "A clue that is far too long to be shown on one line of the room's screen";
+    const QString board = Fixture(QStringLiteral("marks.qzm"), FileOf(lines));
+    const QString pdf = PathOf(QStringLiteral("sheet.pdf"));
+    ASSERT_EQ(Board({QStringLiteral("sheet"), board, QStringLiteral("-o"), pdf}).status, 0);
+
+    const std::vector<WordBox> boxes = WordBoxes(pdf, 1);
+    std::vector<QRectF> marks;
+    std::vector<QRectF> clueWords;
+    for (const WordBox& word : boxes) {
+        if (word.word == QStringLiteral("Cut"))
+            marks.push_back(word.box);
+        if (word.word == QStringLiteral("clue"))
+            clueWords.push_back(word.box);
+    }
+    ASSERT_EQ(marks.size(), 2u);
+    ASSERT_FALSE(clueWords.empty());
+    for (const QRectF& mark : marks)
+        EXPECT_GE(mark.height(), clueWords.front().height() - 0.01);
+
+    QProcess fonts;
+    fonts.start(QStringLiteral(PDFFONTS), {pdf});
+    ASSERT_TRUE(fonts.waitForFinished(60000)) << "pdffonts (poppler-utils) is needed";
+    const QString fontList = QString::fromUtf8(fonts.readAllStandardOutput());
+    EXPECT_FALSE(fontList.contains(QStringLiteral("Oblique")) ||
+                 fontList.contains(QStringLiteral("Italic")))
+        << qPrintable(fontList);
+
+    // At 72 dots an inch a pixel is a point, as the boxes are.
+    const QString png = PathOf(QStringLiteral("page"));
+    QProcess render;
+    render.start(QStringLiteral(PDFTOPPM),
+                 {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-f"),
+                  QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
+                  QStringLiteral("-singlefile"), QStringLiteral("-png"), pdf, png});
+    ASSERT_TRUE(render.waitForFinished(60000)) << "pdftoppm (poppler-utils) is needed";
+    const QImage page(png + QStringLiteral(".png"));
+    ASSERT_FALSE(page.isNull());
+    for (const QRectF& mark : marks)
+        EXPECT_GT(RedPixels(page, mark), 20);
+    EXPECT_EQ(RedPixels(page, clueWords.front()), 0);
 }
 
 // Whether any installed font has the character, by fontconfig's word.

@@ -186,8 +186,35 @@ TEST_F(Checker, WithWrapTextsAreJudgedOnMoreLinesInSmallerType) {
         "Capitals $200 clue does not fit its half of a 1024x600 screen even on more lines in "
         "smaller type: the room sees only \"WWW")))
         << qPrintable(line7[0]);
-    // A category is never wrapped.
-    EXPECT_EQ(run.out.filter(board + ":2: warning: category 2 is ").size(), 1);
+    // A category goes onto two lines of its header.
+    EXPECT_TRUE(run.out.filter(board + ":2:").isEmpty()) << qPrintable(run.out.join('\n'));
+}
+
+// A category name is judged as the room's header shows it: on one line, or
+// with --wrap on two in smaller type, and cut off at its end even so when it
+// is longer still.
+TEST_F(Checker, CategoriesAreJudgedAsTheirHeadersShowThem) {
+    const std::string orchestra = "Instruments of the orchestra";
+    const std::string oceans =
+        "Rivers lakes and seas of every land and the great oceans that lie between them";
+    const QString board = Fixture("headers.qzm", Board({{2, orchestra}, {3, oceans}}));
+    const CheckRun oneLine = Check({board});
+    EXPECT_EQ(oneLine.status, 1);
+    EXPECT_EQ(oneLine.out.filter(board + ":2: warning: category 2 is ").size(), 1)
+        << qPrintable(oneLine.out.join('\n'));
+    EXPECT_EQ(oneLine.out.filter(board + ":3: warning: category 3 is ").size(), 1);
+
+    const CheckRun wrapped = Check({QStringLiteral("--wrap"), board});
+    EXPECT_EQ(wrapped.status, 1);
+    EXPECT_TRUE(wrapped.out.filter(board + ":2:").isEmpty()) << qPrintable(wrapped.out.join('\n'));
+    const QStringList line3 = wrapped.out.filter(board + ":3: warning:");
+    ASSERT_EQ(line3.size(), 1) << qPrintable(wrapped.out.join('\n'));
+    EXPECT_TRUE(line3[0].contains(
+        QStringLiteral("category 3 does not fit its header on a 1024x768 screen even on 2 lines "
+                       "in smaller type: the room sees only \"Rivers lakes")))
+        << qPrintable(line3[0]);
+    // What the room sees is the start of the name, never all of it.
+    EXPECT_FALSE(line3[0].contains(QStringLiteral("between them\"")));
 }
 
 TEST_F(Checker, ANarrowHeaderIsFoundToo) {

@@ -1,6 +1,8 @@
 #include "ColorEdit.h"
 #include "Colors.h"
+#include "ScreenFit.h"
 #include "ScreenFonts.h"
+#include "ScreenLayout.h"
 #include "ScreenTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -79,6 +81,62 @@ TEST_F(ColorEditTest, BoardBytesShowAsUtf8OrWindows1252) {
     EXPECT_EQ(m_box.Text(), QStringLiteral(u"café"));
     m_box.SetBoardBytes("caf\xE9 \x80");
     EXPECT_EQ(m_box.Text(), QStringLiteral(u"café €"));
+}
+
+struct HeaderCase {
+    const char* text;
+    int lines;
+    bool bSmaller;
+    bool bCut;
+};
+
+// Wrapped, a category's header holds two lines: a long name goes onto them
+// in smaller type, and a longer one is cut at the end of the second, as the
+// checker and the host's sheet judge it.
+TEST(ColorEditHeader, ALongCategoryTakesTwoLinesOfItsHeaderInSmallerType) {
+    const QSize screen = ScreenLayout::STANDARD_SCREEN;
+    const QFont font = ScreenFonts::BoardFont();
+    CColorEdit header(1028);
+    header.setFont(font);
+    header.resize(ScreenLayout::HeaderRect(screen, 1).size());
+    header.SetWrap(true);
+    header.SetMaxLines(ScreenFit::CATEGORY_LINES);
+    const HeaderCase cases[] = {
+        {"Rivers", 1, false, false},
+        {"Instruments of the orchestra", 2, true, false},
+        {"Rivers lakes and seas of every land and the great oceans that lie between them", 2, true,
+         true},
+    };
+    for (const HeaderCase& headerCase : cases) {
+        SCOPED_TRACE(headerCase.text);
+        const QString text = QString::fromUtf8(headerCase.text);
+        header.SetText(text);
+        EXPECT_EQ(header.ShownLines().size(), headerCase.lines);
+        EXPECT_EQ(header.ShownFont().pointSizeF() < font.pointSizeF(), headerCase.bSmaller);
+        const ScreenFit::Wrapped wrapped = ScreenFit::WrapCategory(text, screen);
+        EXPECT_EQ(wrapped.lines, header.ShownLines());
+        EXPECT_EQ(wrapped.bCut, headerCase.bCut);
+        const QFontMetrics metrics(header.ShownFont());
+        EXPECT_LE(header.ShownLines().size() * metrics.lineSpacing(), header.height());
+        for (const QString& line : header.ShownLines())
+            EXPECT_LE(metrics.horizontalAdvance(line), header.width()) << qPrintable(line);
+        EXPECT_EQ(ScreenFit::Measure(ScreenFit::Box::Category, text, screen, {false, true}).bFits,
+                  !headerCase.bCut);
+        // On one line only the shortest name fits.
+        EXPECT_EQ(ScreenFit::Measure(ScreenFit::Box::Category, text, screen).bFits,
+                  headerCase.lines == 1);
+    }
+    // Drawn, the two lines stand one above the other in the box.
+    header.SetText(QStringLiteral("Instruments of the orchestra"));
+    const QImage image = header.grab().toImage();
+    const int half = image.height() / 2;
+    EXPECT_GT(CountColour(image, QRect(0, 0, image.width(), half), TEXT_YELLOW), 20);
+    EXPECT_GT(CountColour(image, QRect(0, half, image.width(), image.height() - half), TEXT_YELLOW),
+              20);
+    // Without the limit the small type of the longest name takes more lines.
+    EXPECT_GT(
+        ScreenFit::WrapToBox(QString::fromUtf8(cases[2].text), font, header.size()).lines.size(),
+        ScreenFit::CATEGORY_LINES);
 }
 
 } // namespace
