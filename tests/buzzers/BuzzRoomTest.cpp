@@ -255,6 +255,8 @@ TEST_F(BuzzRoomTest, APhoneThatLiesAboutItsClockLosesToAnHonestOneThatPressedFir
         m_clue.Close();
         m_clue.Open();
         ASSERT_TRUE(Eventually([&] { return honest.State() == "open" && liar.State() == "open"; }));
+        // Long enough open that the liar's stamp falls within the clue.
+        QTest::qWait(200);
         const qint64 pressedUs = WallClock::MicrosecondsSinceStart();
         QTimer::singleShot(ONE_WAY_MS / 3, Qt::PreciseTimer, liar.socket.get(), [&] {
             liar.socket->sendTextMessage(QString("buzz %1").arg(pressedUs - 50'000));
