@@ -6,6 +6,7 @@
 #include "BuzzFrameWatch.h"
 #include "BuzzGate.h"
 #include "BuzzPassage.h"
+#include "BuzzRequest.h"
 #include "BuzzService.h"
 #include "Eventually.h"
 
@@ -20,6 +21,7 @@
 #include <algorithm>
 #include <iostream>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -381,6 +383,69 @@ TEST(BuzzFrameWatchTest, CountsFramesHoweverTheStreamIsCut) {
         }
         EXPECT_EQ(frames, c.frames);
         EXPECT_EQ(bBroken, c.bBroken);
+    }
+}
+
+TEST(BuzzRequestTest, ReadsAHeadByItsOwnBytes) {
+    using Kind = BuzzRequest::Kind;
+    const std::string page = "/0123456789abcdef0123456789abcdef";
+    const std::string channel = page + "/channel";
+    const std::string upgrade = "Host: h:1\r\nOrigin: http://h:1\r\nUpgrade: websocket\r\n";
+    struct Case {
+        const char* name;
+        std::string head;
+        Kind kind;
+        bool bClose;
+    };
+    const std::vector<Case> cases = {
+        {"the page", "GET " + page + " HTTP/1.1\r\nHost: h\r\n\r\n", Kind::Page, false},
+        {"the page, closing", "GET " + page + " HTTP/1.1\r\nConnection: Keep-Alive, Close\r\n\r\n",
+         Kind::Page, true},
+        {"the page in HTTP/1.0", "GET " + page + " HTTP/1.0\r\n\r\n", Kind::Page, true},
+        {"the channel", "GET " + channel + " HTTP/1.1\r\n" + upgrade + "\r\n", Kind::Channel,
+         false},
+        {"the channel's upgrade in capitals",
+         "GET " + channel +
+             " HTTP/1.1\r\nHost: h:1\r\nOrigin: http://h:1\r\nUPGRADE: WebSocket\r\n\r\n",
+         Kind::Channel, false},
+        {"the channel in HTTP/1.0", "GET " + channel + " HTTP/1.0\r\n" + upgrade + "\r\n",
+         Kind::Refused, false},
+        {"the channel from another port",
+         "GET " + channel +
+             " HTTP/1.1\r\nHost: h:1\r\nOrigin: http://h:2\r\nUpgrade: websocket\r\n\r\n",
+         Kind::Refused, false},
+        {"two hosts", "GET " + channel + " HTTP/1.1\r\nHost: evil\r\n" + upgrade + "\r\n",
+         Kind::Refused, false},
+        {"two origins",
+         "GET " + channel + " HTTP/1.1\r\n" + upgrade + "Origin: http://evil\r\n\r\n",
+         Kind::Refused, false},
+        {"a folded header", "GET " + page + " HTTP/1.1\r\nHost: h\r\n x\r\n\r\n", Kind::Refused,
+         false},
+        {"a space before the colon", "GET " + page + " HTTP/1.1\r\nHost : h\r\n\r\n", Kind::Refused,
+         false},
+        {"a bare line feed", "GET " + page + " HTTP/1.1\r\nHost: h\nX: y\r\n\r\n", Kind::Refused,
+         false},
+        {"a body's length", "GET " + page + " HTTP/1.1\r\ncontent-length: 0\r\n\r\n", Kind::Refused,
+         false},
+        {"a body in chunks", "GET " + page + " HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n",
+         Kind::Refused, false},
+        {"the head method", "HEAD " + page + " HTTP/1.1\r\n\r\n", Kind::Refused, false},
+        {"two spaces", "GET  " + page + " HTTP/1.1\r\n\r\n", Kind::Refused, false},
+        {"HTTP/2", "GET " + page + " HTTP/2.0\r\n\r\n", Kind::Refused, false},
+        {"another upgrade", "GET " + page + " HTTP/1.1\r\nUpgrade: h2c\r\n\r\n", Kind::Refused,
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const BuzzRequest request = ReadBuzzRequest(c.head + "after", page, channel);
+        EXPECT_EQ(request.kind, c.kind);
+        EXPECT_EQ(request.length, c.head.size());
+        // A refusal closes the connection whatever the client asked.
+        if (c.kind != Kind::Refused) {
+            EXPECT_EQ(request.bClose, c.bClose);
+        }
+        EXPECT_EQ(ReadBuzzRequest(c.head.substr(0, c.head.size() - 1), page, channel).kind,
+                  Kind::Incomplete);
     }
 }
 
