@@ -103,7 +103,6 @@ inline QSize ScreenSize() {
     return QGuiApplication::primaryScreen()->geometry().size();
 }
 
-
 inline QWidget* ActiveModal() {
     return QApplication::activeModalWidget();
 }
