@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BuzzPassage.h"
 #include "BuzzRoundTrip.h"
 #include "GameState.h"
 
@@ -30,7 +31,8 @@ class BuzzServer final : public QObject {
     Q_OBJECT
 
 public:
-    static constexpr int MAX_MESSAGES_PER_SECOND = 20;
+    // The door counts every frame a phone sends against the same bound.
+    static constexpr int MAX_MESSAGES_PER_SECOND = BuzzPassage::MAX_FRAMES_PER_SECOND;
     // How often the server looks for a phone whose probe is due.
     static constexpr int PROBE_TICK_MS = 50;
     // Probe numbers are drawn below this: far within a message's digits.
