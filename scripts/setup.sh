@@ -10,7 +10,7 @@ QUIZMORA_PACKAGES=(
     cmake make g++ pkg-config
     qt6-base-dev qt6-qpa-plugins qt6-wayland libsdl2-dev libgtest-dev
     fonts-dejavu-core
-    qt6-websockets-dev qt6-httpserver-dev libqrencode-dev
+    qt6-websockets-dev libqrencode-dev
     libxlsxwriter-dev libzip-dev
 )
 QUIZMORA_TEST_PACKAGES=(
