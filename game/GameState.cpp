@@ -48,13 +48,17 @@ void TakeFromScore(TeamScores& scores, int teamIndex, std::int32_t amount) {
     scores[teamIndex] = SaturateToInt32(std::int64_t{scores[teamIndex]} - amount);
 }
 
-std::string FormatScoreCaption(int team, std::int32_t score) {
-    // The magnitude is taken in 64 bits: the lowest 32-bit score has no
+std::string FormatDollars(std::int32_t amount) {
+    // The magnitude is taken in 64 bits: the lowest 32-bit amount has no
     // positive counterpart in 32 bits.
-    const std::int64_t wide = score;
+    const std::int64_t wide = amount;
     const std::string sign = wide < 0 ? "-$" : "$";
     const std::int64_t magnitude = wide < 0 ? -wide : wide;
-    return "Team " + std::to_string(team) + "\r\n" + sign + std::to_string(magnitude);
+    return sign + std::to_string(magnitude);
+}
+
+std::string FormatScoreCaption(int team, std::int32_t score) {
+    return "Team " + std::to_string(team) + "\r\n" + FormatDollars(score);
 }
 
 std::string MakeResultText(const TeamScores& scores) {

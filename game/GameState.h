@@ -27,5 +27,7 @@ bool AllCellsPlayed(const PlayedFlags& played);
 void AddToScore(TeamScores& scores, int teamIndex, std::int32_t amount);
 void TakeFromScore(TeamScores& scores, int teamIndex, std::int32_t amount);
 
+// An amount as every screen shows it: "$400", "-$400".
+std::string FormatDollars(std::int32_t amount);
 std::string FormatScoreCaption(int team, std::int32_t score);
 std::string MakeResultText(const TeamScores& scores);

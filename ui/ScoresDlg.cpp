@@ -1,5 +1,6 @@
 #include "ScoresDlg.h"
 
+#include "DollarSpinBox.h"
 #include "GameNight.h"
 
 #include <QGridLayout>
@@ -23,11 +24,10 @@ CScoresDlg::CScoresDlg(const TeamScores& scores, const TeamNames& names, QWidget
         m_editName[team] = new QLineEdit(QString::fromStdString(names[team]), this);
         m_editName[team]->setPlaceholderText(QStringLiteral("Team %1").arg(team + 1));
         grid->addWidget(m_editName[team], team + 1, 1);
-        m_spinScore[team] = new QSpinBox(this);
+        m_spinScore[team] = new CDollarSpinBox(this);
         m_spinScore[team]->setRange(std::numeric_limits<int>::min(),
                                     std::numeric_limits<int>::max());
         m_spinScore[team]->setSingleStep(SCORE_STEP);
-        m_spinScore[team]->setPrefix(QStringLiteral("$"));
         m_spinScore[team]->setValue(scores[team]);
         grid->addWidget(m_spinScore[team], team + 1, 2);
     }

@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QSpinBox>
 
+#include <limits>
+
 namespace {
 
 using namespace ScreenTest;
@@ -59,6 +61,41 @@ TEST(ScoresDlg, ATypedAmountAndANameAreStepsOfTheirOwn) {
     EXPECT_EQ(changes[1].team, 2);
     EXPECT_EQ(changes[1].name, "B\xC3\xA4ren");
     EXPECT_EQ(changes[1].previousName, "");
+}
+
+// A score reads as on the board, the minus before the dollar sign, and is
+// typed so or with no sign at all.
+TEST(ScoresDlg, AScoreReadsAsOnTheBoard) {
+    CScoresDlg dialog(SCORES, NAMES);
+    // The board's own format: its score boxes show the same.
+    for (int team = 0; team < TEAM_COUNT; ++team)
+        EXPECT_EQ(dialog.m_spinScore[team]->text().toStdString(), FormatDollars(SCORES[team]));
+    EXPECT_EQ(dialog.m_spinScore[1]->text(), QStringLiteral("-$100"));
+    QSpinBox* third = dialog.m_spinScore[2];
+    third->stepDown();
+    EXPECT_EQ(third->text(), QStringLiteral("-$100"));
+    third->setValue(std::numeric_limits<std::int32_t>::min());
+    EXPECT_EQ(third->text(), QStringLiteral("-$2147483648"));
+
+    const struct {
+        const char* typed;
+        int value;
+    } typings[] = {{"-$250", -250}, {"-250", -250}, {"$-250", -250}, {"$250", 250}, {"250", 250}};
+    for (const auto& typing : typings) {
+        SCOPED_TRACE(typing.typed);
+        CScoresDlg typed(SCORES, NAMES);
+        const int result = RunWithKeys(typed, [&] {
+            QSpinBox* first = typed.m_spinScore[0];
+            first->selectAll();
+            QTest::keyClicks(first, QString::fromLatin1(typing.typed));
+            QTest::keyClick(first, Qt::Key_Return);
+        });
+        EXPECT_EQ(result, QDialog::Accepted);
+        const std::vector<NightStep> changes = typed.Changes();
+        ASSERT_EQ(changes.size(), 1u);
+        EXPECT_EQ(changes[0].amount, typing.value - SCORES[0]);
+        EXPECT_EQ(typed.m_spinScore[0]->text().toStdString(), FormatDollars(typing.value));
+    }
 }
 
 TEST(ScoresDlg, EscapeDropsTheChanges) {
