@@ -1,5 +1,23 @@
 #include "NightSaveThread.h"
 
+#if defined(__linux__)
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+// The room's screen comes first: with every core busy, the night waits for
+// the board's frame rather than the other way round. An idle core still
+// writes it at once.
+void YieldToTheScreens() {
+#if defined(__linux__)
+    ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), 10);
+#endif
+}
+
+} // namespace
+
 CNightSaveThread::CNightSaveThread(Write write, Forget forget, Done done)
     : m_write(std::move(write)), m_forget(std::move(forget)), m_done(std::move(done)),
       m_thread([this] { Run(); }) {}
@@ -37,6 +55,7 @@ void CNightSaveThread::Hand(Job job) {
 }
 
 void CNightSaveThread::Run() {
+    YieldToTheScreens();
     std::unique_lock lock(m_mutex);
     for (;;) {
         m_wake.wait(lock, [this] { return m_waiting || m_bEnding; });
