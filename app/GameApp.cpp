@@ -83,32 +83,27 @@ void CGameApp::SetNightFolder(const std::string& folder) {
     m_strNightFolder = folder;
 }
 
-void CGameApp::OfferKeptNight(CBoardDlg& board, const CNightStore& store, const std::string& path,
-                              const std::string& hash) {
+void CGameApp::OfferKeptNight(CHostConsole* console, const CNightStore& store,
+                              const std::string& path, const std::string& hash) {
     const CNightStore::Found found = store.Find(path, hash);
+    const bool bAsk = !found.problem.empty() || (found.night && !m_resumeAnswer);
+    // The host answers on the console's screen: up before the board then.
+    if (bAsk && console != nullptr && !console->isVisible())
+        console->ShowOn(m_pConsoleScreen);
+    CHostQuestions& questions = m_room.Questions();
     if (!found.problem.empty()) {
-        QMessageBox box(QMessageBox::Information, QStringLiteral("Quizmora"),
-                        QString::fromStdString(found.problem), QMessageBox::Ok, &board);
-        box.setTextFormat(Qt::PlainText);
-        box.exec();
+        questions.Tell(QString::fromStdString(found.problem));
         return;
     }
     if (!found.night)
         return;
-    const bool bResume = m_resumeAnswer ? *m_resumeAnswer : AskToResume(board, *found.night);
+    const bool bResume = m_resumeAnswer ? *m_resumeAnswer
+                                        : questions.AskToResume(QString::fromStdString(
+                                              CNightStore::ResumeQuestion(*found.night)));
     // Starting afresh keeps the old night on disk until the first step of
     // the new one replaces it.
     if (bResume)
         m_room.Night().Restore(found.night->steps, found.night->undone, found.night->startNames);
-}
-
-bool CGameApp::AskToResume(CBoardDlg& board, const SavedNight& night) const {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Quizmora"),
-                    QString::fromStdString(CNightStore::ResumeQuestion(night)),
-                    QMessageBox::Yes | QMessageBox::No, &board);
-    box.setTextFormat(Qt::PlainText);
-    box.setDefaultButton(QMessageBox::Yes);
-    return box.exec() == QMessageBox::Yes;
 }
 
 int CGameApp::InitInstance() {
@@ -127,6 +122,9 @@ int CGameApp::InitInstance() {
         m_questionFileListener(*chosen);
     board.m_strQuestionPath = *chosen;
     CRandomGenerator::Process().Seed(Seed());
+    std::unique_ptr<CHostConsole> console;
+    if (m_pConsoleScreen)
+        console = std::make_unique<CHostConsole>(m_room);
     std::unique_ptr<CNightStore> store;
     std::unique_ptr<CNightKeeper> keeper;
     const std::string path = QFileInfo(*chosen).absoluteFilePath().toStdString();
@@ -134,7 +132,7 @@ int CGameApp::InitInstance() {
     // A board that cannot be read ends the game as it always has.
     if (m_strNightFolder && hash) {
         store = std::make_unique<CNightStore>(*m_strNightFolder);
-        OfferKeptNight(board, *store, path, *hash);
+        OfferKeptNight(console.get(), *store, path, *hash);
         keeper = std::make_unique<CNightKeeper>(m_room.Night(), *store, path, *hash);
     }
     // A clue may run long; the projector must not go dark meanwhile.
@@ -150,14 +148,14 @@ int CGameApp::InitInstance() {
         }
         buzzers->PrintAddress(stdout, stderr);
     }
-    std::unique_ptr<CHostConsole> console;
-    if (m_pConsoleScreen) {
-        console = std::make_unique<CHostConsole>(m_room);
+    if (console) {
         if (buzzers)
             console->AddPanel(buzzers->MakeConsolePanel(console.get()));
         // After the board's first frame, which the console must not delay.
-        new CFirstFrameTrigger(
-            0, [&console, screen = m_pConsoleScreen] { console->ShowOn(screen); }, &board);
+        if (!console->isVisible()) {
+            new CFirstFrameTrigger(
+                0, [&console, screen = m_pConsoleScreen] { console->ShowOn(screen); }, &board);
+        }
     }
     // Told on the console, or with none in the room, when the night cannot be kept.
     std::unique_ptr<CNightSaveNotice> saveNotice;

@@ -10,6 +10,7 @@
 #include <string>
 
 class CBoardDlg;
+class CHostConsole;
 class CNightStore;
 struct SavedNight;
 class CGameRoom;
@@ -61,9 +62,8 @@ private:
     std::optional<QString> ChooseQuestionFile(CBoardDlg& board);
     // Goes on with the board's kept night if there is one and the host
     // wants it; tells the host once why a kept night cannot go on.
-    void OfferKeptNight(CBoardDlg& board, const CNightStore& store, const std::string& path,
+    void OfferKeptNight(CHostConsole* console, const CNightStore& store, const std::string& path,
                         const std::string& hash);
-    bool AskToResume(CBoardDlg& board, const SavedNight& night) const;
     std::uint32_t Seed() const;
 
     CGameRoom& m_room;

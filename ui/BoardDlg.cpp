@@ -210,19 +210,12 @@ bool CBoardDlg::OnKeyPress(QKeyEvent& event) {
     return true;
 }
 
-void CBoardDlg::OpenScoresDialog() {
-    CGameNight& night = Room().Night();
-    CScoresDlg dialog(night.Scores(), night.Names(), this);
-    if (dialog.exec() == QDialog::Accepted)
-        dialog.ApplyTo(night);
-}
-
 bool CBoardDlg::OnKeyRelease(QKeyEvent& event) {
     const HostKey* key = HostKeys::KeyOf(event);
     // Ctrl+S and Meta+S are the desktop's, not the scores'.
     const bool bPlain = !(event.modifiers() & (Qt::ControlModifier | Qt::MetaModifier));
     if (key != nullptr && key->action == HostAction::ChangeScores && bPlain) {
-        OpenScoresDialog();
+        Room().Questions().ChangeScores();
         return true;
     }
     if (key == nullptr || key->action != HostAction::EndGame)

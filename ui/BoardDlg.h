@@ -42,9 +42,6 @@ public:
     // Gives the night the names the score boxes and the result show; an
     // empty one is "Team n".
     void SetTeamNames(const TeamNames& names);
-    // S on the board: the host mends the scores and the names, each change
-    // a step that Ctrl+Z takes back.
-    void OpenScoresDialog();
 
     std::array<CColorEdit*, TEAM_COUNT> m_editScore{};
     std::array<CColorEdit*, COLUMN_COUNT> m_editCategory{};

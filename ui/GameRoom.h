@@ -2,6 +2,7 @@
 
 #include "GameNightSignals.h"
 #include "HeldKeys.h"
+#include "HostQuestions.h"
 #include "RoomEvents.h"
 
 class CGameNight;
@@ -23,6 +24,7 @@ public:
     CRoomScreen& Screen() const { return m_screen; }
     CRoomEvents& Events() { return m_events; }
     CHeldKeys& HeldKeys() { return m_heldKeys; }
+    CHostQuestions& Questions() { return m_questions; }
 
 private:
     CGameNight& m_night;
@@ -31,4 +33,5 @@ private:
     CGameNightSignals m_signals;
     CRoomEvents m_events;
     CHeldKeys m_heldKeys{*this};
+    CHostQuestions m_questions{*this};
 };

@@ -195,6 +195,8 @@ CHostConsole::CHostConsole(CGameRoom& room, QWidget* parent)
     : QWidget(parent, Qt::Window), m_room(room) {
     setObjectName(QStringLiteral("HostConsole"));
     setWindowTitle(QStringLiteral("Quizmora - host's view"));
+    // The host's questions come here, where the host looks.
+    room.Questions().SetConsole(this);
     CreateControls();
     m_refreshTimer.setSingleShot(true);
     m_refreshTimer.setInterval(REFRESH_DELAY_MS);
@@ -213,6 +215,7 @@ CHostConsole::CHostConsole(CGameRoom& room, QWidget* parent)
                         &CGameNightSignals::ClueClosed, &CGameNightSignals::GameEnded,
                         &CGameNightSignals::HistoryChanged, &CGameNightSignals::TeamNamesChanged})
         connect(&nightSignals, change, this, refreshSoon);
+    connect(&nightSignals, &CGameNightSignals::QuestionChanged, this, refreshSoon);
     connect(&nightSignals, &CGameNightSignals::CellChanged, this, refreshSoon);
 }
 
@@ -407,15 +410,9 @@ QWidget* CHostConsole::CreateHistoryPanel() {
     row->addLayout(buttons);
     connect(m_btnUndo, &QPushButton::clicked, this, [this] { m_room.Night().Undo(); });
     connect(m_btnRedo, &QPushButton::clicked, this, [this] { m_room.Night().Redo(); });
-    connect(m_btnScores, &QPushButton::clicked, this, &CHostConsole::ChangeScores);
+    connect(m_btnScores, &QPushButton::clicked, this,
+            [this] { m_room.Questions().ChangeScores(); });
     return panel;
-}
-
-void CHostConsole::ChangeScores() {
-    CGameNight& night = m_room.Night();
-    CScoresDlg dialog(night.Scores(), night.Names(), this);
-    if (dialog.exec() == QDialog::Accepted)
-        dialog.ApplyTo(night);
 }
 
 void CHostConsole::RefreshHistory() {
@@ -494,6 +491,17 @@ void CHostConsole::RefreshClue() {
 }
 
 QString CHostConsole::KeysNow() const {
+    // The question has the keys until it is answered, here.
+    switch (m_room.Night().OpenQuestion()) {
+    case HostQuestion::None:
+        break;
+    case HostQuestion::Resume:
+        return QStringLiteral("A question is open: resume the kept game?");
+    case HostQuestion::ScoresAndNames:
+        return QStringLiteral("A question is open: the scores and the names");
+    case HostQuestion::Confirmation:
+        return QStringLiteral("A question is open: a notice to confirm");
+    }
     if (ResultIsShowing())
         return m_room.Night().History().CanUndo()
                    ? HelpLine(HostAction::CloseResult) +

@@ -84,7 +84,6 @@ private:
     QWidget* CreateCluePanel();
     QWidget* CreateHistoryPanel();
     void RefreshHistory();
-    void ChangeScores();
     void ClickCell(int cell);
     void RefreshBoard();
     void RefreshClue();

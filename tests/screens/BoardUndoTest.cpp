@@ -83,6 +83,24 @@ TEST_F(BoardUndoTest, SOpensTheScoresDialogAndItsChangesAreStepsToTakeBack) {
     m_board.exec();
 }
 
+// With no console the scores dialog shows on the room's screen, centred.
+TEST_F(BoardUndoTest, WithoutAConsoleTheScoresDialogIsCentredOnTheRoomsScreen) {
+    WhenRunning([&] {
+        const COnShown<CScoresDlg> dialogShown(
+            [&](CScoresDlg* dialog) {
+                const QRect room = m_board.geometry();
+                EXPECT_EQ(dialog->screen(), m_board.screen());
+                EXPECT_LE(std::abs(dialog->geometry().center().x() - room.center().x()), 1);
+                EXPECT_LE(std::abs(dialog->geometry().center().y() - room.center().y()), 1);
+                QTest::keyClick(dialog->m_spinScore[0], Qt::Key_Escape);
+            },
+            "the scores dialog");
+        TypeKey(&m_board, Qt::Key_S);
+        PressKey(&m_board, Qt::Key_Escape);
+    });
+    m_board.exec();
+}
+
 TEST_F(BoardUndoTest, EscapeInTheScoresDialogDropsItsChanges) {
     WhenRunning([&] {
         const COnShown<CScoresDlg> dialogShown(

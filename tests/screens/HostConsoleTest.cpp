@@ -9,7 +9,10 @@
 #include "Colors.h"
 #include "ResultDlg.h"
 #include "RoomMiniature.h"
+#include "ScoresDlg.h"
+
 #include "ScreenTestSupport.h"
+#include <QSpinBox>
 
 #include <gtest/gtest.h>
 
@@ -362,6 +365,39 @@ TEST_F(HostConsoleTest, KeysDuringAWaitingSoundWaitTheirTurn) {
             PressKey(clue, Qt::Key_Escape);
         });
         ClickConsoleCell(0);
+        PressKey(&m_board, Qt::Key_Escape);
+    });
+}
+
+// The scores and names are the host's question: with a console, S on the
+// room's keyboard, S typed on the console and the console's button each open
+// it on the laptop, over the console, which says a question is open; the
+// projector shows none of it.
+TEST_F(HostConsoleTest, TheScoresQuestionOpensOnTheConsolesScreen) {
+    const std::function<void()> openers[] = {
+        [&] { TypeKey(&m_board, Qt::Key_S); },
+        [&] { TypeKey(&m_console, Qt::Key_S); },
+        [&] { QTest::mouseClick(m_console.m_btnScores, Qt::LeftButton); },
+    };
+    Play([&] {
+        for (std::size_t opener = 0; opener < std::size(openers); ++opener) {
+            SCOPED_TRACE(opener);
+            const COnShown<CScoresDlg> dialogShown(
+                [&](CScoresDlg* dialog) {
+                    EXPECT_EQ(dialog->screen(), Laptop());
+                    EXPECT_TRUE(m_console.geometry().contains(dialog->geometry().center()));
+                    EXPECT_FALSE(PROJECTOR.intersects(dialog->frameGeometry()));
+                    EXPECT_EQ(m_night.OpenQuestion(), HostQuestion::ScoresAndNames);
+                    EXPECT_TRUE(Keys().contains(QStringLiteral("A question is open")));
+                    QTest::keyClick(dialog->m_spinScore[1], Qt::Key_Up);
+                    QTest::keyClick(dialog->m_spinScore[1], Qt::Key_Return);
+                },
+                "the scores dialog");
+            openers[opener]();
+        }
+        EXPECT_EQ(m_night.OpenQuestion(), HostQuestion::None);
+        EXPECT_EQ(m_night.Score(1), 300);
+        EXPECT_FALSE(Keys().contains(QStringLiteral("A question is open")));
         PressKey(&m_board, Qt::Key_Escape);
     });
 }

@@ -1,0 +1,76 @@
+#include "HostQuestions.h"
+
+#include "GameNight.h"
+#include "GameRoom.h"
+#include "RoomScreen.h"
+#include "ScoresDlg.h"
+#include "ScreenDlg.h"
+
+#include <QMessageBox>
+#include <QScreen>
+
+CHostQuestions::CHostQuestions(CGameRoom& room) : m_room(room) {}
+
+QWidget* CHostQuestions::Owner() const {
+    if (m_pConsole && m_pConsole->isVisible())
+        return m_pConsole;
+    return m_room.Events().Showing();
+}
+
+void CHostQuestions::ChangeScores() {
+    CGameNight& night = m_room.Night();
+    if (night.Phase() != NightPhase::Board || night.OpenQuestion() != HostQuestion::None)
+        return;
+    night.AskHost(HostQuestion::ScoresAndNames);
+    CScoresDlg dialog(night.Scores(), night.Names(), Owner());
+    const int answer = Ask(dialog);
+    night.HostAnswered();
+    if (answer == QDialog::Accepted)
+        dialog.ApplyTo(night);
+}
+
+bool CHostQuestions::AskToResume(const QString& question) {
+    CGameNight& night = m_room.Night();
+    night.AskHost(HostQuestion::Resume);
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Quizmora"), question,
+                    QMessageBox::Yes | QMessageBox::No, Owner());
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::Yes);
+    const bool bResume = Ask(box) == QMessageBox::Yes;
+    night.HostAnswered();
+    return bResume;
+}
+
+void CHostQuestions::Tell(const QString& notice) {
+    CGameNight& night = m_room.Night();
+    night.AskHost(HostQuestion::Confirmation);
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Quizmora"), notice, QMessageBox::Ok,
+                    Owner());
+    box.setTextFormat(Qt::PlainText);
+    Ask(box);
+    night.HostAnswered();
+}
+
+int CHostQuestions::Ask(QDialog& dialog) {
+    // The whole game waits for the answer: the keys are the question's.
+    dialog.setWindowModality(Qt::ApplicationModal);
+    Place(dialog);
+    return dialog.exec();
+}
+
+void CHostQuestions::Place(QDialog& dialog) const {
+    const bool bOnConsole = m_pConsole && m_pConsole->isVisible();
+    QScreen* screen = bOnConsole ? m_pConsole->screen() : m_room.Screen().Screen();
+    QRect area = bOnConsole ? m_pConsole->geometry() : m_room.Screen().Rect();
+    if (!bOnConsole) {
+        // As large on the room's screen as the room's own texts are.
+        const ScreenLayout::Frame frame = m_room.Screen().Frame();
+        dialog.setFont(frame.Font(dialog.font()));
+        area = frame.Covered().translated(area.topLeft());
+    }
+    if (screen != nullptr)
+        dialog.setScreen(screen);
+    dialog.adjustSize();
+    const QSize size = dialog.sizeHint().expandedTo(dialog.size());
+    dialog.move(area.center() - QPoint(size.width() / 2, size.height() / 2));
+}
