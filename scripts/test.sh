@@ -91,9 +91,10 @@ build_quizmora "$QUIZMORA_ROOT/build-sanitize" -DQUIZMORA_SANITIZE=ON \
 run_ctest "$QUIZMORA_ROOT/build-sanitize" --output-on-failure --parallel "$jobs" --label-exclude e2e
 
 stage "fuzzing"
-# Line tables are all a finding's report needs.
+# Light optimisation, as libFuzzer itself advises, and line tables: all a
+# finding's report needs.
 CXX=clang++ build_quizmora "$QUIZMORA_ROOT/build-fuzz" -DQUIZMORA_FUZZ=ON \
-    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -gline-tables-only -DNDEBUG"
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only -DNDEBUG"
 # Each fuzzer runs for its full time; as many run at once as there are cores.
 fuzz_logs="$(mktemp -d)"
 run_fuzzer() {
