@@ -219,6 +219,49 @@ TEST_F(HostViewX11, TheBoardTakesTheKeyboardBackWhenAClueCloses) {
 
 // Two X screens are each "default" to Qt: the list names them apart, and the
 // projector's name puts the room there.
+// The host's questions come to the laptop: S typed in the room or on the
+// console opens the scores dialog there, drawn, over the console; the
+// projector gets no window of it.
+TEST_F(HostViewX11, TheScoresDialogOpensDrawnOnTheLaptop) {
+    StartGame({QStringLiteral("--host-view")});
+    ASSERT_TRUE(WaitForRoom(
+        [](const GameScreens& s, const QImage& image) { return s.IsBoard(image); }, 15000))
+        << "the board did not come up on the projector";
+    ASSERT_NO_FATAL_FAILURE(FindConsoleAloneOnTheLaptop());
+    const int roomWindows = static_cast<int>(s_screens->WindowsOn(PROJECTOR, GAME_CLASS).size());
+    const QRect middle(LAPTOP_SIZE.width() / 2 - 60, LAPTOP_SIZE.height() / 2 - 30, 120, 60);
+    for (const bool bFromConsole : {false, true}) {
+        SCOPED_TRACE(bFromConsole ? "S on the console" : "S in the room");
+        if (bFromConsole)
+            ASSERT_NO_FATAL_FAILURE(FocusConsole());
+        else
+            ASSERT_NO_FATAL_FAILURE(FocusRoom());
+        const QImage before = s_screens->Screenshot(LAPTOP).copy(middle);
+        ASSERT_TRUE(s_screens->Key(QStringLiteral("s")));
+        ASSERT_TRUE(Eventually([] { return s_screens->WindowsOn(LAPTOP, GAME_CLASS).size() == 2; },
+                               10000, 100))
+            << "no dialog on the laptop";
+        // Drawn: the middle of the laptop is the dialog's, in more than one
+        // colour, and no longer the console's.
+        EXPECT_TRUE(WaitForLaptop([&](const QImage& image) {
+            const QImage now = image.copy(middle);
+            return now != before && now.convertToFormat(QImage::Format_RGB32) !=
+                                        QImage(now.size(), QImage::Format_RGB32);
+        })) << "the dialog was not drawn";
+        SaveScreens(bFromConsole ? QStringLiteral("scores-from-console")
+                                 : QStringLiteral("scores-from-room"));
+        EXPECT_EQ(static_cast<int>(s_screens->WindowsOn(PROJECTOR, GAME_CLASS).size()),
+                  roomWindows);
+        ASSERT_TRUE(s_screens->Key(QStringLiteral("Escape")));
+        ASSERT_TRUE(Eventually([] { return s_screens->WindowsOn(LAPTOP, GAME_CLASS).size() == 1; },
+                               10000, 100))
+            << "Escape did not close the dialog";
+    }
+    ASSERT_NO_FATAL_FAILURE(FocusRoom());
+    ASSERT_TRUE(s_screens->Key(QStringLiteral("Escape")));
+    EXPECT_EQ(WaitForExit(), 0);
+}
+
 TEST_F(HostViewX11, ListedNamesTellTheTwoXScreensApart) {
     QProcess list;
     list.setProcessEnvironment(s_screens->Environment());
