@@ -19,6 +19,7 @@
 
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
@@ -61,6 +62,10 @@ protected:
         for (const auto& [device, member] : m_buzzers.Buzzers().Members())
             count += member.team == team ? 1 : 0;
         return count;
+    }
+
+    static QString Status(ChromiumPhone& phone) {
+        return phone.Evaluate("document.getElementById('status').textContent").toString();
     }
 
     static QString State(ChromiumPhone& phone) {
@@ -133,6 +138,47 @@ TEST_F(BuzzBrowserTest, APhoneKeepsItsTeamThroughALostNetworkAndAReload) {
     ASSERT_TRUE(phone->Tap("buzz"));
     ASSERT_TRUE(Eventually([&] { return Winner() && Winner()->isVisible(); }));
     EXPECT_EQ(Winner()->text().toStdString(), "Team 3");
+}
+
+// The game away for a while, every attempt to reach it refused: the page says
+// so soon, keeps trying, and is back soon after the game is.
+TEST_F(BuzzBrowserTest, APhoneSaysWhenItCannotReachTheGameAndComesBackByItself) {
+    constexpr int SAYS_SO_MS = 3000;
+    constexpr int REFUSED_MS = 5000;
+    constexpr int BACK_MS = 2000;
+    DelayProxy proxy(m_buzzers.Room().Service().Port(), 0);
+    ASSERT_TRUE(proxy.listen(QHostAddress::LocalHost, 0));
+    const quint16 port = proxy.serverPort();
+    auto phone = JoinedPhone(port, 1);
+    ASSERT_TRUE(Eventually([&] { return JoinedTo(1) == 1; }));
+    proxy.close();
+    proxy.CutAll();
+    QElapsedTimer away;
+    away.start();
+    ASSERT_TRUE(Eventually([&] { return Status(*phone).contains("reach the game"); }, SAYS_SO_MS))
+        << Status(*phone).toStdString();
+    std::printf("said so %lld ms after the game went away\n",
+                static_cast<long long>(away.elapsed()));
+    QStringList seen;
+    ASSERT_TRUE(Eventually(
+        [&] {
+            const QString status = Status(*phone);
+            if (!seen.contains(status))
+                seen << status;
+            return away.elapsed() > REFUSED_MS;
+        },
+        2 * REFUSED_MS, 50));
+    EXPECT_EQ(seen.join(" | ").toStdString(),
+              "Team 2 \u2013 Can\u2019t reach the game, trying again");
+    ASSERT_TRUE(proxy.listen(QHostAddress::LocalHost, port));
+    QElapsedTimer back;
+    back.start();
+    ASSERT_TRUE(Eventually(
+        [&] { return JoinedTo(1) == 1 && Status(*phone) == "Team 2 \u2013 Wait for a clue"; },
+        BACK_MS))
+        << Status(*phone).toStdString();
+    std::printf("connected again %lld ms after the game came back\n",
+                static_cast<long long>(back.elapsed()));
 }
 
 TEST_F(BuzzBrowserTest, APressMadeFirstWinsThroughASlowerNetwork) {
