@@ -9,7 +9,6 @@
 #include <chrono>
 
 #include <QAbstractEventDispatcher>
-#include <QThread>
 
 namespace {
 
@@ -80,25 +79,28 @@ TEST(ClueCountdown, ClosingStopsItWithoutBuzzer) {
 TEST(ClueCountdown, WaitingCueHoldsTheScreenAndTicksAreNotMadeUp) {
     CClueRoom room;
     CCueRecorder& cues = room.m_cues;
-    // Holds the thread through the wrong-answer cue, as a waiting sound does.
-    cues.m_whilePlaying = [](SoundCue cue) {
-        if (cue == SoundCue::WrongAnswer)
-            QThread::msleep(2500);
-    };
+    // The wrong-answer cue plays for 2.5 s and is waited for.
+    cues.m_lengthsMs[SoundCue::WrongAnswer] = 2500;
     CClueDlg clue(room.m_room);
     int secondsLeftAfterCue = 0;
+    QString countDuringCue;
     WhenRunning([&] {
-        // Both releases are queued at once: the award must wait for the jeer.
+        // Both releases come at once: the award must wait for the jeer.
         QKeyEvent jeer(QEvent::KeyRelease, Qt::Key_B, Qt::NoModifier);
         QKeyEvent award(QEvent::KeyRelease, Qt::Key_1, Qt::NoModifier);
         QCoreApplication::sendEvent(WindowOf(&clue), &jeer);
-        QTest::qWait(300);
-        secondsLeftAfterCue = clue.Play().SecondsLeft();
         QCoreApplication::sendEvent(WindowOf(&clue), &award);
+        QTest::qWait(2200);
+        countDuringCue = clue.m_editCountdown->Text();
+        EXPECT_EQ(clue.AwardedTeam(), -1) << "the award did not wait for the jeer";
+        ASSERT_TRUE(Eventually([&] { return clue.AwardedTeam() == 0; }, 5000));
+        secondsLeftAfterCue = clue.Play().SecondsLeft();
         PressKey(&clue, Qt::Key_Escape);
     });
     clue.exec();
-    // Two ticks fell due during the cue; at most one is handled after it.
+    // The count stood still through the cue; two ticks fell due during it,
+    // and at most one is handled after it.
+    EXPECT_EQ(countDuringCue, QStringLiteral("15"));
     EXPECT_GE(secondsLeftAfterCue, 14);
     EXPECT_EQ(cues.m_cues, (std::vector<SoundCue>{SoundCue::WrongAnswer, SoundCue::RightAnswer}));
     EXPECT_EQ(clue.AwardedTeam(), 0);
