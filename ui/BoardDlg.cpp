@@ -9,6 +9,7 @@
 #include "QuestionReader.h"
 #include "ResultDlg.h"
 #include "ScoresDlg.h"
+#include "ScreenFit.h"
 #include "ScreenFonts.h"
 #include "ScreenLayout.h"
 #include "SoundCue.h"
@@ -109,6 +110,10 @@ void CBoardDlg::LayoutColumn(int column) {
     const ScreenLayout::Frame frame = RoomFrame();
     setFont(frame.Font(ScreenFonts::BoardFont()));
     CColorEdit* header = m_editCategory[column];
+    // With --wrap a long name takes a second line of its header, in smaller
+    // type where it must, as the checker and the host's sheet judge it.
+    header->SetWrap(RoomViewNow().bWrap);
+    header->SetMaxLines(ScreenFit::CATEGORY_LINES);
     header->setGeometry(frame.Place(ScreenLayout::HeaderRect(frame.layout, column)));
     header->show();
     header->SetBoardBytes(Room().Night().Board().categories[column]);

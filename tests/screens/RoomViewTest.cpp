@@ -11,7 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QFontMetrics>
+#include <QTemporaryDir>
+#include <QTextStream>
 
 #include <cmath>
 
@@ -244,6 +247,55 @@ TEST_F(RoomViewTest, WithoutWrapALongClueIsOneLine) {
         PressKey(&clue, Qt::Key_Escape);
     });
     clue.exec();
+}
+
+// A board whose first category is too long for one line of its header.
+QString WriteLongCategoryBoard(const QTemporaryDir& dir) {
+    const QString path = dir.filePath(QStringLiteral("long.qzm"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return {};
+    QTextStream out(&file);
+    out << "World Capitals and Great Rivers\nScience\nHistory\nMusic\n";
+    for (int line = 0; line < 2 * CELL_COUNT; ++line)
+        out << "Text " << line << "\n";
+    return path;
+}
+
+TEST_F(RoomViewTest, WithWrapALongCategoryTakesMoreLinesOfItsHeaderAndStaysWhole) {
+    const QString name = QStringLiteral("World Capitals and Great Rivers");
+    QTemporaryDir dir;
+    const QString path = WriteLongCategoryBoard(dir);
+    ASSERT_FALSE(path.isEmpty());
+    for (const RoomView view :
+         {RoomView{false, false}, RoomView{false, true}, RoomView{true, true}}) {
+        SCOPED_TRACE(testing::Message() << "fit " << view.bFit << ", wrap " << view.bWrap);
+        SetView(view);
+        m_night.CloseClue();
+        CBoardDlg board(m_room);
+        board.m_strQuestionPath = path;
+        WhenRunning([&] {
+            CColorEdit* header = board.m_editCategory[0];
+            const QStringList lines = header->ShownLines();
+            ASSERT_FALSE(lines.isEmpty());
+            EXPECT_TRUE(lines.front().startsWith(QStringLiteral("World")));
+            const bool bTooWide =
+                QFontMetrics(header->font()).horizontalAdvance(name) > header->width();
+            if (!view.bWrap) {
+                EXPECT_EQ(lines.size(), 1);
+            } else {
+                // Where one line cannot hold it, it takes two, each whole
+                // inside the header, and the name is all there.
+                EXPECT_EQ(lines.size(), bTooWide ? 2 : 1);
+                const QFontMetrics metrics(header->ShownFont());
+                for (const QString& line : lines)
+                    EXPECT_LE(metrics.horizontalAdvance(line), header->width()) << qPrintable(line);
+                EXPECT_EQ(lines.join(QLatin1Char(' ')), name);
+            }
+            PressKey(&board, Qt::Key_Escape);
+        });
+        board.exec();
+    }
 }
 
 } // namespace
