@@ -18,19 +18,62 @@
 #include "ScreenTestSupport.h"
 
 #include <QElapsedTimer>
+#include <QImage>
+#include <QJsonObject>
 #include <QLabel>
+#include <QRectF>
 #include <QStringList>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdio>
+#include <map>
 #include <memory>
+#include <vector>
 
 namespace {
 
 constexpr int PROXY_HOLD_MS = 40;
 constexpr int HEAD_START_MS = 10;
 constexpr int ATTEMPTS = 3;
+
+// The luminance of a colour on a screen, 0 to 1, as contrast ratios count it.
+double Luminance(QColor colour) {
+    const auto linear = [](double c) {
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+           0.0722 * linear(colour.blueF());
+}
+
+double Contrast(QColor a, QColor b) {
+    const double la = Luminance(a);
+    const double lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The contrast of a text as drawn in a box of the image: its most frequent
+// colour is the background, and the pixel that stands out most from it is the
+// text's (the middle of a stroke, not its smoothed edge).
+double DrawnContrast(const QImage& image, const QRect& box) {
+    std::map<QRgb, int> counts;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+            ++counts[image.pixel(x, y)];
+    if (counts.empty())
+        return 0;
+    const QRgb background =
+        std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
+            return a.second < b.second;
+        })->first;
+    double best = 1;
+    for (const auto& [rgb, count] : counts)
+        best = std::max(best, Contrast(QColor::fromRgb(background), QColor::fromRgb(rgb)));
+    return best;
+}
 
 class BuzzBrowserTest : public testing::Test, protected ScreenTest::CTestRoom {
 protected:
@@ -70,6 +113,20 @@ protected:
 
     static QString State(ChromiumPhone& phone) {
         return phone.Evaluate("document.getElementById('buzz').className").toString();
+    }
+
+    // An element's box on the page, in its pixels.
+    static QRect Box(ChromiumPhone& phone, const QString& id) {
+        const QJsonObject box =
+            phone
+                .Evaluate(QString("(() => { const r = document.getElementById('%1')"
+                                  ".getBoundingClientRect(); return {x: r.x, y: r.y, "
+                                  "w: r.width, h: r.height}; })()")
+                              .arg(id))
+                .toObject();
+        return QRectF(box["x"].toDouble(), box["y"].toDouble(), box["w"].toDouble(),
+                      box["h"].toDouble())
+            .toAlignedRect();
     }
 
     void OpenClue() { m_clue.Open(); }
@@ -138,6 +195,32 @@ TEST_F(BuzzBrowserTest, APhoneKeepsItsTeamThroughALostNetworkAndAReload) {
     ASSERT_TRUE(phone->Tap("buzz"));
     ASSERT_TRUE(Eventually([&] { return Winner() && Winner()->isVisible(); }));
     EXPECT_EQ(Winner()->text().toStdString(), "Team 3");
+}
+
+// A team penalised for its buzz reads that it is out, on every team's colour,
+// as plainly as any other text.
+TEST_F(BuzzBrowserTest, OutForThisClueIsLegible) {
+    constexpr double LEGIBLE = 4.5;
+    const quint16 port = m_buzzers.Room().Service().Port();
+    std::vector<std::unique_ptr<ChromiumPhone>> phones;
+    for (int team = 0; team < TEAM_COUNT; ++team)
+        phones.push_back(JoinedPhone(port, team));
+    OpenClue();
+    for (int team = 0; team < TEAM_COUNT; ++team) {
+        ChromiumPhone& phone = *phones[static_cast<std::size_t>(team)];
+        ASSERT_TRUE(Eventually([&] { return State(phone) == "open"; }));
+        ASSERT_TRUE(phone.Tap("buzz"));
+        ASSERT_TRUE(Eventually([&] { return State(phone) == "won"; }));
+        ScreenTest::ReleaseKey(m_clue.Dialog(),
+                               std::array{Qt::Key_Q, Qt::Key_W, Qt::Key_E, Qt::Key_R}[team]);
+        ASSERT_TRUE(Eventually([&] { return State(phone) == "out"; }));
+        ASSERT_TRUE(Eventually([&] { return Status(phone).endsWith("Out for this clue"); }));
+        const QImage shot = phone.Screenshot();
+        ASSERT_FALSE(shot.isNull());
+        const double contrast = DrawnContrast(shot, Box(phone, "status"));
+        std::printf("team %d out: contrast %.1f:1\n", team + 1, contrast);
+        EXPECT_GE(contrast, LEGIBLE) << "team " << team + 1;
+    }
 }
 
 // The game away for a while, every attempt to reach it refused: the page says

@@ -176,6 +176,12 @@ bool ChromiumPhone::Tap(const QString& elementId) {
            Call("Input.dispatchMouseEvent", MouseEvent("mouseReleased", x, y)).contains("result");
 }
 
+QImage ChromiumPhone::Screenshot() {
+    const QString data =
+        Call("Page.captureScreenshot", {{"format", "png"}})["result"].toObject()["data"].toString();
+    return QImage::fromData(QByteArray::fromBase64(data.toLatin1()), "PNG");
+}
+
 bool ChromiumPhone::Reload() {
     if (!Call("Page.reload").contains("result"))
         return false;

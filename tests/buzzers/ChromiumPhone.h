@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QProcess>
@@ -36,6 +37,8 @@ public:
     // would; with bWait false the press is only sent.
     bool Tap(const QString& elementId);
     bool PressNoWait(const QString& elementId);
+    // The page as drawn, in its CSS pixels; a null image if it failed.
+    QImage Screenshot();
     // Loads the page again, as a phone's browser does after it was away.
     bool Reload();
 
