@@ -1,15 +1,36 @@
 #include "BuzzToken.h"
 
-#include <QByteArray>
 #include <QRandomGenerator>
 
-#include <array>
+#include <algorithm>
+
+namespace {
+
+// The largest multiple of the alphabet's size a byte holds: bytes at or above
+// it are drawn again, so that every character is as likely as the others.
+constexpr unsigned FAIR_BYTES = 256 - 256 % BuzzToken::ALPHABET.size();
+
+char FairCharacter() {
+    for (;;) {
+        // The system generator reads the kernel's (getrandom), never a seeded one.
+        const unsigned byte = QRandomGenerator::system()->generate() & 0xffu;
+        if (byte < FAIR_BYTES)
+            return BuzzToken::ALPHABET[byte % BuzzToken::ALPHABET.size()];
+    }
+}
+
+} // namespace
 
 QString BuzzToken::Make() {
-    std::array<quint32, BITS / 32> words{};
-    // The system generator reads the kernel's (getrandom), never a seeded one.
-    QRandomGenerator::system()->fillRange(words.data(), static_cast<qsizetype>(words.size()));
-    const QByteArray bytes(reinterpret_cast<const char*>(words.data()),
-                           static_cast<qsizetype>(sizeof(words)));
-    return QString::fromLatin1(bytes.toHex());
+    QString code;
+    code.reserve(LENGTH);
+    for (int i = 0; i < LENGTH; ++i)
+        code += QLatin1Char(FairCharacter());
+    return code;
+}
+
+bool BuzzToken::HasCodeForm(std::string_view text) {
+    return text.size() == static_cast<std::size_t>(LENGTH) &&
+           std::all_of(text.begin(), text.end(),
+                       [](char c) { return ALPHABET.find(c) != std::string_view::npos; });
 }

@@ -19,6 +19,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
+#include <string>
 #include <vector>
 
 namespace {
@@ -123,7 +125,7 @@ TEST_F(BuzzServerTest, AnswersEverythingElseWithABareNotFound) {
         {"the token with a slash", Get("/" + token + "/")},
         {"a path under the token", Get("/" + token + "/page")},
         {"the token and more", Get("/" + token + "x")},
-        {"half the token", Get("/" + token.left(16))},
+        {"half the token", Get("/" + token.left(6))},
         {"an icon", Get("/favicon.ico")},
         {"the channel without an upgrade", Get("/" + token + "/channel")},
         {"a post to the page",
@@ -313,11 +315,41 @@ TEST_F(BuzzServerTest, TakesNoMoreThanSixtyFourConnections) {
 }
 
 TEST(BuzzTokenTest, IsNewEachTimeAndLongEnough) {
+    // Enough codes that guessing one stays out of reach: at least 2^64.
+    const auto symbols = static_cast<unsigned __int128>(BuzzToken::ALPHABET.size());
+    unsigned __int128 codes = 1;
+    for (int i = 0; i < BuzzToken::LENGTH; ++i)
+        codes *= symbols;
+    EXPECT_GE(codes, static_cast<unsigned __int128>(1) << 64);
+    EXPECT_EQ(BuzzToken::LENGTH, 13);
     const QString first = BuzzToken::Make();
-    const QString second = BuzzToken::Make();
-    EXPECT_EQ(first.size(), BuzzToken::BITS / 4);
-    EXPECT_NE(first, second);
-    EXPECT_TRUE(QRegularExpression("^[0-9a-f]+$").match(first).hasMatch());
+    EXPECT_EQ(first.size(), BuzzToken::LENGTH);
+    EXPECT_NE(BuzzToken::Make(), first);
+    EXPECT_TRUE(BuzzToken::HasCodeForm(first.toStdString()));
+}
+
+TEST(BuzzTokenTest, UsesNoLookAlikesAndEveryOtherSymbol) {
+    for (const char lookAlike : {'0', 'O', 'o', '1', 'l', 'I', 'i'})
+        EXPECT_EQ(BuzzToken::ALPHABET.find(lookAlike), std::string_view::npos) << lookAlike;
+    // Many codes together use the whole alphabet and nothing else.
+    std::set<QChar> seen;
+    for (int i = 0; i < 200; ++i)
+        for (const QChar c : BuzzToken::Make())
+            seen.insert(c);
+    EXPECT_EQ(seen.size(), BuzzToken::ALPHABET.size());
+    for (const QChar c : seen)
+        EXPECT_NE(BuzzToken::ALPHABET.find(static_cast<char>(c.unicode())), std::string_view::npos);
+}
+
+TEST(BuzzTokenTest, KnowsTheCodesForm) {
+    const std::vector<std::pair<std::string, bool>> cases = {
+        {"23456789abcde", true},  {"zzzzzzzzzzzzz", true},
+        {"23456789abcd", false},  {"23456789abcdef", false},
+        {"0bcdefghjkmnp", false}, {"Abcdefghjkmnp", false},
+        {"abcdefghjkmn/", false}, {"", false},
+    };
+    for (const auto& [text, bCode] : cases)
+        EXPECT_EQ(BuzzToken::HasCodeForm(text), bCode) << text;
 }
 
 TEST(BuzzServiceTest, StartsWithANewTokenEachGame) {

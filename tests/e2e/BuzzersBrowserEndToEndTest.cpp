@@ -52,7 +52,7 @@ protected:
             },
             15000));
         EXPECT_TRUE(bLine && line.contains('\n')) << "no address line: " << line.toStdString();
-        const QRegularExpression form("^buzzers: http://[^/]+:([0-9]+)/([0-9a-f]{32})\n");
+        const QRegularExpression form("^buzzers: http://[^/]+:([0-9]+)/([2-9a-hjkmnp-z]{13})\n");
         const QRegularExpressionMatch address = form.match(line);
         EXPECT_TRUE(address.hasMatch()) << line.toStdString();
         if (!address.hasMatch())

@@ -100,7 +100,7 @@ TEST_F(BuzzersEndToEnd, APhoneBuzzesThroughTheAddressTheGamePrints) {
                            return line.contains('\n');
                        }))
         << "no address line: " << line.toStdString();
-    const QRegularExpression form("^buzzers: http://([0-9.]+):([0-9]+)/([0-9a-f]{32})\n$");
+    const QRegularExpression form("^buzzers: http://([0-9.]+):([0-9]+)/([2-9a-hjkmnp-z]{13})\n$");
     const QRegularExpressionMatch address = form.match(line);
     ASSERT_TRUE(address.hasMatch()) << line.toStdString();
     const QString port = address.captured(2);

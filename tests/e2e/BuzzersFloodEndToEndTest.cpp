@@ -233,7 +233,8 @@ TEST_F(BuzzersFloodEndToEnd, EachFloodLeavesTheGamesMemoryAndTheHostsKeysAlone) 
         15000))
         << "no address line: " << line.toStdString();
     const QRegularExpressionMatch address =
-        QRegularExpression("^buzzers: http://[0-9.]+:([0-9]+)/([0-9a-f]{32})\n$").match(line);
+        QRegularExpression("^buzzers: http://[0-9.]+:([0-9]+)/([2-9a-hjkmnp-z]{13})\n$")
+            .match(line);
     ASSERT_TRUE(address.hasMatch()) << line.toStdString();
     const quint16 port = static_cast<quint16>(address.captured(1).toUInt());
     const QByteArray token = address.captured(2).toLatin1();
