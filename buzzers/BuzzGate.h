@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BuzzGuessLimit.h"
 #include "BuzzPassage.h"
 #include "BuzzRequest.h"
 
@@ -15,7 +16,9 @@ class QTcpSocket;
 // address, and STRANGER_MS to send a request, so that one address
 // reconnecting as fast as it can never keeps the phones out. Those that showed
 // the token, MAX_CONNECTIONS at most, have until HANDSHAKE_MS after they came
-// to become a buzz channel, so a half-open one holds nothing for long.
+// to become a buzz channel, so a half-open one holds nothing for long. Each
+// address may try a few wrong codes a minute (CBuzzGuessLimit), and gets the
+// stale page for each.
 class BuzzGate final : public QTcpServer {
     Q_OBJECT
 
@@ -49,5 +52,6 @@ private:
     void Follow(BuzzPassage* passage);
 
     BuzzPassage::Door m_door;
+    CBuzzGuessLimit m_guesses;
     QList<BuzzPassage*> m_passages;
 };

@@ -84,6 +84,19 @@ void BuzzPassage::ReadRequests() {
             Refuse();
             return;
         }
+        if (request.kind == BuzzRequest::Kind::WrongCode) {
+            m_door.countWrongCode(m_peer, request.code);
+            if (request.bAsksForPage)
+                AnswerStale();
+            else
+                Refuse();
+            return;
+        }
+        // Past its tries, an address learns nothing from the right code.
+        if (m_door.isLockedOut(m_peer)) {
+            AnswerStale();
+            return;
+        }
         if (m_stage == Stage::Stranger) {
             if (!m_door.hasRoom()) {
                 Refuse();
@@ -109,9 +122,17 @@ void BuzzPassage::AnswerPage(bool bClose) {
 }
 
 void BuzzPassage::Refuse() {
+    End(NOT_FOUND);
+}
+
+void BuzzPassage::AnswerStale() {
+    End(m_door.staleAnswer);
+}
+
+void BuzzPassage::End(const QByteArray& answer) {
     m_bEnding = true;
     m_request.clear();
-    m_phone->write(NOT_FOUND);
+    m_phone->write(answer);
     m_phone->disconnectFromHost();
 }
 

@@ -8,13 +8,15 @@
 
 #include <deque>
 #include <functional>
+#include <string_view>
 
 class QTcpSocket;
 
 // One connection through the buzzers' door, from its first byte to its end.
 // Every request on it is read here, one after another: the page is answered
-// here, and anything refused gets a bare 404, after which the connection
-// ends. A request for the channel goes on to the web socket server through a
+// here, a wrong or stale code gets the stale page (a 404 that says the game
+// has ended or restarted), and anything else refused gets a bare 404; after
+// either the connection ends. A request for the channel goes on to the web socket server through a
 // socket pair, and from then on each frame the phone sends passes here first:
 // its header is read and counted, and a frame that breaks the client's rules,
 // or one too many in a second, ends the connection. Nothing waits here
@@ -44,8 +46,14 @@ public:
         // closes the connection after it.
         QByteArray pageAnswer;
         QByteArray lastPageAnswer;
+        // The whole answer to a page asked for with a wrong code.
+        QByteArray staleAnswer;
         // Whether a stranger who shows the token may stay.
         std::function<bool()> hasRoom;
+        // Counts a wrong code tried from an address, and tells whether an
+        // address has tried too many to be let in now.
+        std::function<void(const QHostAddress&, std::string_view)> countWrongCode;
+        std::function<bool(const QHostAddress&)> isLockedOut;
     };
 
     // Takes the phone's connection, parented to this passage.
@@ -67,6 +75,8 @@ private:
     void ReadRequests();
     void AnswerPage(bool bClose);
     void Refuse();
+    void AnswerStale();
+    void End(const QByteArray& answer);
     void OpenChannel(std::size_t headBytes);
     bool PassFrames(const QByteArray& bytes);
     void PassToServer();

@@ -100,8 +100,16 @@ bool ListHas(std::string_view list, std::string_view word) {
     }
 }
 
+// The first part of a path, "/CODE" or "/CODE/...", without its slash.
+std::string_view FirstPart(std::string_view path) {
+    if (path.empty() || path.front() != '/')
+        return {};
+    path.remove_prefix(1);
+    return path.substr(0, path.find('/'));
+}
+
 BuzzRequest::Kind Judge(std::string_view head, std::string_view pagePath,
-                        std::string_view channelPath, bool& bClose) {
+                        std::string_view channelPath, BuzzRequest& request) {
     using Kind = BuzzRequest::Kind;
     const std::size_t lineEnd = head.find(LINE_END);
     const std::string_view requestLine = head.substr(0, lineEnd);
@@ -119,7 +127,13 @@ BuzzRequest::Kind Judge(std::string_view head, std::string_view pagePath,
     if (method != "GET" || (version != "HTTP/1.1" && version != "HTTP/1.0") || headers.bBroken ||
         headers.bBody)
         return Kind::Refused;
-    bClose = version == "HTTP/1.0" || (headers.connection && ListHas(*headers.connection, "close"));
+    if (path != pagePath && path != channelPath) {
+        request.code = FirstPart(path);
+        request.bAsksForPage = !headers.upgrade;
+        return Kind::WrongCode;
+    }
+    request.bClose =
+        version == "HTTP/1.0" || (headers.connection && ListHas(*headers.connection, "close"));
     if (!headers.upgrade)
         return path == pagePath ? Kind::Page : Kind::Refused;
     // A page from anywhere else may not buzz, even with the token.
@@ -144,6 +158,6 @@ BuzzRequest ReadBuzzRequest(std::string_view bytes, std::string_view pagePath,
         return request;
     }
     request.length = end + HEAD_END.size();
-    request.kind = Judge(bytes.substr(0, end), pagePath, channelPath, request.bClose);
+    request.kind = Judge(bytes.substr(0, end), pagePath, channelPath, request);
     return request;
 }

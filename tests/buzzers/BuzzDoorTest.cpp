@@ -449,4 +449,68 @@ TEST(BuzzRequestTest, ReadsAHeadByItsOwnBytes) {
     }
 }
 
+TEST(BuzzRequestTest, TellsAWrongCodeByItsFirstPart) {
+    const std::string page = "/23456789abcde";
+    const std::string channel = page + "/channel";
+    const std::string upgrade = "Host: h:1\r\nOrigin: http://h:1\r\nUpgrade: websocket\r\n";
+    struct Case {
+        const char* name;
+        std::string head;
+        std::string code;
+        bool bAsksForPage;
+    };
+    const std::vector<Case> cases = {
+        {"another code", "GET /zzzzzzzzzzzzz HTTP/1.1\r\n\r\n", "zzzzzzzzzzzzz", true},
+        {"an old code's channel", "GET /zzzzzzzzzzzzz/channel HTTP/1.1\r\n" + upgrade + "\r\n",
+         "zzzzzzzzzzzzz", false},
+        {"the code and more", "GET " + page + "x HTTP/1.1\r\n\r\n", page.substr(1) + "x", true},
+        {"a path under the code", "GET " + page + "/page HTTP/1.1\r\n\r\n", page.substr(1), true},
+        {"the root", "GET / HTTP/1.1\r\n\r\n", "", true},
+        {"an icon", "GET /favicon.ico HTTP/1.0\r\n\r\n", "favicon.ico", true},
+        {"no slash", "GET * HTTP/1.1\r\n\r\n", "", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const BuzzRequest request = ReadBuzzRequest(c.head, page, channel);
+        EXPECT_EQ(request.kind, BuzzRequest::Kind::WrongCode);
+        EXPECT_EQ(request.code, c.code);
+        EXPECT_EQ(request.bAsksForPage, c.bAsksForPage);
+    }
+    // A wrong code is never a way around the bare refusals.
+    for (const std::string& head :
+         {std::string("POST /zzzzzzzzzzzzz HTTP/1.1\r\n\r\n"),
+          std::string("GET /zzzzzzzzzzzzz HTTP/1.1\r\nContent-Length: 3\r\n\r\n")})
+        EXPECT_EQ(ReadBuzzRequest(head, page, channel).kind, BuzzRequest::Kind::Refused) << head;
+}
+
+TEST(BuzzGuessLimitTest, CountsDifferentWrongCodesInAMinute) {
+    CBuzzGuessLimit limit;
+    const QHostAddress peer("192.0.2.7");
+    const auto code = [](int n) { return "code" + std::to_string(n); };
+    for (int i = 0; i < CBuzzGuessLimit::MAX_TRIES - 1; ++i)
+        limit.CountWrongCode(peer, code(i), 1000 + i);
+    EXPECT_FALSE(limit.IsLockedOut(peer, 2000));
+    limit.CountWrongCode(peer, code(0), 2000);
+    EXPECT_FALSE(limit.IsLockedOut(peer, 2000));
+    limit.CountWrongCode(peer, code(99), 2000);
+    EXPECT_TRUE(limit.IsLockedOut(peer, 2000));
+    // Others are not held up by it.
+    EXPECT_FALSE(limit.IsLockedOut(QHostAddress("192.0.2.8"), 2000));
+    // A minute after its first try, one more may be tried, and no more.
+    EXPECT_TRUE(limit.IsLockedOut(peer, 1000 + CBuzzGuessLimit::WINDOW_MS - 1));
+    EXPECT_FALSE(limit.IsLockedOut(peer, 1000 + CBuzzGuessLimit::WINDOW_MS));
+    limit.CountWrongCode(peer, code(100), 1000 + CBuzzGuessLimit::WINDOW_MS);
+    EXPECT_TRUE(limit.IsLockedOut(peer, 1000 + CBuzzGuessLimit::WINDOW_MS));
+    EXPECT_FALSE(limit.IsLockedOut(peer, 2000 + 2 * CBuzzGuessLimit::WINDOW_MS));
+}
+
+TEST(BuzzGuessLimitTest, CountsAnIpv6HostByItsNetwork) {
+    CBuzzGuessLimit limit;
+    for (int i = 0; i < CBuzzGuessLimit::MAX_TRIES; ++i)
+        limit.CountWrongCode(QHostAddress(QString("2001:db8:1:2::%1").arg(i + 1)),
+                             "code" + std::to_string(i), 0);
+    EXPECT_TRUE(limit.IsLockedOut(QHostAddress("2001:db8:1:2::ffff"), 1));
+    EXPECT_FALSE(limit.IsLockedOut(QHostAddress("2001:db8:1:3::1"), 1));
+}
+
 } // namespace

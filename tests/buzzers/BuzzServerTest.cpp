@@ -112,6 +112,37 @@ TEST_F(BuzzServerTest, ServesThePageAtTheTokensPathOnly) {
         EXPECT_FALSE(page.contains(outside)) << outside;
 }
 
+bool IsStalePage(const QByteArray& answer) {
+    return answer.startsWith("HTTP/1.1 404") && answer.contains("text/html") &&
+           answer.contains("This game has ended or restarted") &&
+           answer.contains("Scan the new code");
+}
+
+TEST_F(BuzzServerTest, AnswersAWrongCodeWithTheStalePage) {
+    const QByteArray token = m_service.Token().toLatin1();
+    const QByteArray other = BuzzToken::Make().toLatin1();
+    const std::vector<std::pair<const char*, QByteArray>> cases = {
+        {"the root", Get("/")},
+        {"another code", Get("/" + other)},
+        {"an old game's long token", Get("/0123456789abcdef0123456789abcdef")},
+        {"the code with a slash", Get("/" + token + "/")},
+        {"a path under the code", Get("/" + token + "/page")},
+        {"the code and more", Get("/" + token + "x")},
+        {"half the code", Get("/" + token.left(6))},
+        {"an icon", Get("/favicon.ico")},
+    };
+    for (const auto& [name, answer] : cases) {
+        EXPECT_TRUE(IsStalePage(answer)) << name << ": " << answer.left(300).toStdString();
+        // It names nothing of this game: not its code, nor its address.
+        for (const QByteArray& secret :
+             {token, QByteArray("127.0.0.1"), QByteArray::number(m_service.Port())})
+            EXPECT_FALSE(answer.contains(secret)) << name << ": " << secret.toStdString();
+        const QByteArray page = answer.mid(answer.indexOf("\r\n\r\n") + 4);
+        for (const char* outside : {"src=", "href=", "url(", "http://", "https://", "<script"})
+            EXPECT_FALSE(page.contains(outside)) << outside;
+    }
+}
+
 TEST_F(BuzzServerTest, AnswersEverythingElseWithABareNotFound) {
     const QByteArray token = m_service.Token().toLatin1();
     const QByteArray other = BuzzToken::Make().toLatin1();
@@ -120,17 +151,12 @@ TEST_F(BuzzServerTest, AnswersEverythingElseWithABareNotFound) {
                                "Sec-WebSocket-Version: 13\r\n";
     const QByteArray sameOrigin = "Origin: " + Origin().toLatin1() + "\r\n";
     const std::vector<std::pair<const char*, QByteArray>> cases = {
-        {"the root", Get("/")},
-        {"another token", Get("/" + other)},
-        {"the token with a slash", Get("/" + token + "/")},
-        {"a path under the token", Get("/" + token + "/page")},
-        {"the token and more", Get("/" + token + "x")},
-        {"half the token", Get("/" + token.left(6))},
-        {"an icon", Get("/favicon.ico")},
         {"the channel without an upgrade", Get("/" + token + "/channel")},
         {"a post to the page",
          Exchange("POST /" + token + " HTTP/1.1\r\nHost: x\r\nContent-Length: 0\r\n\r\n")},
-        {"the channel with another token", Get("/" + other + "/channel", upgrade + sameOrigin)},
+        {"a post to another code",
+         Exchange("POST /" + other + " HTTP/1.1\r\nHost: x\r\nContent-Length: 0\r\n\r\n")},
+        {"the channel with another code", Get("/" + other + "/channel", upgrade + sameOrigin)},
         {"the channel from another origin",
          Get("/" + token + "/channel", upgrade + "Origin: http://quiz.example\r\n")},
         {"the channel with no origin", Get("/" + token + "/channel", upgrade)},
@@ -140,6 +166,34 @@ TEST_F(BuzzServerTest, AnswersEverythingElseWithABareNotFound) {
     };
     for (const auto& [name, answer] : cases)
         EXPECT_TRUE(IsBareNotFound(answer)) << name << ": " << answer.left(200).toStdString();
+}
+
+TEST_F(BuzzServerTest, LetsAnAddressTryOnlyAFewWrongCodes) {
+    const QByteArray token = m_service.Token().toLatin1();
+    // The same old code asked for again and again is one try.
+    const QByteArray old = BuzzToken::Make().toLatin1();
+    for (int i = 0; i < CBuzzGuessLimit::MAX_TRIES + 2; ++i)
+        ASSERT_TRUE(IsStalePage(Get("/" + old)));
+    ASSERT_TRUE(Get("/" + token).startsWith("HTTP/1.1 200"));
+    for (int i = 1; i < CBuzzGuessLimit::MAX_TRIES; ++i)
+        ASSERT_TRUE(IsStalePage(Get("/" + BuzzToken::Make().toLatin1())));
+    // Its tries used up, this address is not let in even with the right code...
+    EXPECT_TRUE(IsStalePage(Get("/" + token)));
+    auto phone = OpenPhone(Origin());
+    EXPECT_TRUE(Eventually([&] { return IsClosed(*phone); }));
+    // ...while another address is.
+    QTcpSocket other;
+    ASSERT_TRUE(other.bind(QHostAddress("127.0.0.2")));
+    other.connectToHost(QHostAddress::LocalHost, m_service.Port());
+    ASSERT_TRUE(other.waitForConnected(5000));
+    other.write("GET /" + token + " HTTP/1.1\r\nHost: h\r\nConnection: close\r\n\r\n");
+    QByteArray answer;
+    EXPECT_TRUE(Eventually([&] {
+        answer += other.readAll();
+        return other.state() == QAbstractSocket::UnconnectedState;
+    }));
+    answer += other.readAll();
+    EXPECT_TRUE(answer.startsWith("HTTP/1.1 200")) << answer.left(200).toStdString();
 }
 
 TEST_F(BuzzServerTest, RefusesAChannelFromAnotherOrigin) {
