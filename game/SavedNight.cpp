@@ -1,5 +1,6 @@
 #include "SavedNight.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 #include <sstream>
@@ -92,6 +93,12 @@ bool ParseNumber(std::string_view text, Number low, Number high, Number& value) 
            value <= high;
 }
 
+bool IsBuzzerCode(std::string_view code) {
+    return !code.empty() && code.size() <= SavedNight::BUZZER_CODE_LIMIT &&
+           std::all_of(code.begin(), code.end(),
+                       [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); });
+}
+
 // A text field: "%" and the escaped bytes, so that an empty one still shows.
 std::optional<std::string> ParseText(std::string_view field) {
     if (field.empty() || field.front() != '%')
@@ -117,6 +124,7 @@ private:
     std::string_view m_bytes;
     std::size_t m_at = 0;
     int m_nLine = 0;
+    int m_nVersion = 0;
 };
 
 bool CReader::NextLine(std::string_view& line) {
@@ -141,13 +149,13 @@ bool CReader::ReadHeader(ReadResult& result) {
         result = {ReadResult::Problem::Foreign, {}, {}};
         return false;
     }
-    int version = 0;
-    if (!ParseNumber(line.substr(MAGIC.size()), 1, std::numeric_limits<int>::max(), version)) {
+    if (!ParseNumber(line.substr(MAGIC.size()), SavedNight::FIRST_VERSION,
+                     std::numeric_limits<int>::max(), m_nVersion)) {
         result = Damaged("no version of the format");
         return false;
     }
-    if (version > SavedNight::FORMAT_VERSION) {
-        result = {ReadResult::Problem::Newer, std::to_string(version), {}};
+    if (m_nVersion > SavedNight::FORMAT_VERSION) {
+        result = {ReadResult::Problem::Newer, std::to_string(m_nVersion), {}};
         return false;
     }
     return true;
@@ -304,6 +312,14 @@ bool CReader::ReadField(std::string_view line, SavedNight& night, std::string& p
     }
     if (fields[0] == "undone" && fields.size() == 2)
         return ParseNumber(fields[1], std::size_t{0}, SavedNight::STEP_LIMIT, night.undone);
+    if (fields[0] == "buzzers" && fields.size() == 3 && m_nVersion >= 2) {
+        problem = "buzzers' address that is not one";
+        if (!IsBuzzerCode(fields[2]))
+            return false;
+        night.buzzerCode = std::string(fields[2]);
+        return ParseNumber(fields[1], std::uint16_t{1}, std::numeric_limits<std::uint16_t>::max(),
+                           night.buzzerPort);
+    }
     return false;
 }
 
@@ -311,7 +327,8 @@ bool CReader::ReadField(std::string_view line, SavedNight& night, std::string& p
 
 std::string Write(const SavedNight& night) {
     std::ostringstream out;
-    out << MAGIC << SavedNight::FORMAT_VERSION << '\n';
+    const bool bBuzzers = night.buzzerPort != 0 && IsBuzzerCode(night.buzzerCode);
+    out << MAGIC << (bBuzzers ? SavedNight::FORMAT_VERSION : SavedNight::FIRST_VERSION) << '\n';
     out << "board %" << Escaped(night.boardPath) << '\n';
     out << "board-hash " << night.boardHash << '\n';
     out << "saved " << night.savedAt << '\n';
@@ -326,6 +343,8 @@ std::string Write(const SavedNight& night) {
         out << "start-team " << team + 1 << " %" << Escaped(night.startNames[team]) << '\n';
     for (int team = 0; team < TEAM_COUNT; ++team)
         out << "team " << team + 1 << " %" << Escaped(night.tally.names[team]) << '\n';
+    if (bBuzzers)
+        out << "buzzers " << night.buzzerPort << ' ' << night.buzzerCode << '\n';
     for (const NightStep& step : night.steps)
         WriteStep(out, step);
     out << "undone " << night.undone << '\n';

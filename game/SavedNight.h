@@ -13,7 +13,11 @@
 // steps of the night in order (the last `undone` of them taken back and
 // ready to be redone) and what they add up to.
 struct SavedNight {
-    static constexpr int FORMAT_VERSION = 1;
+    // A night with buzzers is written in version 2, which adds their
+    // address; one without is written in version 1, as before.
+    static constexpr int FORMAT_VERSION = 2;
+    static constexpr int FIRST_VERSION = 1;
+    static constexpr std::size_t BUZZER_CODE_LIMIT = 64;
     // More steps than any night has; a file with more is not one of ours.
     static constexpr std::size_t STEP_LIMIT = 100000;
 
@@ -28,6 +32,11 @@ struct SavedNight {
     TeamNames startNames;
     // What the steps before the undone ones add up to.
     NightTally tally;
+    // Where the phones found the game, so that a resumed night keeps its
+    // address: the port and the code of the buzzers' address (lower-case
+    // letters and digits), or 0 and empty for a night without buzzers.
+    std::uint16_t buzzerPort = 0;
+    std::string buzzerCode;
 
     int PlayedCount() const;
 };

@@ -72,7 +72,7 @@ TEST(SavedNightFormat, RefusesWhatIsNotASoundNightOfOurs) {
     const BadCase cases[] = {
         {"empty", "", Problem::Foreign},
         {"a question file", "Capitals\nInstruments\n", Problem::Foreign},
-        {"a newer version", Replaced(good, "game 1\n", "game 2\n"), Problem::Newer},
+        {"a newer version", Replaced(good, "game 1\n", "game 3\n"), Problem::Newer},
         {"no version", Replaced(good, "game 1\n", "game x\n"), Problem::Damaged},
         {"cut short", good.substr(0, good.size() / 2), Problem::Damaged},
         {"without its end", Replaced(good, "end\n", ""), Problem::Damaged},
@@ -93,6 +93,56 @@ TEST(SavedNightFormat, RefusesWhatIsNotASoundNightOfOurs) {
         {"a number with rubbish", Replaced(good, "score 3 -300", "score 3 -300x"),
          Problem::Damaged},
         {"NUL bytes", Replaced(good, "Owls", std::string("Ow\0s", 4)), Problem::Damaged},
+    };
+    for (const BadCase& c : cases) {
+        const SavedNightFormat::ReadResult read = SavedNightFormat::Read(c.bytes);
+        EXPECT_EQ(read.problem, c.problem) << c.name << ": " << read.detail;
+        EXPECT_FALSE(read.night) << c.name;
+    }
+}
+
+SavedNight NightWithBuzzers() {
+    SavedNight night = SampleNight();
+    night.buzzerPort = 2899;
+    night.buzzerCode = "k7mq2xv9hr4tz";
+    return night;
+}
+
+TEST(SavedNightFormat, KeepsTheBuzzersAddress) {
+    const std::string bytes = SavedNightFormat::Write(NightWithBuzzers());
+    EXPECT_EQ(bytes.rfind("Quizmora saved game 2\n", 0), 0u) << bytes;
+    const SavedNightFormat::ReadResult read = SavedNightFormat::Read(bytes);
+    ASSERT_TRUE(read.night) << read.detail;
+    EXPECT_EQ(read.night->buzzerPort, 2899);
+    EXPECT_EQ(read.night->buzzerCode, "k7mq2xv9hr4tz");
+    EXPECT_EQ(SavedNightFormat::Write(*read.night), bytes);
+}
+
+TEST(SavedNightFormat, WritesANightWithoutBuzzersAsBefore) {
+    // As the version before the buzzers' address wrote it, and still read.
+    const std::string old = SavedNightFormat::Write(SampleNight());
+    EXPECT_EQ(old.rfind("Quizmora saved game 1\n", 0), 0u) << old;
+    EXPECT_EQ(old.find("buzzers"), std::string::npos);
+    const SavedNightFormat::ReadResult read = SavedNightFormat::Read(old);
+    ASSERT_TRUE(read.night) << read.detail;
+    EXPECT_EQ(read.night->buzzerPort, 0);
+    EXPECT_EQ(read.night->buzzerCode, "");
+}
+
+TEST(SavedNightFormat, RefusesABuzzersAddressThatIsNotOne) {
+    const std::string good = SavedNightFormat::Write(NightWithBuzzers());
+    const std::string line = "buzzers 2899 k7mq2xv9hr4tz\n";
+    const BadCase cases[] = {
+        {"in the first version", Replaced(good, "game 2\n", "game 1\n"), Problem::Damaged},
+        {"port 0", Replaced(good, line, "buzzers 0 k7mq2xv9hr4tz\n"), Problem::Damaged},
+        {"a port too high", Replaced(good, line, "buzzers 65536 k7mq2xv9hr4tz\n"),
+         Problem::Damaged},
+        {"no code", Replaced(good, line, "buzzers 2899 \n"), Problem::Damaged},
+        {"a code with a slash", Replaced(good, line, "buzzers 2899 k7/mq\n"), Problem::Damaged},
+        {"a code with capitals", Replaced(good, line, "buzzers 2899 K7MQ\n"), Problem::Damaged},
+        {"a code too long", Replaced(good, line, "buzzers 2899 " + std::string(65, 'k') + "\n"),
+         Problem::Damaged},
+        {"no port", Replaced(good, line, "buzzers k7mq2xv9hr4tz\n"), Problem::Damaged},
     };
     for (const BadCase& c : cases) {
         const SavedNightFormat::ReadResult read = SavedNightFormat::Read(c.bytes);
