@@ -102,8 +102,20 @@ void CGameApp::OfferKeptNight(CHostConsole* console, const CNightStore& store,
                                               CNightStore::ResumeQuestion(*found.night)));
     // Starting afresh keeps the old night on disk until the first step of
     // the new one replaces it.
-    if (bResume)
-        m_room.Night().Restore(found.night->steps, found.night->undone, found.night->startNames);
+    if (!bResume)
+        return;
+    m_room.Night().Restore(found.night->steps, found.night->undone, found.night->startNames);
+    m_nResumedBuzzerPort = found.night->buzzerPort;
+    m_strResumedBuzzerCode = found.night->buzzerCode;
+}
+
+bool CGameApp::StartBuzzers(CGameBuzzers& buzzers, QString* problem) const {
+    // The phones of a resumed night come back by themselves to where they were.
+    buzzers.Room().Service().KeepCode(QString::fromStdString(m_strResumedBuzzerCode));
+    if (m_bBuzzerPortGiven || m_nResumedBuzzerPort == 0)
+        return buzzers.Start(*m_buzzerPort, problem);
+    // A kept port that another program has taken since gives way to any free one.
+    return buzzers.Start(m_nResumedBuzzerPort, nullptr) || buzzers.Start(0, problem);
 }
 
 int CGameApp::InitInstance() {
@@ -142,10 +154,13 @@ int CGameApp::InitInstance() {
     if (m_buzzerPort) {
         buzzers = std::make_unique<CGameBuzzers>(m_room, board);
         QString problem;
-        if (!buzzers->Start(*m_buzzerPort, &problem)) {
+        if (!StartBuzzers(*buzzers, &problem)) {
             std::fprintf(stderr, "quizmora: %s\n", qPrintable(problem));
             return 1;
         }
+        if (keeper)
+            keeper->SetBuzzerAddress(buzzers->Room().Service().Port(),
+                                     buzzers->Room().Service().Token().toStdString());
         buzzers->PrintAddress(stdout, stderr);
     }
     if (console) {

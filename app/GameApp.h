@@ -10,6 +10,7 @@
 #include <string>
 
 class CBoardDlg;
+class CGameBuzzers;
 class CHostConsole;
 class CNightStore;
 struct SavedNight;
@@ -50,8 +51,13 @@ public:
     // Shows the host's console on that screen once the board is up.
     void SetConsoleScreen(QScreen* screen);
 
-    // Plays with buzzers, served on this port (0: any free one).
-    void SetBuzzerPort(std::uint16_t port) { m_buzzerPort = port; }
+    // Plays with buzzers, served on this port (0: any free one). A resumed
+    // night serves its phones where they found it instead, unless the host
+    // gave the port.
+    void SetBuzzerPort(std::uint16_t port, bool bGiven = true) {
+        m_buzzerPort = port;
+        m_bBuzzerPortGiven = bGiven;
+    }
     // Keeps the night in that folder after every step, and offers a night
     // kept there for the same board. Without it nothing is kept.
     void SetNightFolder(const std::string& folder);
@@ -64,6 +70,7 @@ private:
     // wants it; tells the host once why a kept night cannot go on.
     void OfferKeptNight(CHostConsole* console, const CNightStore& store, const std::string& path,
                         const std::string& hash);
+    bool StartBuzzers(CGameBuzzers& buzzers, QString* problem) const;
     std::uint32_t Seed() const;
 
     CGameRoom& m_room;
@@ -73,6 +80,10 @@ private:
     std::optional<QString> m_strGivenFile;
     QPointer<QScreen> m_pConsoleScreen;
     std::optional<std::uint16_t> m_buzzerPort;
+    bool m_bBuzzerPortGiven = true;
+    // The buzzers' address the resumed night was kept with, if any.
+    std::uint16_t m_nResumedBuzzerPort = 0;
+    std::string m_strResumedBuzzerCode;
     std::optional<std::string> m_strNightFolder;
     std::optional<bool> m_resumeAnswer;
 };

@@ -37,7 +37,17 @@ SavedNight CNightKeeper::Snapshot() const {
     night.undone = history.Undone();
     night.startNames = history.StartNames();
     night.tally = history.Tally();
+    night.buzzerPort = m_nBuzzerPort;
+    night.buzzerCode = m_strBuzzerCode;
     return night;
+}
+
+void CNightKeeper::SetBuzzerAddress(std::uint16_t port, std::string code) {
+    m_nBuzzerPort = port;
+    m_strBuzzerCode = std::move(code);
+    // A fresh night leaves the last one on disk until its first step.
+    if (!m_night.History().Steps().empty() && !m_night.Ended())
+        m_pSaver->Save(Snapshot());
 }
 
 void CNightKeeper::WaitUntilSaved() {

@@ -6,6 +6,7 @@
 
 #include <QObject>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -30,6 +31,9 @@ public:
     CNightKeeper& operator=(const CNightKeeper&) = delete;
 
     SavedNight Snapshot() const;
+    // Kept with the night from now on, so that a resumed night serves the
+    // phones where they found it; saved at once for a night already begun.
+    void SetBuzzerAddress(std::uint16_t port, std::string code);
     const std::string& File() const { return m_strFile; }
     // Why the last save failed, in the host's words; empty while it works.
     const std::string& Problem() const { return m_strProblem; }
@@ -45,6 +49,8 @@ private:
     CGameNight& m_night;
     std::string m_strBoardPath;
     std::string m_strBoardHash;
+    std::uint16_t m_nBuzzerPort = 0;
+    std::string m_strBuzzerCode;
     std::string m_strFile;
     std::string m_strProblem;
     Listener m_listener;

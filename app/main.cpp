@@ -122,7 +122,8 @@ int main(int argc, char** argv) {
     CGameApp app(room);
     app.SetConsoleScreen(consoleScreen);
     if (commandLine.bBuzzers)
-        app.SetBuzzerPort(commandLine.buzzerPort.value_or(BuzzService::DEFAULT_PORT));
+        app.SetBuzzerPort(commandLine.buzzerPort.value_or(BuzzService::DEFAULT_PORT),
+                          commandLine.buzzerPort.has_value());
     app.SetNightFolder(CNightStore::DefaultFolder());
     app.SetResumeAnswer(commandLine.resume);
     // A board folder's own Sounds/ follows the start folder's.

@@ -29,7 +29,8 @@ BuzzService::~BuzzService() {
 
 bool BuzzService::Start(quint16 port, QString* problem) {
     Stop();
-    m_token = BuzzToken::Make();
+    const bool bKept = BuzzToken::HasCodeForm(m_keptCode.toStdString());
+    m_token = bKept ? m_keptCode : BuzzToken::Make();
     m_address = LocalNetworkAddress();
     m_server = new BuzzServer(m_token);
     m_server->moveToThread(&m_thread);

@@ -23,6 +23,10 @@ public:
 
     // Port 0 takes any free port. False, with the reason, if it cannot listen.
     bool Start(quint16 port, QString* problem);
+    // Starts from now on serve this code, one that phones already know, in
+    // place of a new one; an empty code, or one not of the form a start
+    // makes, leaves each start to make its own.
+    void KeepCode(const QString& code) { m_keptCode = code; }
     void Stop();
 
     QString Token() const { return m_token; }
@@ -50,6 +54,7 @@ private:
     QThread m_thread;
     BuzzServer* m_server = nullptr;
     QString m_token;
+    QString m_keptCode;
     QHostAddress m_address;
     quint16 m_nPort = 0;
 };
