@@ -28,6 +28,10 @@ public:
 private:
     void OnMembersChanged() override { ShowMembers(); }
     void OnBuzzingChanged() override { ShowPresses(); }
+    void OnNamesChanged() override {
+        ShowMembers();
+        ShowPresses();
+    }
     void ShowMembers();
     void ShowPresses();
 

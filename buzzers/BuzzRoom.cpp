@@ -65,6 +65,7 @@ bool BuzzRoom::Start(quint16 port, QString* problem) {
     if (!m_service.Start(port, problem))
         return false;
     ConnectSources();
+    SendTeamNames();
     // Without SDL there are no controllers; the phones still play.
     m_controllers.Start();
     qApp->installEventFilter(this);
@@ -212,6 +213,13 @@ void BuzzRoom::ShowWinner(int team) {
     m_winnerLabel->show();
     m_winnerLabel->raise();
     m_room.Events().NoteChanged();
+}
+
+void BuzzRoom::SendTeamNames() {
+    QStringList names;
+    for (int team = 0; team < TEAM_COUNT; ++team)
+        names << QString::fromStdString(TeamNaming::ShownName(m_room.Night().Names(), team));
+    m_service.ShowTeamNames(names);
 }
 
 void BuzzRoom::SendTeamStates() {

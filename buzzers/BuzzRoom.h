@@ -57,10 +57,12 @@ private:
     void OnMembersChanged() override;
     void OnBuzzingChanged() override;
     void OnBuzzWon(int team) override;
+    void OnNamesChanged() override { SendTeamNames(); }
     void ScheduleDecision();
     void Decide();
     void ShowWinner(int team);
     void SendTeamStates();
+    void SendTeamNames();
 
     CGameRoom& m_room;
     CBoardDlg& m_board;

@@ -62,6 +62,19 @@ void BuzzServer::ShowTeamStates(const QStringList& states) {
         SendState(phone);
 }
 
+void BuzzServer::ShowTeamNames(const QStringList& names) {
+    if (names.size() != TEAM_COUNT)
+        return;
+    m_teamNames = names;
+    for (auto& [device, phone] : m_phones)
+        SendNames(phone);
+}
+
+void BuzzServer::SendNames(Phone& phone) {
+    for (int team = 0; team < m_teamNames.size(); ++team)
+        phone.socket->sendTextMessage(QString("name %1 %2").arg(team + 1).arg(m_teamNames[team]));
+}
+
 void BuzzServer::TakeChannels() {
     while (m_channels->hasPendingConnections()) {
         std::unique_ptr<QWebSocket> socket(m_channels->nextPendingConnection());
@@ -81,6 +94,7 @@ void BuzzServer::TakeChannels() {
         connect(raw, &QWebSocket::binaryMessageReceived, this, [this, device] { Drop(device); });
         connect(raw, &QWebSocket::disconnected, this, [this, device] { Drop(device); });
         m_phones[device].socket = std::move(socket);
+        SendNames(m_phones[device]);
         SendState(m_phones[device]);
     }
     if (!m_phones.empty() && !m_probeTimer->isActive())

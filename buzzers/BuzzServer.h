@@ -55,6 +55,9 @@ public slots:
     // What each team's button does now, one word a team: "closed", "open",
     // "won", "locked" or "out".
     void ShowTeamStates(const QStringList& states);
+    // Each team's name, sent "name 3 Bears": the phones show names, not
+    // numbers.
+    void ShowTeamNames(const QStringList& names);
 
 signals:
     // All times in microseconds of the game's clock. The stamp is the
@@ -78,6 +81,7 @@ private:
     bool IsFlooding(Phone& phone, qint64 nowUs) const;
     void Join(quint32 device, Phone& phone, int team);
     void SendState(Phone& phone);
+    void SendNames(Phone& phone);
     void Drop(quint32 device);
     void SendProbes();
     void HearAnswer(quint32 device, Phone& phone, qint64 id, qint64 arrivalUs);
@@ -90,4 +94,5 @@ private:
     quint32 m_nNextDevice = 1;
     QTimer* m_probeTimer = nullptr;
     QStringList m_teamStates = QStringList(TEAM_COUNT, QStringLiteral("closed"));
+    QStringList m_teamNames;
 };

@@ -89,6 +89,12 @@ void BuzzService::ShowTeamStates(const QStringList& states) {
                                   Q_ARG(QStringList, states));
 }
 
+void BuzzService::ShowTeamNames(const QStringList& names) {
+    if (m_server)
+        QMetaObject::invokeMethod(m_server, "ShowTeamNames", Qt::QueuedConnection,
+                                  Q_ARG(QStringList, names));
+}
+
 QHostAddress BuzzService::LocalNetworkAddress() {
     QHostAddress chosen(QHostAddress::LocalHost);
     for (const QNetworkInterface& face : QNetworkInterface::allInterfaces()) {

@@ -39,6 +39,8 @@ public:
     int OpenConnections() const;
 
     void ShowTeamStates(const QStringList& states);
+    // The name of each team, as the room sees it, for the phones.
+    void ShowTeamNames(const QStringList& names);
 
     // The first up, non-loopback IPv4 address, private ranges first; else
     // loopback.

@@ -140,7 +140,7 @@ std::string CBuzzNight::PressOrder() const {
     for (const std::vector<BuzzPress>& round : Rounds()) {
         if (!text.empty())
             text += '\n';
-        text += FormatPressOrder(round);
+        text += FormatPressOrder(round, m_night.Names());
     }
     return text;
 }
@@ -150,6 +150,10 @@ std::int64_t CBuzzNight::CreditUs(std::uint32_t device) const {
     if (found == m_members.end() || found->second.bController)
         return 0;
     return BuzzCredit::CreditUs(found->second.roundTripUs, RoomBoundUs());
+}
+
+void CBuzzNight::OnTeamNamesChanged() {
+    Tell(&IBuzzNightObserver::OnNamesChanged);
 }
 
 void CBuzzNight::OnClueOpened() {

@@ -78,13 +78,14 @@ public:
     // The presses of the clue open now or last, earliest first, one list for
     // each time buzzing opened on it.
     std::vector<std::vector<BuzzPress>> Rounds() const;
-    // The same for the host: "Team 2 first, Team 4 +38 ms", a line a round.
+    // The same for the host: "Owls first, Bears +38 ms", a line a round.
     std::string PressOrder() const;
     // The credit a phone gets now, in microseconds before its press arrived.
     std::int64_t CreditUs(std::uint32_t device) const;
 
 private:
     void OnNightEvent(const NightEvent& event) override;
+    void OnTeamNamesChanged() override;
     void OnClueOpened() override;
     void Penalise(int team);
     void OnClueChanged() override;

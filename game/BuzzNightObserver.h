@@ -11,6 +11,8 @@ public:
     // A press counted, buzzing opened or closed, a team was locked out or the
     // winner was taken back: the order, the winner or a team's state changed.
     virtual void OnBuzzingChanged() {}
+    // The host renamed the teams.
+    virtual void OnNamesChanged() {}
     // The wait is over: the team buzzed first. OnBuzzingChanged follows.
     virtual void OnBuzzWon(int /*team*/) {}
 };

@@ -126,12 +126,12 @@ const BuzzRules::Arrival* BuzzRules::Earliest() const {
     return earliest;
 }
 
-std::string FormatPressOrder(const std::vector<BuzzPress>& presses) {
+std::string FormatPressOrder(const std::vector<BuzzPress>& presses, const TeamNames& names) {
     std::string text;
     for (const BuzzPress& press : presses) {
         if (!text.empty())
             text += ", ";
-        text += "Team " + std::to_string(press.team + 1);
+        text += TeamNaming::ShownName(names, press.team);
         if (&press == &presses.front()) {
             text += " first";
             continue;

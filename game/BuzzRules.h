@@ -2,6 +2,7 @@
 
 #include "BuzzCredit.h"
 #include "GameState.h"
+#include "TeamNames.h"
 
 #include <array>
 #include <cstdint>
@@ -84,6 +85,6 @@ private:
     int m_nWinner = NO_TEAM;
 };
 
-// The presses in order with each one's gap to the first, for the host:
-// "Team 2 first, Team 4 +38 ms".
-std::string FormatPressOrder(const std::vector<BuzzPress>& presses);
+// The presses in order with each one's gap to the first, for the host, each
+// team by the name the room sees: "Owls first, Foxes +38 ms".
+std::string FormatPressOrder(const std::vector<BuzzPress>& presses, const TeamNames& names = {});

@@ -197,6 +197,40 @@ TEST_F(BuzzBrowserTest, APhoneKeepsItsTeamThroughALostNetworkAndAReload) {
     EXPECT_EQ(Winner()->text().toStdString(), "Team 3");
 }
 
+// The page names the teams as the room does, and follows a rename.
+TEST_F(BuzzBrowserTest, ThePhoneShowsTheTeamsByName) {
+    m_room.Night().SetTeamNames({"Owls", "Foxes", "Bears", ""});
+    auto phone = std::make_unique<ChromiumPhone>();
+    QString problem;
+    ASSERT_TRUE(phone->Open(PageUrl(m_buzzers.Room().Service().Port()), &problem))
+        << problem.toStdString();
+    const auto buttons = [&] {
+        return phone
+            ->Evaluate("[...document.querySelectorAll('#teams h1, #teams button')]"
+                       ".map(e => e.textContent).join(' | ')")
+            .toString()
+            .toStdString();
+    };
+    ASSERT_TRUE(Eventually([&] {
+        return buttons() == "Pick your team | Owls | Foxes | Bears | Team 4";
+    })) << buttons();
+    ASSERT_TRUE(phone->Tap("team3"));
+    ASSERT_TRUE(Eventually([&] { return JoinedTo(2) == 1; }));
+    OpenClue();
+    ASSERT_TRUE(Eventually([&] { return State(*phone) == "open"; }));
+    ASSERT_TRUE(phone->Tap("buzz"));
+    ASSERT_TRUE(Eventually([&] { return Status(*phone) == "Bears \u2013 You buzzed first!"; }))
+        << Status(*phone).toStdString();
+    ASSERT_TRUE(Eventually([&] { return ConsolePresses() == "Bears first"; }))
+        << ConsolePresses().toStdString();
+    m_room.Night().SetTeamNames({"Owls", "Foxes", "The Quizzly Bears", ""});
+    EXPECT_TRUE(Eventually([&] {
+        return Status(*phone) == "The Quizzly Bears \u2013 You buzzed first!";
+    })) << Status(*phone).toStdString();
+    EXPECT_TRUE(Eventually([&] { return ConsolePresses() == "The Quizzly Bears first"; }))
+        << ConsolePresses().toStdString();
+}
+
 // A team penalised for its buzz reads that it is out, on every team's colour,
 // as plainly as any other text.
 TEST_F(BuzzBrowserTest, OutForThisClueIsLegible) {

@@ -95,6 +95,19 @@ TEST_F(BuzzNightTest, AnEarlyStampCountsNoEarlierThanItsPhonesCredit) {
     EXPECT_EQ(m_buzzers.PressOrder(), "Team 1 first, Team 4 +10 ms");
 }
 
+TEST_F(BuzzNightTest, ThePressOrderNamesTheTeamsAsTheRoomDoesAndFollowsARename) {
+    m_night.SetTeamNames({"Owls", "Foxes", "", "Bears"});
+    JoinRoom({10'000, 10'000, 10'000, 10'000});
+    OpenClue(0);
+    m_buzzers.PressPhone(3, 15'000, 30'000);
+    m_buzzers.PressPhone(1, 20'000, 31'000);
+    m_buzzers.PressPhone(4, 111'000, 120'000);
+    EXPECT_EQ(DecideAt(200'000), 2);
+    EXPECT_EQ(m_buzzers.PressOrder(), "Team 3 first, Owls +1 ms, Bears +91 ms");
+    m_night.SetTeamNames({"Owls", "Foxes", "The Quizzly Bears", "Bears"});
+    EXPECT_EQ(m_buzzers.PressOrder(), "The Quizzly Bears first, Owls +1 ms, Bears +91 ms");
+}
+
 TEST_F(BuzzNightTest, AStampFromTheFutureCountsAsItsArrival) {
     JoinRoom({10'000, 10'000});
     OpenClue(0);
