@@ -941,16 +941,21 @@ TEST_F(GameEndToEnd, AGameKilledAsTheBoardComesBackResumesWithThatClue) {
     OpenCell(5);
     ASSERT_TRUE(s_session->Key(QStringLiteral("2")));
     ASSERT_TRUE(s_session->Key(QStringLiteral("Return")));
-    ASSERT_TRUE(WaitFor([this](const QImage& image) { return IsBoard(image); }, 15000));
+    // The board can show for a frame before the played cell is drawn on it:
+    // the kill comes the moment the room sees the cell played.
+    const bool bRedrawn = WaitFor(
+        [this](const QImage& image) { return IsBoard(image) && CellPlayed(image, 5); }, 15000);
     ::kill(static_cast<pid_t>(m_game->processId()), SIGKILL);
     const QImage killed = m_lastScreen;
     ASSERT_TRUE(m_game->waitForFinished(10000));
-    ASSERT_TRUE(CellPlayed(killed, 5)) << "the board was not redrawn after the clue";
     StartSessionBus(QStringLiteral("screensaver"));
+    ASSERT_TRUE(bRedrawn) << "the board was not redrawn after the clue";
 
     StartGame({QStringLiteral("--resume"), board});
     ASSERT_TRUE(WaitFor([this](const QImage& image) { return IsBoard(image); }, 15000));
-    EXPECT_TRUE(CellPlayed(m_lastScreen, 5)) << "the clue closed before the kill was lost";
+    // Given a frame to draw its cells in, the resumed board has the clue played.
+    EXPECT_TRUE(WaitFor([this](const QImage& image) { return CellPlayed(image, 5); }, 3000))
+        << "the clue closed before the kill was lost";
     for (int team = 0; team < 4; ++team)
         EXPECT_EQ(ScoreBox(m_lastScreen, team), ScoreBox(killed, team)) << "team " << team + 1;
     ASSERT_TRUE(s_session->Key(QStringLiteral("Escape")));
