@@ -248,6 +248,17 @@ protected:
         ASSERT_TRUE(s_session->Key(key));
         ASSERT_TRUE(WaitFor([this](const QImage& image) { return IsBoard(image); }, 15000))
             << "the board did not come back";
+        // Uncovered, the board may show what it last drew for a moment
+        // before the played cell and the scores are drawn anew: what it
+        // shows is read once two looks agree.
+        QImage previous = m_lastScreen;
+        WaitFor(
+            [&previous](const QImage& image) {
+                const bool bSettled = image == previous;
+                previous = image;
+                return bSettled;
+            },
+            3000);
     }
 
     static inline std::unique_ptr<CX11Session> s_session;
