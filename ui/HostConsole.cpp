@@ -84,21 +84,25 @@ QString ScoreText(const CGameNight& night, int team) {
         .replace(QStringLiteral("\r\n"), QStringLiteral("  "));
 }
 
-QString CountdownState(const ClueState& clue) {
+QString TeamName(const TeamNames& names, int team) {
+    return QString::fromStdString(TeamNaming::ShownName(names, team));
+}
+
+QString CountdownState(const ClueState& clue, const TeamNames& names) {
     if (clue.bAnswered)
-        return QStringLiteral("Team %1 answered").arg(clue.awardedTeam + 1);
+        return TeamName(names, clue.awardedTeam) + QStringLiteral(" answered");
     if (clue.bCounting)
         return QStringLiteral("counting down");
     return clue.secondsLeft < 0 ? QStringLiteral("time is up") : QStringLiteral("stopped");
 }
 
-QString PenaltiesText(const ClueState& clue) {
+QString PenaltiesText(const ClueState& clue, const TeamNames& names) {
     QStringList teams;
     for (int team = 0; team < TEAM_COUNT; ++team) {
         const int times = clue.penalties[team];
         if (times > 0) {
-            teams << QStringLiteral("Team %1 -$%2")
-                         .arg(team + 1)
+            teams << QStringLiteral("%1 -$%2")
+                         .arg(TeamName(names, team))
                          .arg(static_cast<qint64>(times) * clue.value);
         }
     }
@@ -147,7 +151,7 @@ std::string Money(std::int64_t amount) {
     return (amount < 0 ? "-$" : "$") + std::to_string(amount < 0 ? -amount : amount);
 }
 
-// "Capitals $200: Owls won $200; Foxes -$200. Scores: $0, $200, ..."
+// "Capitals $200: Owls won $200; Foxes -$200. Scores: Owls $200, Foxes -$200, ..."
 std::string StepLine(const NightStep& step, const TeamNames& names, const NightTally& after,
                      const BoardText& board) {
     std::string line;
@@ -176,7 +180,8 @@ std::string StepLine(const NightStep& step, const TeamNames& names, const NightT
     }
     line += ". Scores:";
     for (int team = 0; team < TEAM_COUNT; ++team)
-        line += (team == 0 ? " " : ", ") + Money(after.scores[team]);
+        line += (team == 0 ? " " : ", ") + TeamNaming::ShownName(after.names, team) + " " +
+                Money(after.scores[team]);
     return line;
 }
 
@@ -484,8 +489,8 @@ void CHostConsole::RefreshClue() {
     m_labelResponseState->setText(QString::fromLatin1(bShown ? RESPONSE_SHOWN : RESPONSE_HIDDEN));
     PaintGround(*m_labelResponseState, bShown ? SHOWN_MARK : HIDDEN_MARK);
     m_labelCountdown->setText(QString::number(clue.countShown) + QStringLiteral("  ") +
-                              CountdownState(clue));
-    m_labelPenalties->setText(PenaltiesText(clue));
+                              CountdownState(clue, night.Names()));
+    m_labelPenalties->setText(PenaltiesText(clue, night.Names()));
     m_labelSound->setText(SoundText(night, clue));
     m_labelSound->setVisible(clue.IsWaitingForSound());
 }

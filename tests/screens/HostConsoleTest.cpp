@@ -268,6 +268,33 @@ TEST_F(HostConsoleTest, EachMomentOfAClueShowsItsCountdownPenaltiesAndKeys) {
     }
 }
 
+// With names, the console names the teams wherever it shows one: the
+// penalties, the team that answered and the night's steps with their scores.
+TEST_F(HostConsoleTest, WithNamesTheConsoleNamesEveryTeam) {
+    m_night.SetTeamNames({"Owls", "Foxes", "Bears", "Wolves"});
+    Play([&] {
+        WhenModal<CClueDlg>([&](CClueDlg* clue) {
+            for (Qt::Key key : {Qt::Key_Q, Qt::Key_E, Qt::Key_E, Qt::Key_2})
+                ReleaseOnConsole(key);
+            EXPECT_EQ(m_console.m_labelPenalties->text(),
+                      QStringLiteral("Penalised on this clue: Owls -$200, Bears -$400"));
+            EXPECT_EQ(m_console.m_labelCountdown->text(), QStringLiteral("15  Foxes answered"));
+            PressKey(clue, Qt::Key_Return);
+        });
+        ClickConsoleCell(1);
+        m_night.RenameTeam(3, "Lynxes");
+        m_console.FlushRefresh();
+        ASSERT_EQ(m_console.m_listHistory->count(), 2);
+        EXPECT_EQ(m_console.m_listHistory->item(0)->text(),
+                  QStringLiteral("1. Capitals $200: Foxes won $200; Owls -$200; Bears -$400. "
+                                 "Scores: Owls -$200, Foxes $200, Bears -$400, Wolves $0"));
+        EXPECT_EQ(m_console.m_listHistory->item(1)->text(),
+                  QStringLiteral("2. Wolves renamed Lynxes. "
+                                 "Scores: Owls -$200, Foxes $200, Bears -$400, Lynxes $0"));
+        PressKey(&m_board, Qt::Key_Escape);
+    });
+}
+
 TEST_F(HostConsoleTest, KeysActTheSameFromEitherWindow) {
     // Two clues played alike, one from the room's keyboard, one from the
     // console's: the same scores and award come out.
@@ -435,7 +462,7 @@ TEST_F(HostConsoleTest, TheNightsHistoryAndItsUndoAreOnTheConsole) {
         ASSERT_EQ(m_console.m_listHistory->count(), 1);
         EXPECT_EQ(m_console.m_listHistory->item(0)->text(),
                   QStringLiteral("1. Capitals $200: Team 2 won $200; Team 1 -$200. Scores: "
-                                 "-$200, $200, $0, $0"));
+                                 "Team 1 -$200, Team 2 $200, Team 3 $0, Team 4 $0"));
         ASSERT_TRUE(m_console.m_btnUndo->isEnabled());
         EXPECT_FALSE(m_console.m_btnRedo->isEnabled());
         QTest::mouseClick(m_console.m_btnUndo, Qt::LeftButton);
