@@ -28,9 +28,8 @@ bool IsOutline(QRgb pixel, QRgb ground) {
            qGray(ground) - qGray(pixel) > 32;
 }
 
-// The console's sixteen cell buttons in the board's order (column by
-// column), found by their outlines; fewer when they are not all there.
-std::vector<QRect> ConsoleCells(const QImage& console) {
+// The outlined boxes of the console's picture: its push buttons.
+std::vector<QRect> OutlinedBoxes(const QImage& console) {
     const QImage image = console.convertToFormat(QImage::Format_RGB32);
     const QRgb ground = image.pixel(image.width() - 1, image.height() - 1);
     constexpr int MIN_WIDTH = 30;
@@ -49,14 +48,21 @@ std::vector<QRect> ConsoleCells(const QImage& console) {
             }
         }
     }
-    std::vector<QRect> cells;
+    std::vector<QRect> boxes;
     for (const auto& [extent, rows] : rowsByExtent) {
         for (std::size_t top = 0; top + 1 < rows.size(); top += 2) {
             if (rows[top + 1] - rows[top] >= 20)
-                cells.emplace_back(QPoint(extent.first, rows[top]),
+                boxes.emplace_back(QPoint(extent.first, rows[top]),
                                    QPoint(extent.second, rows[top + 1]));
         }
     }
+    return boxes;
+}
+
+// The console's sixteen cell buttons in the board's order (column by
+// column), found by their outlines; fewer when they are not all there.
+std::vector<QRect> ConsoleCells(const QImage& console) {
+    std::vector<QRect> cells = OutlinedBoxes(console);
     // The cells share one size (a played one's outline is a little inside
     // it); other buttons and boxes have sizes of their own.
     constexpr int SIZE_SLACK = 8;
@@ -76,6 +82,46 @@ std::vector<QRect> ConsoleCells(const QImage& console) {
         return std::pair(a.left(), a.top()) < std::pair(b.left(), b.top());
     });
     return cells;
+}
+
+// The console's "Scores and names..." button: the last of the three stacked
+// beside the night's steps, at the bottom right; empty when not found.
+QRect ScoresButton(const QImage& console) {
+    std::vector<QRect> column;
+    for (const QRect& box : OutlinedBoxes(console)) {
+        if (box.left() > console.width() * 3 / 5 && box.top() > console.height() / 2 &&
+            box.height() < 60)
+            column.push_back(box);
+    }
+    std::sort(column.begin(), column.end(),
+              [](const QRect& a, const QRect& b) { return a.top() < b.top(); });
+    return column.size() == 3 ? column.back() : QRect();
+}
+
+// A question drawn in its window: a frame of one light colour, its ground,
+// around dark text.
+bool IsDrawnQuestion(const QImage& screen, const QRect& window) {
+    const QImage image = screen.copy(window).convertToFormat(QImage::Format_RGB32);
+    if (image.width() < 100 || image.height() < 50)
+        return false;
+    constexpr int INSET = 2;
+    const QRgb ground = image.pixel(INSET, INSET);
+    if (qGray(ground) < 160)
+        return false;
+    for (int x = INSET; x < image.width() - INSET; ++x) {
+        if (image.pixel(x, INSET) != ground || image.pixel(x, image.height() - 1 - INSET) != ground)
+            return false;
+    }
+    for (int y = INSET; y < image.height() - INSET; ++y) {
+        if (image.pixel(INSET, y) != ground || image.pixel(image.width() - 1 - INSET, y) != ground)
+            return false;
+    }
+    int dark = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            dark += qGray(image.pixel(x, y)) < 100 ? 1 : 0;
+    }
+    return dark > 50;
 }
 
 class HostViewX11 : public CTwoXScreensGameTest {
@@ -123,6 +169,63 @@ protected:
                    Count(image, GameScreens::CELL_BLUE) > 500;
         })) << "the console did not come back to the board";
         SaveScreens(QStringLiteral("cell-%1-back").arg(cell));
+    }
+
+    // The console among the game's windows on the laptop, by its title,
+    // into m_strConsole.
+    void FindConsoleOnTheLaptop() {
+        ASSERT_TRUE(Eventually(
+            [&] {
+                for (const QString& window : s_screens->WindowsOn(LAPTOP, GAME_CLASS)) {
+                    QStringList name;
+                    if (s_screens->Xdo({"getwindowname", window}, &name) &&
+                        name.value(0) == CONSOLE_TITLE)
+                        m_strConsole = window;
+                }
+                return !m_strConsole.isEmpty();
+            },
+            15000, 100))
+            << "no console on the laptop";
+    }
+
+    // The host's question on the laptop, beside the console, drawn there;
+    // the projector shows nothing of it. Its window is returned.
+    QString ExpectQuestionOnTheLaptop(const QString& name) {
+        QStringList windows;
+        EXPECT_TRUE(Eventually(
+            [&] {
+                windows = s_screens->WindowsOn(LAPTOP, GAME_CLASS);
+                windows.removeAll(m_strConsole);
+                return windows.size() == 1;
+            },
+            10000, 100))
+            << "no question on the laptop: " << qPrintable(windows.join(' '));
+        if (windows.size() != 1)
+            return {};
+        const QRect window = WindowRect(windows.front());
+        const bool bDrawn =
+            WaitForLaptop([&](const QImage& image) { return IsDrawnQuestion(image, window); });
+        m_lastRoom = s_screens->Screenshot(PROJECTOR);
+        SaveScreens(name);
+        EXPECT_TRUE(bDrawn) << "the question was not drawn";
+        EXPECT_TRUE(QRect(QPoint(), LAPTOP_SIZE).contains(window.center()));
+        if (bDrawn) {
+            const QRgb ground = m_lastLaptop.pixel(window.topLeft() + QPoint(2, 2));
+            EXPECT_LT(Count(m_lastRoom, QColor(ground)), window.width() * window.height() / 4)
+                << "the projector shows the question";
+        }
+        return windows.front();
+    }
+
+    // Where the window is on its screen: with no window manager, no frame.
+    QRect WindowRect(const QString& window) const {
+        QStringList lines;
+        if (!s_screens->Xdo({"getwindowgeometry", "--shell", window}, &lines))
+            return {};
+        std::map<QString, int> values;
+        for (const QString& line : lines)
+            values[line.section('=', 0, 0)] = line.section('=', 1).toInt();
+        return {values["X"], values["Y"], values["WIDTH"], values["HEIGHT"]};
     }
 
     QElapsedTimer m_sinceClick;
@@ -220,8 +323,8 @@ TEST_F(HostViewX11, TheBoardTakesTheKeyboardBackWhenAClueCloses) {
 // Two X screens are each "default" to Qt: the list names them apart, and the
 // projector's name puts the room there.
 // The host's questions come to the laptop: S typed in the room or on the
-// console opens the scores dialog there, drawn, over the console; the
-// projector gets no window of it.
+// console, or the console's button, opens the scores dialog there, drawn,
+// over the console; the projector gets no window of it.
 TEST_F(HostViewX11, TheScoresDialogOpensDrawnOnTheLaptop) {
     StartGame({QStringLiteral("--host-view")});
     ASSERT_TRUE(WaitForRoom(
@@ -230,26 +333,30 @@ TEST_F(HostViewX11, TheScoresDialogOpensDrawnOnTheLaptop) {
     ASSERT_NO_FATAL_FAILURE(FindConsoleAloneOnTheLaptop());
     const int roomWindows = static_cast<int>(s_screens->WindowsOn(PROJECTOR, GAME_CLASS).size());
     const QRect middle(LAPTOP_SIZE.width() / 2 - 60, LAPTOP_SIZE.height() / 2 - 30, 120, 60);
-    for (const bool bFromConsole : {false, true}) {
-        SCOPED_TRACE(bFromConsole ? "S on the console" : "S in the room");
-        if (bFromConsole)
-            ASSERT_NO_FATAL_FAILURE(FocusConsole());
-        else
+    enum class Way { KeyInTheRoom, KeyOnTheConsole, ConsoleButton };
+    for (const Way way : {Way::KeyInTheRoom, Way::KeyOnTheConsole, Way::ConsoleButton}) {
+        const QString name = way == Way::KeyInTheRoom      ? QStringLiteral("scores-from-room")
+                             : way == Way::KeyOnTheConsole ? QStringLiteral("scores-from-console")
+                                                           : QStringLiteral("scores-by-button");
+        SCOPED_TRACE(qPrintable(name));
+        if (way == Way::KeyInTheRoom)
             ASSERT_NO_FATAL_FAILURE(FocusRoom());
+        else
+            ASSERT_NO_FATAL_FAILURE(FocusConsole());
         const QImage before = s_screens->Screenshot(LAPTOP).copy(middle);
-        ASSERT_TRUE(s_screens->Key(QStringLiteral("s")));
-        ASSERT_TRUE(Eventually([] { return s_screens->WindowsOn(LAPTOP, GAME_CLASS).size() == 2; },
-                               10000, 100))
-            << "no dialog on the laptop";
-        // Drawn: the middle of the laptop is the dialog's, in more than one
-        // colour, and no longer the console's.
-        EXPECT_TRUE(WaitForLaptop([&](const QImage& image) {
-            const QImage now = image.copy(middle);
-            return now != before && now.convertToFormat(QImage::Format_RGB32) !=
-                                        QImage(now.size(), QImage::Format_RGB32);
-        })) << "the dialog was not drawn";
-        SaveScreens(bFromConsole ? QStringLiteral("scores-from-console")
-                                 : QStringLiteral("scores-from-room"));
+        if (way == Way::ConsoleButton) {
+            ASSERT_TRUE(WaitForLaptop([](const QImage& image) {
+                return !ScoresButton(image).isEmpty();
+            })) << "no \"Scores and names...\" button on the console";
+            const QPoint button = ScoresButton(m_lastLaptop).center();
+            ASSERT_TRUE(s_screens->Click(LAPTOP, button.x(), button.y()));
+        } else {
+            ASSERT_TRUE(s_screens->Key(QStringLiteral("s")));
+        }
+        const QString dialog = ExpectQuestionOnTheLaptop(name);
+        ASSERT_FALSE(dialog.isEmpty());
+        // Over the console: its middle is the dialog's, no longer the console's.
+        EXPECT_NE(m_lastLaptop.copy(middle), before);
         EXPECT_EQ(static_cast<int>(s_screens->WindowsOn(PROJECTOR, GAME_CLASS).size()),
                   roomWindows);
         ASSERT_TRUE(s_screens->Key(QStringLiteral("Escape")));
@@ -257,6 +364,42 @@ TEST_F(HostViewX11, TheScoresDialogOpensDrawnOnTheLaptop) {
                                10000, 100))
             << "Escape did not close the dialog";
     }
+    ASSERT_NO_FATAL_FAILURE(FocusRoom());
+    ASSERT_TRUE(s_screens->Key(QStringLiteral("Escape")));
+    EXPECT_EQ(WaitForExit(), 0);
+}
+
+// A night left on the board is offered again at the next start: the question
+// comes up on the laptop, drawn, and not in the room; Enter takes it
+// and the room goes on with the clue played.
+TEST_F(HostViewX11, TheResumeQuestionOpensDrawnOnTheLaptop) {
+    StartGame({QStringLiteral("--host-view")});
+    ASSERT_TRUE(WaitForRoom(
+        [](const GameScreens& s, const QImage& image) { return s.IsBoard(image); }, 15000))
+        << "the board did not come up on the projector";
+    const QPoint cell = Room().Cell(6).center();
+    ASSERT_TRUE(s_screens->Click(PROJECTOR, cell.x(), cell.y()));
+    ASSERT_TRUE(WaitForRoom([](const GameScreens& s, const QImage& image) {
+        return s.IsClue(image);
+    })) << "no clue on the projector";
+    ASSERT_TRUE(s_screens->Key(QStringLiteral("Return")));
+    ASSERT_TRUE(WaitForRoom([](const GameScreens& s, const QImage& image) {
+        return s.IsBoard(image) && s.CellPlayed(image, 6);
+    })) << "the board did not come back";
+    ASSERT_TRUE(s_screens->Key(QStringLiteral("Escape")));
+    ASSERT_EQ(WaitForExit(), 0);
+
+    StartGame({QStringLiteral("--host-view")});
+    ASSERT_NO_FATAL_FAILURE(FindConsoleOnTheLaptop());
+    const QString question = ExpectQuestionOnTheLaptop(QStringLiteral("resume"));
+    ASSERT_FALSE(question.isEmpty());
+    ASSERT_TRUE(s_screens->Focus(question));
+    ASSERT_TRUE(s_screens->Key(QStringLiteral("Return")));
+    ASSERT_TRUE(
+        WaitForRoom([](const GameScreens& s,
+                       const QImage& image) { return s.IsBoard(image) && s.CellPlayed(image, 6); },
+                    15000))
+        << "the night did not go on";
     ASSERT_NO_FATAL_FAILURE(FocusRoom());
     ASSERT_TRUE(s_screens->Key(QStringLiteral("Escape")));
     EXPECT_EQ(WaitForExit(), 0);
