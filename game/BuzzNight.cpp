@@ -108,6 +108,7 @@ void CBuzzNight::DecideIfDue() {
     const int winner = m_rules.Decide(m_clock());
     if (winner == NO_TEAM)
         return;
+    HoldCount();
     Tell(&IBuzzNightObserver::OnBuzzWon, winner);
     Tell(&IBuzzNightObserver::OnBuzzingChanged);
 }
@@ -183,12 +184,15 @@ void CBuzzNight::Penalise(int team) {
     // Buzzing opened again: the presses that led to the penalty stay listed.
     if (!before.empty() && m_rules.Presses().empty())
         m_keptRounds.push_back(before);
+    HoldCount();
     Tell(&IBuzzNightObserver::OnBuzzingChanged);
 }
 
 void CBuzzNight::OnClueChanged() {
-    // An award, 5 and the time-out all show the response.
-    if (!m_bBuzzing || !m_night.Clue().bResponseShown)
+    // An award and 5 show the response; once the buzzer of the time-out
+    // sounds, the time for buzzing is over.
+    const ClueState& clue = m_night.Clue();
+    if (!m_bBuzzing || !(clue.bResponseShown || clue.wait == ClueWait::TimeOut))
         return;
     StopBuzzing();
     Tell(&IBuzzNightObserver::OnBuzzingChanged);
@@ -223,8 +227,10 @@ void CBuzzNight::Press(std::uint32_t device, std::int64_t stampUs, std::int64_t 
         return;
     const BuzzRules::PressOutcome outcome =
         m_rules.Press({counting->second, device, stampUs}, arrivalUs);
-    if (outcome != BuzzRules::PressOutcome::Ignored)
-        Tell(&IBuzzNightObserver::OnBuzzingChanged);
+    if (outcome == BuzzRules::PressOutcome::Ignored)
+        return;
+    HoldCount();
+    Tell(&IBuzzNightObserver::OnBuzzingChanged);
 }
 
 void CBuzzNight::TellRules() {
@@ -248,6 +254,22 @@ void CBuzzNight::StopBuzzing() {
         m_keptRounds.push_back(presses);
     m_rules.CloseClue();
     m_bBuzzing = false;
+    HoldCount();
+}
+
+void CBuzzNight::HoldCount() {
+    switch (m_rules.CurrentState()) {
+    case BuzzRules::State::Waiting:
+        m_night.SetBuzzHold(BuzzHold::Deciding);
+        break;
+    case BuzzRules::State::Won:
+        m_night.SetBuzzHold(BuzzHold::Answering, m_rules.Winner());
+        break;
+    case BuzzRules::State::Open:
+    case BuzzRules::State::Closed:
+        m_night.SetBuzzHold(BuzzHold::None);
+        break;
+    }
 }
 
 std::int64_t CBuzzNight::RoomBoundUs() const {

@@ -36,6 +36,7 @@ enum class BuzzTeamState { Closed, Open, Won, Locked, Out };
 // from here. A press counts for the team its phone had when the clue opened,
 // and no earlier than the round trip the game measured to it allows. It reads
 // the time from the clock it is given, the one the presses are stamped in.
+// It holds the clue's count while a buzz is decided and answered.
 class CBuzzNight final : private IGameNightObserver {
 public:
     using Clock = std::function<std::int64_t()>;
@@ -97,6 +98,9 @@ private:
     // long its presses may take to arrive.
     void TellRules();
     void StopBuzzing();
+    // The clue's count follows the buzzing: held while it is decided, paused
+    // while the team that buzzed first answers.
+    void HoldCount();
     std::int64_t RoomBoundUs() const;
     template <typename Notice, typename... Args> void Tell(Notice notice, Args... args);
 

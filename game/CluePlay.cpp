@@ -3,9 +3,12 @@
 #include "HostKeyTable.h"
 
 CluePlay::CluePlay(ICuePlayer& cues, CGameNight& night)
-    : m_cues(cues), m_night(night), m_pAlive(std::make_shared<CluePlay*>(this)) {}
+    : m_cues(cues), m_night(night), m_pAlive(std::make_shared<CluePlay*>(this)) {
+    m_night.AddObserver(this);
+}
 
 CluePlay::~CluePlay() {
+    m_night.RemoveObserver(this);
     *m_pAlive = nullptr;
 }
 
@@ -18,6 +21,18 @@ void CluePlay::CountdownTick() {
     // A tick that falls due while a sound is waited for is not made up.
     if (WaitingForSound())
         return;
+    // While a team that buzzed answers, the count stands; a tick that comes
+    // before buzzing is decided waits, so that the time-out never shows the
+    // response to a team that buzzed in time.
+    switch (Clue().buzzHold) {
+    case BuzzHold::Answering:
+        return;
+    case BuzzHold::Deciding:
+        m_bTickHeld = true;
+        return;
+    case BuzzHold::None:
+        break;
+    }
     if (SecondsLeft() >= 0) {
         // The count is shown before it is lowered, so 15 stands for two ticks.
         ShowCount(SecondsLeft());
@@ -62,6 +77,15 @@ CluePlay::KeyOutcome CluePlay::HostKeyUp(std::uint32_t virtualKey) {
     }
 }
 
+void CluePlay::OnClueChanged() {
+    const ClueState& clue = Clue();
+    if (!m_bTickHeld || clue.buzzHold == BuzzHold::Deciding)
+        return;
+    m_bTickHeld = false;
+    if (clue.buzzHold == BuzzHold::None && clue.bCounting)
+        CountdownTick();
+}
+
 void CluePlay::ShowCount(int count) {
     m_night.ShowCount(count);
 }
@@ -99,6 +123,9 @@ void CluePlay::Jeer() {
 }
 
 void CluePlay::PlayThen(SoundCue cue, ClueWait wait, int team) {
+    // A tick held for the buzzers goes as any that falls due while a sound
+    // is waited for: the screen gives one once the sound has ended.
+    m_bTickHeld = false;
     // The night waits before the sound starts, so that the room holds still
     // from the first sample.
     m_night.BeginSoundWait(wait, team, cue);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GameNight.h"
+#include "GameNightObserver.h"
 #include "SoundCue.h"
 
 #include <cstdint>
@@ -13,8 +14,10 @@
 // penalties lower at once; the award is added when the night closes the clue.
 // The screens follow the night. A step whose sound is waited for is done
 // when the sound has ended; meanwhile the night says what it waits for, and
-// the screen holds the ticks and keys back.
-class CluePlay final {
+// the screen holds the ticks and keys back. With buzzers, a tick that falls
+// while the presses are being decided waits for the decision, and none
+// counts while the team that buzzed first answers.
+class CluePlay final : private IGameNightObserver {
 public:
     static constexpr int START_COUNT = ClueState::START_COUNT;
     static constexpr int COUNTDOWN_PERIOD_MS = 1000;
@@ -29,7 +32,7 @@ public:
     };
 
     CluePlay(ICuePlayer& cues, CGameNight& night);
-    ~CluePlay();
+    ~CluePlay() override;
     CluePlay(const CluePlay&) = delete;
     CluePlay& operator=(const CluePlay&) = delete;
 
@@ -46,6 +49,9 @@ public:
     bool WaitingForSound() const { return Clue().IsWaitingForSound(); }
 
 private:
+    // A tick held for the buzzers' decision runs once it is made, unless a
+    // team buzzed and the count paused.
+    void OnClueChanged() override;
     const ClueState& Clue() const { return m_night.Clue(); }
     void ShowCount(int count);
     void StopTimer();
@@ -61,6 +67,7 @@ private:
 
     ICuePlayer& m_cues;
     CGameNight& m_night;
+    bool m_bTickHeld = false;
     // An end that comes after the play is gone finds nothing to finish.
     std::shared_ptr<CluePlay*> m_pAlive;
 };

@@ -10,6 +10,11 @@
 // once the sound has ended.
 enum class ClueWait { None, TimeOut, Award, Penalty, Jeer };
 
+// How buzzing holds the count, with buzzers on: while the first presses are
+// being decided a tick waits for the decision, and while the team that
+// buzzed first answers the count is paused.
+enum class BuzzHold { None, Deciding, Answering };
+
 // The clue being played, as it stands between two events of its play.
 struct ClueState {
     static constexpr int START_COUNT = 15;
@@ -40,12 +45,18 @@ struct ClueState {
     ClueWait wait = ClueWait::None;
     int waitTeam = NO_TEAM;
     SoundCue waitCue = SoundCue::WrongAnswer;
+    BuzzHold buzzHold = BuzzHold::None;
+    // The team that buzzed first and is answering, or NO_TEAM.
+    int answeringTeam = NO_TEAM;
+    // The count was running when the answering team buzzed: it goes on
+    // when buzzing opens again. The host's Space or an award ends that.
+    bool bCountPaused = false;
 
     bool IsWaitingForSound() const { return wait != ClueWait::None; }
     Stage CurrentStage() const {
         if (bAnswered)
             return Stage::Answered;
-        if (bCounting)
+        if (bCounting || bCountPaused)
             return Stage::Counting;
         return bTimedOut ? Stage::TimedOut : Stage::Stopped;
     }

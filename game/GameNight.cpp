@@ -89,10 +89,42 @@ void CGameNight::CountDown() {
 }
 
 void CGameNight::SetCounting(bool bCounting) {
-    if (!IsClueOpen() || m_clue.bCounting == bCounting)
+    if (!IsClueOpen())
         return;
-    m_clue.bCounting = bCounting;
+    // A count started while a team that buzzed answers waits for buzzing to
+    // open again; the host's stop is final, of a paused count too.
+    const bool bPaused = bCounting && m_clue.buzzHold == BuzzHold::Answering;
+    const bool bRunning = bCounting && !bPaused;
+    if (m_clue.bCounting == bRunning && m_clue.bCountPaused == bPaused)
+        return;
+    m_clue.bCounting = bRunning;
+    m_clue.bCountPaused = bPaused;
     Tell(NightEvent::Kind::ClueChanged);
+}
+
+void CGameNight::SetBuzzHold(BuzzHold hold, int team) {
+    if (!IsClueOpen())
+        return;
+    if (hold != BuzzHold::Answering)
+        team = NO_TEAM;
+    if (m_clue.buzzHold == hold && m_clue.answeringTeam == team)
+        return;
+    m_clue.buzzHold = hold;
+    m_clue.answeringTeam = team;
+    if (hold == BuzzHold::Answering && m_clue.bCounting) {
+        m_clue.bCounting = false;
+        m_clue.bCountPaused = true;
+    } else if (hold != BuzzHold::Answering && m_clue.bCountPaused) {
+        // Nobody answers now: the count goes on from where it paused, unless
+        // the clue was given meanwhile.
+        m_clue.bCountPaused = false;
+        m_clue.bCounting = m_clue.awardedTeam == NO_TEAM;
+    }
+    NightEvent event;
+    event.kind = NightEvent::Kind::ClueChanged;
+    event.cell = m_clue.cell;
+    event.team = team;
+    Tell(event);
 }
 
 void CGameNight::ShowResponse() {

@@ -55,7 +55,11 @@ public:
     // The play of the open clue. Each does nothing while no clue is open.
     void ShowCount(int count);
     void CountDown();
+    // Stopping ends a pause for a buzz too: the count stays stopped.
     void SetCounting(bool bCounting);
+    // With buzzers: presses are being decided, or the team that buzzed first
+    // answers and a running count pauses; when neither, a paused count goes on.
+    void SetBuzzHold(BuzzHold hold, int team = NO_TEAM);
     void ShowResponse();
     // Takes the clue's value from the team at once.
     void Penalise(int team);

@@ -1,5 +1,6 @@
 #include "HostConsole.h"
 
+#include "BuzzAnswerKeys.h"
 #include "DisplayText.h"
 #include "GameNight.h"
 #include "GameRoom.h"
@@ -93,6 +94,8 @@ QString CountdownState(const ClueState& clue, const TeamNames& names) {
         return TeamName(names, clue.awardedTeam) + QStringLiteral(" answered");
     if (clue.bCounting)
         return QStringLiteral("counting down");
+    if (clue.bCountPaused)
+        return QStringLiteral("paused for the answer");
     return clue.secondsLeft < 0 ? QStringLiteral("time is up") : QStringLiteral("stopped");
 }
 
@@ -524,13 +527,15 @@ QString CHostConsole::KeysNow() const {
     }
     const ClueState& clue = night.Clue();
     QStringList keys;
+    for (const std::string& line : BuzzAnswerKeys::HelpLines(clue, night.Names()))
+        keys << QString::fromStdString(line);
     if (!clue.bAnswered) {
         keys << HelpLine(HostAction::Award)
              << HelpLine(HostAction::Penalise) + QStringLiteral(" (-$%1)").arg(clue.value);
         if (!clue.bResponseShown)
             keys << HelpLine(HostAction::Reveal);
     }
-    if (clue.bCounting)
+    if (clue.bCounting || clue.bCountPaused)
         keys << HelpLine(HostAction::Stop);
     keys << HelpLine(HostAction::Jeer) << HelpLine(HostAction::CloseClue);
     return keys.join(QLatin1Char('\n'));

@@ -152,6 +152,24 @@ TEST_F(BuzzRoomTest, APenaltyOpensBuzzingForTheOthersAndAnAwardClosesIt) {
     EXPECT_EQ(m_cues.Count(SoundCue::Buzz), 2);
 }
 
+TEST_F(BuzzRoomTest, TheCountPausesWhileTheTeamThatBuzzedAnswersAndGoesOnAfterItsPenalty) {
+    OpenClue();
+    const ClueState& clue = m_room.Night().Clue();
+    m_phones[1].Buzz();
+    ASSERT_TRUE(Eventually([&] { return WinnerShows("Team 2"); }));
+    EXPECT_FALSE(m_clue.Dialog()->CountdownRunning());
+    const int secondsLeft = clue.secondsLeft;
+    // Past the time of a tick or two, the count has not moved.
+    QTest::qWait(CluePlay::COUNTDOWN_PERIOD_MS + CluePlay::COUNTDOWN_PERIOD_MS / 2);
+    EXPECT_EQ(clue.secondsLeft, secondsLeft);
+    EXPECT_EQ(m_clue.Dialog()->m_editCountdown->Text(), QString::number(clue.countShown));
+
+    ReleaseKey(m_clue.Dialog(), Qt::Key_W);
+    ASSERT_TRUE(Eventually([&] { return States("open", "out"); }));
+    EXPECT_TRUE(m_clue.Dialog()->CountdownRunning());
+    ASSERT_TRUE(Eventually([&] { return clue.secondsLeft == secondsLeft - 1; }));
+}
+
 TEST_F(BuzzRoomTest, FiveDuringTheWaitClosesBuzzingWithNoWinner) {
     // A phone that answers the game's probes late holds the wait at its
     // longest, as the room's round trips allow.
