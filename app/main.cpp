@@ -13,6 +13,7 @@
 #include "SdlWavePlayer.h"
 #include "SoundLocator.h"
 #include "TerminationSignals.h"
+#include "Translations.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -76,6 +77,8 @@ int ChooseScreens(const CommandLine& commandLine, CRoomScreen& roomScreen,
 } // namespace
 
 int main(int argc, char** argv) {
+    // First, so that the usage, the help and every message are in the host's language.
+    CTranslations::Process().LoadAsked(argc, argv);
     const CommandLine commandLine = CommandLine::Parse(argc, argv);
     if (const auto status = CCommandLineParser::Answer(commandLine, CommandLine::Texts()))
         return *status;
@@ -92,6 +95,7 @@ int main(int argc, char** argv) {
     KeepLateWaylandFramesShown();
     int toolkitArgc = CCommandLineParser::ToolkitArgc(argc);
     QApplication application(toolkitArgc, argv);
+    CTranslations::Process().Install();
     QApplication::setApplicationName(QStringLiteral("Quizmora"));
     QApplication::setApplicationVersion(QStringLiteral(QUIZMORA_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("quizmora"));

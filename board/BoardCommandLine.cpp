@@ -1,6 +1,7 @@
 #include "BoardCommandLine.h"
 
 #include "ScreenSize.h"
+#include "Translations.h"
 
 #include <string_view>
 
@@ -8,22 +9,31 @@ namespace {
 
 using InUsage = CCommandLineParser::InUsage;
 
-const char ABOUT[] =
-    "Turns Quizmora question files into tables for spreadsheets and back, and\n"
-    "makes the host's sheet to read from on the night.\n"
-    "\n"
-    "  to-csv     write the board as CSV: the header Category,Value,Clue,Response\n"
-    "             and sixteen rows (to standard output without -o)\n"
-    "  from-csv   make a question file from a CSV table a spreadsheet wrote\n"
-    "  to-xlsx    write the board as a spreadsheet file, every cell kept as text:\n"
-    "             the way to a spreadsheet that keeps 007, 3/4 and =2+2 as typed\n"
-    "  from-xlsx  make a question file from the first sheet of a spreadsheet file\n"
-    "  sheet      write the host's sheet as PDF: the board, then a score table\n";
+std::string Text(const char* source) {
+    return CTranslations::Translate("BoardCommandLine", source).toStdString();
+}
 
-const char COMMANDS[] = "to-csv, from-csv, to-xlsx, from-xlsx or sheet";
+std::string About() {
+    return Text(QT_TRANSLATE_NOOP(
+        "BoardCommandLine",
+        "Turns Quizmora question files into tables for spreadsheets and back, and\n"
+        "makes the host's sheet to read from on the night.\n"
+        "\n"
+        "  to-csv     write the board as CSV: the header Category,Value,Clue,Response\n"
+        "             and sixteen rows (to standard output without -o)\n"
+        "  from-csv   make a question file from a CSV table a spreadsheet wrote\n"
+        "  to-xlsx    write the board as a spreadsheet file, every cell kept as text:\n"
+        "             the way to a spreadsheet that keeps 007, 3/4 and =2+2 as typed\n"
+        "  from-xlsx  make a question file from the first sheet of a spreadsheet file\n"
+        "  sheet      write the host's sheet as PDF: the board, then a score table\n"));
+}
 
-const char CLOSING[] = "Exit status: 0 when done, 1 when done with warnings (a text cut to its\n"
-                       "limit, say), 2 when nothing was written.\n";
+std::string Closing() {
+    return Text(
+        QT_TRANSLATE_NOOP("BoardCommandLine",
+                          "Exit status: 0 when done, 1 when done with warnings (a text cut to its\n"
+                          "limit, say), 2 when nothing was written.\n"));
+}
 
 BoardCommandLine BadUsage(std::string problem) {
     BoardCommandLine commandLine;
@@ -52,25 +62,34 @@ bool ParseCommand(std::string_view word, BoardCommandLine::Command& command) {
 // say, and `bPaperGiven` whether --paper was among them.
 CCommandLineParser Declare(BoardCommandLine& into, bool& bPaperGiven, bool& bScreenGiven) {
     // The command word comes first among the file names.
-    CCommandLineParser parser({"quizmora-board", QUIZMORA_VERSION, ABOUT, CLOSING},
-                              {{}, 0, 2, {}, "one input file at a time"});
+    CCommandLineParser parser(
+        {"quizmora-board", QUIZMORA_VERSION, About(), Closing()},
+        {{}, 0, 2, {}, Text(QT_TRANSLATE_NOOP("BoardCommandLine", "one input file at a time"))});
     parser.AddUsageForm("to-csv FILE.qzm [-o OUT.csv] [--force]");
     parser.AddUsageForm("from-csv IN.csv -o OUT.qzm [--force]");
     parser.AddUsageForm("to-xlsx FILE.qzm -o OUT.xlsx [--force]");
     parser.AddUsageForm("from-xlsx IN.xlsx -o OUT.qzm [--force]");
     parser.AddUsageForm("sheet FILE.qzm -o OUT.pdf [--paper a4|letter] "
                         "[--screen WxH] [--fit] [--wrap] [--force]");
-    parser.AddValueOption({"o", "output"}, "FILE", "a file name",
-                          "the file to write (- for the standard output)",
-                          [&into](std::string_view value) -> std::string {
-                              if (value.empty())
-                                  return "the output file name is empty";
-                              into.output = value;
-                              return {};
-                          });
-    parser.AddFlag({"force"}, "replace the file if it exists", [&into] { into.bForce = true; });
     parser.AddValueOption(
-        {"paper"}, "a4|letter", "a4 or letter", "the sheet's paper (from the locale unless given)",
+        {"o", "output"}, "FILE", Text(QT_TRANSLATE_NOOP("BoardCommandLine", "a file name")).c_str(),
+        Text(QT_TRANSLATE_NOOP("BoardCommandLine", "the file to write (- for the standard output)"))
+            .c_str(),
+        [&into](std::string_view value) -> std::string {
+            if (value.empty())
+                return Text(QT_TRANSLATE_NOOP("BoardCommandLine", "the output file name is empty"));
+            into.output = value;
+            return {};
+        });
+    parser.AddFlag(
+        {"force"},
+        Text(QT_TRANSLATE_NOOP("BoardCommandLine", "replace the file if it exists")).c_str(),
+        [&into] { into.bForce = true; });
+    parser.AddValueOption(
+        {"paper"}, "a4|letter", Text(QT_TRANSLATE_NOOP("BoardCommandLine", "a4 or letter")).c_str(),
+        Text(QT_TRANSLATE_NOOP("BoardCommandLine",
+                               "the sheet's paper (from the locale unless given)"))
+            .c_str(),
         [&into, &bPaperGiven](std::string_view value) -> std::string {
             bPaperGiven = true;
             if (value == "a4")
@@ -78,28 +97,48 @@ CCommandLineParser Declare(BoardCommandLine& into, bool& bPaperGiven, bool& bScr
             else if (value == "letter")
                 into.paper = BoardCommandLine::Paper::Letter;
             else
-                return "'" + std::string(value) + "' is no paper size: give a4 or letter";
+                return CTranslations::Fill(
+                    CTranslations::Translate("BoardCommandLine",
+                                             "'%1' is no paper size: give a4 or letter"),
+                    value);
             return {};
         });
-    const std::string standardScreen = ScreenSize::Text(ScreenLayout::STANDARD_SCREEN);
-    const std::string screenHelp = "mark on the sheet each text that screen's room sees cut off (" +
-                                   standardScreen + " unless given)";
-    const std::string fitHelp = "judge the texts as the game shows them with --fit: laid out as "
-                                "on a " +
-                                standardScreen + " screen and scaled to the screen";
-    parser.AddValueOption({"screen"}, "WxH", "a size such as 1920x1080", screenHelp.c_str(),
-                          [&into, &bScreenGiven](std::string_view value) -> std::string {
-                              bScreenGiven = true;
-                              if (!ScreenSize::Parse(value, into.roomScreen))
-                                  return "'" + std::string(value) +
-                                         "' is no screen size such as 1920x1080";
-                              return {};
-                          });
+    const QString standardScreen =
+        QString::fromStdString(ScreenSize::Text(ScreenLayout::STANDARD_SCREEN));
+    //: %1 is a screen size, such as 1024x768.
+    const std::string screenHelp =
+        CTranslations::Translate("BoardCommandLine", "mark on the sheet each text that screen's "
+                                                     "room sees cut off (%1 unless given)")
+            .arg(standardScreen)
+            .toStdString();
+    //: %1 is a screen size, such as 1024x768.
+    const std::string fitHelp =
+        CTranslations::Translate("BoardCommandLine",
+                                 "judge the texts as the game shows them with --fit: laid out as "
+                                 "on a %1 screen and scaled to the screen")
+            .arg(standardScreen)
+            .toStdString();
+    parser.AddValueOption(
+        {"screen"}, "WxH",
+        Text(QT_TRANSLATE_NOOP("BoardCommandLine", "a size such as 1920x1080")).c_str(),
+        screenHelp.c_str(), [&into, &bScreenGiven](std::string_view value) -> std::string {
+            bScreenGiven = true;
+            if (!ScreenSize::Parse(value, into.roomScreen))
+                return CTranslations::Fill(
+                    CTranslations::Translate("BoardCommandLine",
+                                             "'%1' is no screen size such as 1920x1080"),
+                    value);
+            return {};
+        });
     parser.AddFlag({"fit"}, fitHelp.c_str(), [&into] { into.roomView.bFit = true; });
     parser.AddFlag({"wrap"},
-                   "judge the texts as the game shows them with --wrap: a clue or a response "
-                   "on more lines, a category on two, in smaller type where they must",
+                   Text(QT_TRANSLATE_NOOP("BoardCommandLine",
+                                          "judge the texts as the game shows them with --wrap: a "
+                                          "clue or a response on more lines, a category on two, "
+                                          "in smaller type where they must"))
+                       .c_str(),
                    [&into] { into.roomView.bWrap = true; });
+    parser.AddLanguageOption();
     parser.AddHelpAndVersion(InUsage::No);
     return parser;
 }
@@ -117,22 +156,33 @@ BoardCommandLine BoardCommandLine::Parse(int argc, const char* const* argv) {
         return commandLine;
     }
     if (parsed.files.empty())
-        return BadUsage("no command given: " + std::string(COMMANDS));
+        return BadUsage(Text(
+            QT_TRANSLATE_NOOP("BoardCommandLine",
+                              "no command given: to-csv, from-csv, to-xlsx, from-xlsx or sheet")));
     if (!ParseCommand(parsed.files[0], commandLine.command))
-        return BadUsage("unknown command '" + parsed.files[0] + "': give " + COMMANDS);
+        return BadUsage(CTranslations::Fill(
+            CTranslations::Translate(
+                "BoardCommandLine",
+                "unknown command '%1': give to-csv, from-csv, to-xlsx, from-xlsx or sheet"),
+            parsed.files[0]));
     if (parsed.files.size() < 2)
-        return BadUsage("no input file given");
+        return BadUsage(Text(QT_TRANSLATE_NOOP("BoardCommandLine", "no input file given")));
     commandLine.input = parsed.files[1];
     if (commandLine.command != Command::ToCsv && commandLine.output.empty())
-        return BadUsage("-o OUT is needed: the file to write");
+        return BadUsage(
+            Text(QT_TRANSLATE_NOOP("BoardCommandLine", "-o OUT is needed: the file to write")));
     if (commandLine.command != Command::Sheet && bPaperGiven)
-        return BadUsage("--paper is for the sheet only");
+        return BadUsage(CTranslations::Fill(
+            CTranslations::Translate("BoardCommandLine", "%1 is for the sheet only"), "--paper"));
     if (commandLine.command != Command::Sheet && bScreenGiven)
-        return BadUsage("--screen is for the sheet only");
+        return BadUsage(CTranslations::Fill(
+            CTranslations::Translate("BoardCommandLine", "%1 is for the sheet only"), "--screen"));
     if (commandLine.command != Command::Sheet && commandLine.roomView.bFit)
-        return BadUsage("--fit is for the sheet only");
+        return BadUsage(CTranslations::Fill(
+            CTranslations::Translate("BoardCommandLine", "%1 is for the sheet only"), "--fit"));
     if (commandLine.command != Command::Sheet && commandLine.roomView.bWrap)
-        return BadUsage("--wrap is for the sheet only");
+        return BadUsage(CTranslations::Fill(
+            CTranslations::Translate("BoardCommandLine", "%1 is for the sheet only"), "--wrap"));
     return commandLine;
 }
 

@@ -2,6 +2,7 @@
 #include "BoardCommandLine.h"
 #include "BoardTool.h"
 #include "PendingTemporaryFiles.h"
+#include "Translations.h"
 
 #include <QGuiApplication>
 
@@ -18,6 +19,8 @@ void KeepToolkitQuiet(QtMsgType type, const QMessageLogContext&, const QString& 
 } // namespace
 
 int main(int argc, char** argv) {
+    // First, so that the usage, the help and every message are in the host's language.
+    CTranslations::Process().LoadAsked(argc, argv);
     const BoardCommandLine commandLine = BoardCommandLine::Parse(argc, argv);
     if (const auto status = CCommandLineParser::Answer(commandLine, BoardCommandLine::Texts()))
         return *status;
@@ -30,5 +33,6 @@ int main(int argc, char** argv) {
     qInstallMessageHandler(&KeepToolkitQuiet);
     int toolkitArgc = CCommandLineParser::ToolkitArgc(argc);
     QGuiApplication application(toolkitArgc, argv);
+    CTranslations::Process().Install();
     return CBoardTool(commandLine, stdout, stderr).Run();
 }

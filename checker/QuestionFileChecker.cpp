@@ -7,20 +7,43 @@
 #include "PrintableText.h"
 #include "QuestionReader.h"
 #include "ScreenFit.h"
+#include "Translations.h"
 #include "WholeFile.h"
-#include "Wording.h"
 
 #include <algorithm>
 
 namespace {
 
-std::string OpenFailure(const WholeFile& file) {
-    if (file.opened == CRawFileStream::OpenResult::Folder)
-        return "cannot open: " + file.openReason + ", not a question file";
-    return "cannot open: " + file.openReason;
+QString Text(const char* source, int n = -1) {
+    return CTranslations::Translate("CQuestionFileChecker", source, nullptr, n);
 }
 
-using Wording::Plural;
+QString Utf8(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+std::string OpenFailure(const WholeFile& file) {
+    //: %1 is the system's reason, such as "No such file or directory".
+    if (file.opened == CRawFileStream::OpenResult::Folder)
+        return CTranslations::Fill(
+            Text(QT_TRANSLATE_NOOP("CQuestionFileChecker", "cannot open: %1, not a question file")),
+            file.openReason);
+    return CTranslations::Fill(Text(QT_TRANSLATE_NOOP("CQuestionFileChecker", "cannot open: %1")),
+                               file.openReason);
+}
+
+// The severity as the findings' lines name it.
+QString SeverityText(Severity severity) {
+    switch (severity) {
+    case Severity::Error:
+        return Text(QT_TRANSLATE_NOOP("CQuestionFileChecker", "error"));
+    case Severity::Warning:
+        return Text(QT_TRANSLATE_NOOP("CQuestionFileChecker", "warning"));
+    case Severity::Note:
+        break;
+    }
+    return Text(QT_TRANSLATE_NOOP("CQuestionFileChecker", "note"));
+}
 
 std::string ShownText(std::string_view entry) {
     return DisplayText::BoardBytesToUtf8(entry);
@@ -58,7 +81,9 @@ CQuestionFileChecker::Outcome CQuestionFileChecker::Check(const std::string& pat
         return NotChecked(path, OpenFailure(file));
     // What was read before the error is not the file: nothing to check.
     if (!file.readError.empty())
-        return NotChecked(path, "cannot read: " + file.readError);
+        return NotChecked(path, CTranslations::Fill(Text(QT_TRANSLATE_NOOP("CQuestionFileChecker",
+                                                                           "cannot read: %1")),
+                                                    file.readError));
     CMemoryByteStream bytes(std::move(file.bytes));
     const Diagnosis diagnosis = Diagnosis::Diagnose(bytes);
 
@@ -87,7 +112,9 @@ CQuestionFileChecker::Outcome CQuestionFileChecker::Check(const std::string& pat
 CQuestionFileChecker::Outcome CQuestionFileChecker::NotChecked(const std::string& path,
                                                                const std::string& error) const {
     PrintFinding(path, {Severity::Error, 0, error});
-    std::fprintf(m_pOut, "%s: 1 error: not checked\n", PrintableText(path).c_str());
+    std::fprintf(
+        m_pOut, "%s: %s\n", PrintableText(path).c_str(),
+        qPrintable(Text(QT_TRANSLATE_NOOP("CQuestionFileChecker", "1 error: not checked"))));
     return Outcome::Unreadable;
 }
 
@@ -101,26 +128,42 @@ std::vector<Finding> CQuestionFileChecker::FitFindings(const Diagnosis& diagnosi
             const ScreenFit::Fit fit = ScreenFit::Measure(box, text, screen, {false, m_bWrap});
             if (fit.bFits)
                 continue;
-            const std::string size =
-                std::to_string(screen.width()) + "x" + std::to_string(screen.height());
-            if (m_bWrap) {
-                const std::string where =
-                    box == ScreenFit::Box::Category
-                        ? "its header on a " + size + " screen even on " +
-                              std::to_string(ScreenFit::CATEGORY_LINES) + " lines"
-                        : "its half of a " + size + " screen even on more lines";
+            const QString size = QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height());
+            if (m_bWrap && box == ScreenFit::Box::Category) {
+                //: %1 is the line's place, such as "category 2"; %2 a screen size; %3 the
+                //: text the room sees.
                 findings.push_back({Severity::Warning, line.number,
-                                    line.role + " does not fit " + where +
-                                        " in smaller type: the room sees only \"" +
-                                        fit.shown.toStdString() + "\""});
+                                    Text(QT_TRANSLATE_N_NOOP(
+                                             "CQuestionFileChecker",
+                                             "%1 does not fit its header on a %2 screen even on %n "
+                                             "lines in smaller type: the room sees only \"%3\""),
+                                         ScreenFit::CATEGORY_LINES)
+                                        .arg(Utf8(line.role), size, fit.shown)
+                                        .toStdString()});
                 continue;
             }
+            if (m_bWrap) {
+                //: %1 is the line's place, such as "History $200 clue"; %2 a screen size;
+                //: %3 the text the room sees.
+                findings.push_back(
+                    {Severity::Warning, line.number,
+                     Text(QT_TRANSLATE_NOOP("CQuestionFileChecker",
+                                            "%1 does not fit its half of a %2 screen even on more "
+                                            "lines in smaller type: the room sees only \"%3\""))
+                         .arg(Utf8(line.role), size, fit.shown)
+                         .toStdString()});
+                continue;
+            }
+            //: %1 is the line's place; %2 and %3 widths in pixels; %4 a screen size; %5 the
+            //: text the room sees.
             findings.push_back(
                 {Severity::Warning, line.number,
-                 line.role + " is " + std::to_string(fit.nTextWidth) + " px wide, its box " +
-                     std::to_string(fit.nBoxWidth) + " px on a " + std::to_string(screen.width()) +
-                     "x" + std::to_string(screen.height()) + " screen: the room sees only \"" +
-                     fit.shown.toStdString() + "\""});
+                 Text(QT_TRANSLATE_NOOP("CQuestionFileChecker",
+                                        "%1 is %2 px wide, its box %3 px on a %4 screen: the room "
+                                        "sees only \"%5\""))
+                     .arg(Utf8(line.role), QString::number(fit.nTextWidth),
+                          QString::number(fit.nBoxWidth), size, fit.shown)
+                     .toStdString()});
         }
     }
     return findings;
@@ -133,10 +176,13 @@ std::vector<Finding> CQuestionFileChecker::GlyphFindings(const Diagnosis& diagno
             GlyphCheck::MissingCharacters(ScreenFit::FontOf(ScreenFit::BoxOfLine(index)), text);
         if (missing.isEmpty())
             continue;
+        //: %1 is the line's place; %2 the characters, such as "U+1F600".
         findings.push_back({Severity::Warning, line.number,
-                            line.role + " has characters the game's fonts cannot draw: " +
-                                GlyphCheck::Describe(missing) +
-                                "; the room sees a box in their place"});
+                            Text(QT_TRANSLATE_NOOP("CQuestionFileChecker",
+                                                   "%1 has characters the game's fonts cannot "
+                                                   "draw: %2; the room sees a box in their place"))
+                                .arg(Utf8(line.role), Utf8(GlyphCheck::Describe(missing)))
+                                .toStdString()});
     }
     return findings;
 }
@@ -145,37 +191,52 @@ void CQuestionFileChecker::PrintFinding(const std::string& path, const Finding& 
     const std::string where = finding.line > 0
                                   ? PrintableText(path) + ":" + std::to_string(finding.line)
                                   : PrintableText(path);
-    std::fprintf(m_pOut, "%s: %s: %s\n", where.c_str(), SeverityName(finding.severity),
+    std::fprintf(m_pOut, "%s: %s: %s\n", where.c_str(), qPrintable(SeverityText(finding.severity)),
                  PrintableText(finding.text).c_str());
 }
 
 void CQuestionFileChecker::PrintBoard(const std::string& path, const Diagnosis& diagnosis) const {
     const BoardText& board = diagnosis.Board();
-    std::fprintf(m_pOut, "%s: the board as the game shows it\n", PrintableText(path).c_str());
+    std::fprintf(m_pOut, "%s: %s\n", PrintableText(path).c_str(),
+                 qPrintable(Text(
+                     QT_TRANSLATE_NOOP("CQuestionFileChecker", "the board as the game shows it"))));
+    //: The two labels line up: pad the shorter with spaces to the longer's width.
+    const QString clue = Text(QT_TRANSLATE_NOOP("CQuestionFileChecker", "clue:     "));
+    //: The two labels line up: pad the shorter with spaces to the longer's width.
+    const QString response = Text(QT_TRANSLATE_NOOP("CQuestionFileChecker", "response: "));
     for (int column = 0; column < COLUMN_COUNT; ++column) {
         std::fprintf(m_pOut, "  [%d] %s\n", column + 1,
                      PrintableText(ShownText(board.categories[column])).c_str());
         for (int row = 0; row < ROW_COUNT; ++row) {
             const int cell = CellOf(column, row);
-            std::fprintf(m_pOut, "      $%d  clue:     %s\n", RowValue(row),
+            std::fprintf(m_pOut, "      $%d  %s%s\n", RowValue(row), qPrintable(clue),
                          PrintableText(ShownText(board.clues[cell])).c_str());
-            std::fprintf(m_pOut, "            response: %s\n",
+            std::fprintf(m_pOut, "            %s%s\n", qPrintable(response),
                          PrintableText(ShownText(board.responses[cell])).c_str());
         }
     }
 }
 
 void CQuestionFileChecker::PrintSummary(const std::string& path, int warnings, int notes) const {
-    std::string summary;
-    if (warnings == 0) {
-        summary = "plays as written";
-        if (notes > 0)
-            summary += " (" + Plural(notes, "note", "notes") + ")";
-    } else {
-        summary = Plural(warnings, "warning", "warnings");
-        if (notes > 0)
-            summary += ", " + Plural(notes, "note", "notes");
-        summary += ": does not play as written";
-    }
-    std::fprintf(m_pOut, "%s: %s\n", PrintableText(path).c_str(), summary.c_str());
+    const QString noteCount =
+        Text(QT_TRANSLATE_N_NOOP("CQuestionFileChecker", "%n note(s)"), notes);
+    const QString warningCount =
+        Text(QT_TRANSLATE_N_NOOP("CQuestionFileChecker", "%n warning(s)"), warnings);
+    QString summary;
+    if (warnings == 0 && notes == 0)
+        summary = Text(QT_TRANSLATE_NOOP("CQuestionFileChecker", "plays as written"));
+    else if (warnings == 0)
+        //: %1 is a count of notes, such as "2 notes".
+        summary =
+            Text(QT_TRANSLATE_NOOP("CQuestionFileChecker", "plays as written (%1)")).arg(noteCount);
+    else if (notes == 0)
+        //: %1 is a count of warnings, such as "2 warnings".
+        summary = Text(QT_TRANSLATE_NOOP("CQuestionFileChecker", "%1: does not play as written"))
+                      .arg(warningCount);
+    else
+        //: %1 is a count of warnings, %2 of notes: "2 warnings, 1 note".
+        summary =
+            Text(QT_TRANSLATE_NOOP("CQuestionFileChecker", "%1, %2: does not play as written"))
+                .arg(warningCount, noteCount);
+    std::fprintf(m_pOut, "%s: %s\n", PrintableText(path).c_str(), qPrintable(summary));
 }

@@ -1,6 +1,7 @@
 // quizmora-check: says what the game will make of question files.
 #include "CheckerCommandLine.h"
 #include "QuestionFileChecker.h"
+#include "Translations.h"
 
 #include <QGuiApplication>
 
@@ -30,6 +31,8 @@ void KeepToolkitQuiet(QtMsgType type, const QMessageLogContext&, const QString& 
 } // namespace
 
 int main(int argc, char** argv) {
+    // First, so that the usage, the help and every message are in the host's language.
+    CTranslations::Process().LoadAsked(argc, argv);
     const CheckerCommandLine commandLine = CheckerCommandLine::Parse(argc, argv);
     if (const auto status = CCommandLineParser::Answer(commandLine, CheckerCommandLine::Texts()))
         return *status;
@@ -39,6 +42,7 @@ int main(int argc, char** argv) {
     qInstallMessageHandler(&KeepToolkitQuiet);
     int toolkitArgc = CCommandLineParser::ToolkitArgc(argc);
     QGuiApplication application(toolkitArgc, argv);
+    CTranslations::Process().Install();
 
     CQuestionFileChecker checker(commandLine.screens, commandLine.bShowBoard, stdout);
     checker.SetWrap(commandLine.bWrap);

@@ -1,5 +1,7 @@
 #include "CommandLineParser.h"
 
+#include "Translations.h"
+
 #include <QCommandLineParser>
 
 #include <algorithm>
@@ -13,6 +15,16 @@ using Result = CCommandLineParser::Result;
 constexpr std::size_t HELP_WIDTH = 79;
 // An option's help starts here, or on the next line when its names are wider.
 constexpr std::size_t WIDEST_HELP_COLUMN = 26;
+
+std::string Tr(const char* source) {
+    return CTranslations::Translate("CCommandLineParser", source).toStdString();
+}
+
+// How many columns a terminal gives UTF-8 text: one a character.
+std::size_t Columns(std::string_view text) {
+    return static_cast<std::size_t>(
+        std::count_if(text.begin(), text.end(), [](char byte) { return (byte & 0xC0) != 0x80; }));
+}
 
 Result Answered(CCommandLineParser::Action action) {
     Result result;
@@ -53,7 +65,8 @@ std::string Wrapped(std::string first, std::size_t column, std::string_view text
         const std::size_t end = std::min(text.find(' ', start), text.size());
         const std::string_view word = text.substr(start, end - start);
         const bool bLineHasWord = wrapped.size() > lineStart + column;
-        if (bLineHasWord && wrapped.size() - lineStart + 1 + word.size() > HELP_WIDTH) {
+        const std::size_t lineColumns = Columns(std::string_view(wrapped).substr(lineStart));
+        if (bLineHasWord && lineColumns + 1 + Columns(word) > HELP_WIDTH) {
             wrapped += '\n';
             lineStart = wrapped.size();
             wrapped.append(column, ' ');
@@ -117,11 +130,32 @@ CCommandLineParser::CCommandLineParser(Program program, FileRule files)
 
 void CCommandLineParser::AddHelpAndVersion(InUsage shown) {
     const QStringList helpNames{QStringLiteral("h"), QStringLiteral("help")};
-    m_options.emplace_back(QCommandLineOption(helpNames, QStringLiteral("show this help and exit")),
-                           shown, Action::ShowHelp);
     m_options.emplace_back(
-        QCommandLineOption(QStringLiteral("version"), QStringLiteral("show the version and exit")),
+        QCommandLineOption(
+            helpNames, CTranslations::Translate("CCommandLineParser", "show this help and exit")),
+        shown, Action::ShowHelp);
+    m_options.emplace_back(
+        QCommandLineOption(
+            QStringLiteral("version"),
+            CTranslations::Translate("CCommandLineParser", "show the version and exit")),
         shown, Action::ShowVersion);
+}
+
+void CCommandLineParser::AddLanguageOption() {
+    // The translations were loaded from it before the arguments were read.
+    AddValueOption(
+        {QStringLiteral("language")}, "CODE",
+        Tr(QT_TRANSLATE_NOOP("CCommandLineParser", "a language code such as de or pt_BR")).c_str(),
+        Tr(QT_TRANSLATE_NOOP("CCommandLineParser",
+                             "show every text in that language (de, es, fr, it, pl, pt_BR; en for "
+                             "English) instead of the locale's"))
+            .c_str(),
+        [](std::string_view value) -> std::string {
+            if (value.empty())
+                return Tr(QT_TRANSLATE_NOOP(
+                    "CCommandLineParser", "--language needs a language code such as de or pt_BR"));
+            return {};
+        });
 }
 
 void CCommandLineParser::AddFlag(const QStringList& names, const char* help,
@@ -166,10 +200,15 @@ CCommandLineParser::Result CCommandLineParser::Parse(int argc, const char* const
         }
         const Step step(reader, *this, argc, argv, i);
         if (step.MissingValue())
-            return BadUsage(Typed(step.Names().last()) + " needs " +
-                            Named(step.Names().last()).needs);
+            return BadUsage(CTranslations::Fill(
+                //: %1 is an option, such as --screen; %2 what it needs, such as "a
+                //: screen's name or number".
+                CTranslations::Translate("CCommandLineParser", "%1 needs %2"),
+                Typed(step.Names().last()), Named(step.Names().last()).needs));
         if (!step.Read())
-            return BadUsage("unknown option '" + std::string(step.Argument()) + "'");
+            return BadUsage(CTranslations::Fill(
+                CTranslations::Translate("CCommandLineParser", "unknown option '%1'"),
+                step.Argument()));
         if (step.EndsOptions()) {
             bOptionsEnded = true;
             continue;
@@ -212,9 +251,11 @@ std::string CCommandLineParser::UsageOf(const Option& option) const {
 }
 
 std::string CCommandLineParser::Usage() const {
-    std::string usage = "usage: " + m_program.name;
+    //: The start of the usage line, as in "usage: quizmora [--help]".
+    const std::string start = Tr(QT_TRANSLATE_NOOP("CCommandLineParser", "usage:")) + " ";
+    std::string usage = start + m_program.name;
     if (!m_usageForms.empty()) {
-        const std::string nextLine = "\n       " + m_program.name;
+        const std::string nextLine = "\n" + std::string(Columns(start), ' ') + m_program.name;
         for (std::size_t form = 0; form < m_usageForms.size(); ++form)
             usage += (form == 0 ? " " : nextLine + " ") + m_usageForms[form];
         return usage;

@@ -86,6 +86,9 @@ public:
 
     // -h, --help and --version, at this place in the help.
     void AddHelpAndVersion(InUsage shown);
+    // --language CODE, which every program reads ahead of the others (see
+    // LanguageChoice::Asked); here it is checked and shown in the help.
+    void AddLanguageOption();
     // An option that stands alone, such as --board.
     void AddFlag(const QStringList& names, const char* help, std::function<void()> seen,
                  InUsage shown = InUsage::Once);

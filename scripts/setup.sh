@@ -12,6 +12,7 @@ QUIZMORA_PACKAGES=(
     fonts-dejavu-core
     qt6-websockets-dev libqrencode-dev
     libxlsxwriter-dev libzip-dev
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
 )
 QUIZMORA_TEST_PACKAGES=(
     xvfb xserver-xephyr xdotool imagemagick openbox x11-utils dbus clang-format git
@@ -23,6 +24,7 @@ QUIZMORA_TEST_PACKAGES=(
     mutter pipewire wireplumber gstreamer1.0-pipewire gstreamer1.0-tools
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good
     kwin-wayland kwin-style-breeze plasma-wayland-protocols
+    locales
 )
 
 as_root() {

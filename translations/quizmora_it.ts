@@ -1,0 +1,383 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it" sourcelanguage="en">
+<context>
+    <name>BoardCommandLine</name>
+    <message>
+        <source>Turns Quizmora question files into tables for spreadsheets and back, and
+makes the host&apos;s sheet to read from on the night.
+
+  to-csv     write the board as CSV: the header Category,Value,Clue,Response
+             and sixteen rows (to standard output without -o)
+  from-csv   make a question file from a CSV table a spreadsheet wrote
+  to-xlsx    write the board as a spreadsheet file, every cell kept as text:
+             the way to a spreadsheet that keeps 007, 3/4 and =2+2 as typed
+  from-xlsx  make a question file from the first sheet of a spreadsheet file
+  sheet      write the host&apos;s sheet as PDF: the board, then a score table
+</source>
+        <translation>Trasforma i file di domande di Quizmora in tabelle per fogli di calcolo e
+viceversa, e prepara il foglio da cui il conduttore legge durante la serata.
+
+  to-csv     scrive il tabellone in CSV: l&apos;intestazione
+             Category,Value,Clue,Response e sedici righe
+             (sullo standard output senza -o)
+  from-csv   crea un file di domande da una tabella CSV di un foglio di calcolo
+  to-xlsx    scrive il tabellone come file di foglio di calcolo, ogni cella
+             come testo: così il foglio di calcolo tiene 007, 3/4 e =2+2
+             come sono stati scritti
+  from-xlsx  crea un file di domande dal primo foglio di un file di foglio
+             di calcolo
+  sheet      scrive il foglio del conduttore in PDF: il tabellone, poi una
+             tabella dei punteggi
+</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 when done, 1 when done with warnings (a text cut to its
+limit, say), 2 when nothing was written.
+</source>
+        <translation>Codice di uscita: 0 se fatto, 1 se fatto con avvisi (un testo tagliato al
+suo limite, per esempio), 2 se non è stato scritto nulla.
+</translation>
+    </message>
+    <message>
+        <source>one input file at a time</source>
+        <translation>un solo file di ingresso alla volta</translation>
+    </message>
+    <message>
+        <source>a file name</source>
+        <translation>un nome di file</translation>
+    </message>
+    <message>
+        <source>the file to write (- for the standard output)</source>
+        <translation>il file da scrivere (- per lo standard output)</translation>
+    </message>
+    <message>
+        <source>the output file name is empty</source>
+        <translation>il nome del file di uscita è vuoto</translation>
+    </message>
+    <message>
+        <source>replace the file if it exists</source>
+        <translation>sostituisce il file se esiste</translation>
+    </message>
+    <message>
+        <source>a4 or letter</source>
+        <translation>a4 o letter</translation>
+    </message>
+    <message>
+        <source>the sheet&apos;s paper (from the locale unless given)</source>
+        <translation>la carta del foglio (dalle impostazioni locali se non indicata)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no paper size: give a4 or letter</source>
+        <translation>&apos;%1&apos; non è un formato di carta: indicare a4 o letter</translation>
+    </message>
+    <message>
+        <source>mark on the sheet each text that screen&apos;s room sees cut off (%1 unless given)</source>
+        <extracomment>%1 is a screen size, such as 1024x768.</extracomment>
+        <translation>segna sul foglio ogni testo che la sala vede tagliato su quello schermo (%1 se non indicato)</translation>
+    </message>
+    <message>
+        <source>judge the texts as the game shows them with --fit: laid out as on a %1 screen and scaled to the screen</source>
+        <extracomment>%1 is a screen size, such as 1024x768.</extracomment>
+        <translation>valuta i testi come il gioco li mostra con --fit: disposti come su uno schermo %1 e scalati allo schermo</translation>
+    </message>
+    <message>
+        <source>a size such as 1920x1080</source>
+        <translation>una dimensione come 1920x1080</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no screen size such as 1920x1080</source>
+        <translation>&apos;%1&apos; non è una dimensione di schermo come 1920x1080</translation>
+    </message>
+    <message>
+        <source>judge the texts as the game shows them with --wrap: a clue or a response on more lines, a category on two, in smaller type where they must</source>
+        <translation>valuta i testi come il gioco li mostra con --wrap: una domanda o una risposta su più righe, una categoria su due, in caratteri più piccoli dove serve</translation>
+    </message>
+    <message>
+        <source>no command given: to-csv, from-csv, to-xlsx, from-xlsx or sheet</source>
+        <translation>nessun comando indicato: to-csv, from-csv, to-xlsx, from-xlsx o sheet</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;: give to-csv, from-csv, to-xlsx, from-xlsx or sheet</source>
+        <translation>comando sconosciuto &apos;%1&apos;: indicare to-csv, from-csv, to-xlsx, from-xlsx o sheet</translation>
+    </message>
+    <message>
+        <source>no input file given</source>
+        <translation>nessun file di ingresso indicato</translation>
+    </message>
+    <message>
+        <source>-o OUT is needed: the file to write</source>
+        <translation>serve -o OUT: il file da scrivere</translation>
+    </message>
+    <message>
+        <source>%1 is for the sheet only</source>
+        <translation>%1 vale solo per il foglio (sheet)</translation>
+    </message>
+</context>
+<context>
+    <name>CCommandLineParser</name>
+    <message>
+        <source>show this help and exit</source>
+        <translation>mostra questo aiuto ed esce</translation>
+    </message>
+    <message>
+        <source>show the version and exit</source>
+        <translation>mostra la versione ed esce</translation>
+    </message>
+    <message>
+        <source>%1 needs %2</source>
+        <extracomment>%1 is an option, such as --screen; %2 what it needs, such as &quot;a screen&apos;s name or number&quot;.</extracomment>
+        <translation>%1 richiede %2</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>opzione sconosciuta &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>a language code such as de or pt_BR</source>
+        <translation>un codice di lingua come de o pt_BR</translation>
+    </message>
+    <message>
+        <source>show every text in that language (de, es, fr, it, pl, pt_BR; en for English) instead of the locale&apos;s</source>
+        <translation>mostra ogni testo in quella lingua (de, es, fr, it, pl, pt_BR; en per l&apos;inglese) invece di quella delle impostazioni locali</translation>
+    </message>
+    <message>
+        <source>--language needs a language code such as de or pt_BR</source>
+        <translation>--language richiede un codice di lingua come de o pt_BR</translation>
+    </message>
+    <message>
+        <source>usage:</source>
+        <extracomment>The start of the usage line, as in &quot;usage: quizmora [--help]&quot;.</extracomment>
+        <translation>uso:</translation>
+    </message>
+</context>
+<context>
+    <name>CQuestionFileChecker</name>
+    <message>
+        <source>cannot open: %1, not a question file</source>
+        <extracomment>%1 is the system&apos;s reason, such as &quot;No such file or directory&quot;.</extracomment>
+        <translation>impossibile aprire: %1, non è un file di domande</translation>
+    </message>
+    <message>
+        <source>cannot open: %1</source>
+        <translation>impossibile aprire: %1</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>errore</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>avviso</translation>
+    </message>
+    <message>
+        <source>note</source>
+        <translation>nota</translation>
+    </message>
+    <message>
+        <source>cannot read: %1</source>
+        <translation>impossibile leggere: %1</translation>
+    </message>
+    <message>
+        <source>1 error: not checked</source>
+        <translation>1 errore: non controllato</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 does not fit its header on a %2 screen even on %n lines in smaller type: the room sees only &quot;%3&quot;</source>
+        <extracomment>%1 is the line&apos;s place, such as &quot;category 2&quot;; %2 a screen size; %3 the text the room sees.</extracomment>
+        <translation>
+            <numerusform>%1 non sta nella sua intestazione su uno schermo %2 nemmeno su %n riga in caratteri più piccoli: la sala vede solo &quot;%3&quot;</numerusform>
+            <numerusform>%1 non sta nella sua intestazione su uno schermo %2 nemmeno su %n righe in caratteri più piccoli: la sala vede solo &quot;%3&quot;</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 does not fit its half of a %2 screen even on more lines in smaller type: the room sees only &quot;%3&quot;</source>
+        <extracomment>%1 is the line&apos;s place, such as &quot;History $200 clue&quot;; %2 a screen size; %3 the text the room sees.</extracomment>
+        <translation>%1 non sta nella sua metà di uno schermo %2 nemmeno su più righe in caratteri più piccoli: la sala vede solo &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>%1 is %2 px wide, its box %3 px on a %4 screen: the room sees only &quot;%5&quot;</source>
+        <extracomment>%1 is the line&apos;s place; %2 and %3 widths in pixels; %4 a screen size; %5 the text the room sees.</extracomment>
+        <translation>%1 è largo %2 px, il suo riquadro %3 px su uno schermo %4: la sala vede solo &quot;%5&quot;</translation>
+    </message>
+    <message>
+        <source>%1 has characters the game&apos;s fonts cannot draw: %2; the room sees a box in their place</source>
+        <extracomment>%1 is the line&apos;s place; %2 the characters, such as &quot;U+1F600&quot;.</extracomment>
+        <translation>%1 ha caratteri che i font del gioco non sanno disegnare: %2; la sala vede un riquadro al loro posto</translation>
+    </message>
+    <message>
+        <source>the board as the game shows it</source>
+        <translation>il tabellone come lo mostra il gioco</translation>
+    </message>
+    <message>
+        <source>clue:     </source>
+        <extracomment>The two labels line up: pad the shorter with spaces to the longer&apos;s width.</extracomment>
+        <translation>domanda:  </translation>
+    </message>
+    <message>
+        <source>response: </source>
+        <extracomment>The two labels line up: pad the shorter with spaces to the longer&apos;s width.</extracomment>
+        <translation>risposta: </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n note(s)</source>
+        <translation>
+            <numerusform>%n nota</numerusform>
+            <numerusform>%n note</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n warning(s)</source>
+        <translation>
+            <numerusform>%n avviso</numerusform>
+            <numerusform>%n avvisi</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>plays as written</source>
+        <translation>si gioca come è scritto</translation>
+    </message>
+    <message>
+        <source>plays as written (%1)</source>
+        <extracomment>%1 is a count of notes, such as &quot;2 notes&quot;.</extracomment>
+        <translation>si gioca come è scritto (%1)</translation>
+    </message>
+    <message>
+        <source>%1: does not play as written</source>
+        <extracomment>%1 is a count of warnings, such as &quot;2 warnings&quot;.</extracomment>
+        <translation>%1: non si gioca come è scritto</translation>
+    </message>
+    <message>
+        <source>%1, %2: does not play as written</source>
+        <extracomment>%1 is a count of warnings, %2 of notes: &quot;2 warnings, 1 note&quot;.</extracomment>
+        <translation>%1, %2: non si gioca come è scritto</translation>
+    </message>
+</context>
+<context>
+    <name>CheckerCommandLine</name>
+    <message>
+        <source>Checks Quizmora question files and says what the game will make of
+each line, as FILE:LINE: warning: text.
+</source>
+        <translation>Controlla i file di domande di Quizmora e dice che cosa farà il gioco di
+ogni riga, come FILE:LINE: avviso: testo.
+</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 when every board plays as written, 1 when there is a
+warning, 2 when a file cannot be read or the arguments are wrong.
+</source>
+        <translation>Codice di uscita: 0 se ogni tabellone si gioca come è scritto, 1 se c&apos;è un
+avviso, 2 se un file non si può leggere o gli argomenti sono sbagliati.
+</translation>
+    </message>
+    <message>
+        <source>no question file given</source>
+        <translation>nessun file di domande indicato</translation>
+    </message>
+    <message>
+        <source>check that every text fits the screen of that size (%1 unless given; may be given more than once)</source>
+        <extracomment>%1 is a screen size, such as 1024x768.</extracomment>
+        <translation>controlla che ogni testo stia su uno schermo di quella dimensione (%1 se non indicata; si può dare più volte)</translation>
+    </message>
+    <message>
+        <source>a size such as 1920x1080</source>
+        <translation>una dimensione come 1920x1080</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no screen size such as 1920x1080</source>
+        <translation>&apos;%1&apos; non è una dimensione di schermo come 1920x1080</translation>
+    </message>
+    <message>
+        <source>print the board as the game will show it</source>
+        <translation>stampa il tabellone come lo mostrerà il gioco</translation>
+    </message>
+    <message>
+        <source>judge the texts as the game shows them with --wrap: a clue or a response on more lines, a category on two, in smaller type where they must</source>
+        <translation>valuta i testi come il gioco li mostra con --wrap: una domanda o una risposta su più righe, una categoria su due, in caratteri più piccoli dove serve</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>A full-screen quiz board for four teams.
+
+Without FILE the game asks for a question file (*.qzm); with FILE it
+plays that file. Sounds come from Sounds/ in the current folder, and
+any missing there from the copy installed with the game.
+</source>
+        <translation>Un tabellone di quiz a schermo intero per quattro squadre.
+
+Senza FILE il gioco chiede un file di domande (*.qzm); con FILE gioca
+quel file. I suoni vengono da Sounds/ nella cartella corrente e, quelli
+che mancano lì, dalla copia installata con il gioco.
+</translation>
+    </message>
+    <message>
+        <source>only one question file can be played at a time</source>
+        <translation>si può giocare un solo file di domande alla volta</translation>
+    </message>
+    <message>
+        <source>list the screens (place, name, size, position) and exit</source>
+        <translation>elenca gli schermi (posto, nome, dimensione, posizione) ed esce</translation>
+    </message>
+    <message>
+        <source>a screen&apos;s name or number</source>
+        <translation>il nome o il numero di uno schermo</translation>
+    </message>
+    <message>
+        <source>show the game on that screen, named or by its place in the list (default: the primary screen)</source>
+        <translation>mostra il gioco su quello schermo, per nome o per posto nell&apos;elenco (predefinito: lo schermo principale)</translation>
+    </message>
+    <message>
+        <source>--screen needs a screen&apos;s name or number</source>
+        <translation>--screen richiede il nome o il numero di uno schermo</translation>
+    </message>
+    <message>
+        <source>the game on a screen other than the primary one (the largest, or the one --screen names) and, on the primary one, a console for the host that shows each response before the room sees it</source>
+        <translation>il gioco su uno schermo diverso da quello principale (il più grande, o quello indicato da --screen) e, su quello principale, una console per il conduttore che mostra ogni risposta prima che la veda la sala</translation>
+    </message>
+    <message>
+        <source>lay the room&apos;s screens out as on a %1 screen and scale them, type and all, to fill the whole screen; another shape is centred with bars</source>
+        <extracomment>%1 is a screen size, such as 1024x768.</extracomment>
+        <translation>dispone le schermate della sala come su uno schermo %1 e le scala, caratteri compresi, a tutto lo schermo; un&apos;altra forma viene centrata con bande</translation>
+    </message>
+    <message>
+        <source>break a clue or a response too wide for the screen onto more lines, in smaller type where it must</source>
+        <translation>spezza su più righe una domanda o una risposta troppo larga per lo schermo, in caratteri più piccoli dove serve</translation>
+    </message>
+    <message>
+        <source>the teams&apos; names, such as &quot;Owls,Foxes&quot;</source>
+        <translation>i nomi delle squadre, come &quot;Gufi,Volpi&quot;</translation>
+    </message>
+    <message>
+        <source>the teams&apos; names, in order and separated by commas (at most 40 bytes each); an empty one stays &quot;Team n&quot;</source>
+        <translation>i nomi delle squadre, in ordine e separati da virgole (al massimo 40 byte ciascuno); uno vuoto resta &quot;Squadra n&quot;</translation>
+    </message>
+    <message>
+        <source>the teams&apos; phones and game controllers as buzzers: prints the address the phones open, and shows it with a QR code before the board and on J</source>
+        <translation>i telefoni e i controller delle squadre come pulsanti: stampa l&apos;indirizzo che aprono i telefoni e lo mostra con un codice QR prima del tabellone e con J</translation>
+    </message>
+    <message>
+        <source>the port the buzzers are served on (default: %1; 0 takes any free port)</source>
+        <extracomment>%1 is the port number the game takes unless told.</extracomment>
+        <translation>la porta su cui sono serviti i pulsanti (predefinita: %1; 0 prende una porta libera qualsiasi)</translation>
+    </message>
+    <message>
+        <source>a port number, 0 for any free one</source>
+        <translation>un numero di porta, 0 per una libera qualsiasi</translation>
+    </message>
+    <message>
+        <source>--buzzer-port needs a port number from 0 to 65535</source>
+        <translation>--buzzer-port richiede un numero di porta da 0 a 65535</translation>
+    </message>
+    <message>
+        <source>go on with the saved game of the board without asking</source>
+        <translation>riprende la partita salvata del tabellone senza chiedere</translation>
+    </message>
+    <message>
+        <source>start a new game without asking, keeping the saved one until the first clue closes</source>
+        <translation>inizia una nuova partita senza chiedere, tenendo quella salvata finché non si chiude la prima domanda</translation>
+    </message>
+</context>
+</TS>
