@@ -46,18 +46,31 @@ void CColorEdit::SetShrinkToFit(bool bShrink) {
     update();
 }
 
+void CColorEdit::SetWhole(bool bWhole) {
+    if (bWhole == m_bWhole)
+        return;
+    m_bWhole = bWhole;
+    m_wrapped.reset();
+    update();
+}
+
 QStringList CColorEdit::ShownLines() const {
-    return m_bWrap ? WrappedNow().lines : m_lines;
+    return m_bWhole || m_bWrap ? WrappedNow().lines : m_lines;
 }
 
 QFont CColorEdit::ShownFont() const {
-    return m_bWrap ? WrappedNow().font : font();
+    return m_bWhole || m_bWrap ? WrappedNow().font : font();
 }
 
 const ScreenFit::Wrapped& CColorEdit::WrappedNow() const {
-    if (!m_wrapped)
-        m_wrapped = m_nMaxLines > 0 ? ScreenFit::WrapToLines(m_strText, font(), size(), m_nMaxLines)
-                                    : ScreenFit::WrapToBox(m_strText, font(), size());
+    if (m_wrapped)
+        return *m_wrapped;
+    if (m_bWhole)
+        m_wrapped = ScreenFit::FitWhole(m_strText, font(), size());
+    else if (m_nMaxLines > 0)
+        m_wrapped = ScreenFit::WrapToLines(m_strText, font(), size(), m_nMaxLines);
+    else
+        m_wrapped = ScreenFit::WrapToBox(m_strText, font(), size());
     return *m_wrapped;
 }
 
@@ -75,8 +88,12 @@ void CColorEdit::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), BACKGROUND_BLUE);
     painter.setPen(TEXT_YELLOW);
+    if (m_bWhole) {
+        PaintWrapped(painter, 0);
+        return;
+    }
     if (m_bWrap) {
-        PaintWrapped(painter);
+        PaintWrapped(painter, -1);
         return;
     }
     painter.setFont(font());
@@ -95,12 +112,14 @@ void CColorEdit::paintEvent(QPaintEvent*) {
     }
 }
 
-void CColorEdit::PaintWrapped(QPainter& painter) {
+// From top, or with a top below zero in the middle of the box.
+void CColorEdit::PaintWrapped(QPainter& painter, int top) {
     const ScreenFit::Wrapped& wrapped = WrappedNow();
     painter.setFont(wrapped.font);
     const QFontMetrics metrics(wrapped.font);
     const auto count = static_cast<int>(wrapped.lines.size());
-    int top = std::max(0, (height() - count * metrics.lineSpacing()) / 2);
+    if (top < 0)
+        top = std::max(0, (height() - count * metrics.lineSpacing()) / 2);
     for (const QString& line : wrapped.lines) {
         const int width = metrics.horizontalAdvance(line);
         const int left = width <= this->width() ? (this->width() - width) / 2 : 0;

@@ -32,6 +32,9 @@ public:
     void SetMaxLines(int maxLines);
     // A line wider than the box is drawn in smaller type.
     void SetShrinkToFit(bool bShrink);
+    // The text is shown whole from the top of the box, never cut: smaller
+    // where a line is too wide, then on more lines (ScreenFit::FitWhole).
+    void SetWhole(bool bWhole);
     // The lines as they are drawn now, and their type.
     QStringList ShownLines() const;
     QFont ShownFont() const;
@@ -45,13 +48,14 @@ protected:
     void focusOutEvent(QFocusEvent*) override {}
 
 private:
-    void PaintWrapped(QPainter& painter);
+    void PaintWrapped(QPainter& painter, int top);
     const ScreenFit::Wrapped& WrappedNow() const;
 
     QString m_strText;
     QStringList m_lines;
     bool m_bWrap = false;
     bool m_bShrink = false;
+    bool m_bWhole = false;
     int m_nMaxLines = 0;
     // Worked out when first drawn after a change of text, size or font.
     mutable std::optional<ScreenFit::Wrapped> m_wrapped;

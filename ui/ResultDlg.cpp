@@ -15,18 +15,29 @@ CResultDlg::CResultDlg(CGameRoom& room, QWidget* parent) : CScreenDlg(room, pare
     setFont(ScreenFonts::ResultFont());
     m_btnOK = AddHiddenOkButton();
     m_editResult = new CColorEdit(RESULT_BOX_ID, this);
-    connect(&room.Signals(), &CGameNightSignals::ScoresChanged, this, [this] {
+    const auto refresh = [this] {
         SetScores(Room().Night().Scores(), Room().Night().Names());
-        m_editResult->SetText(m_strResult);
-    });
+        ShowResult();
+    };
+    connect(&room.Signals(), &CGameNightSignals::ScoresChanged, this, refresh);
+    connect(&room.Signals(), &CGameNightSignals::TeamNamesChanged, this, refresh);
 }
 
 void CResultDlg::SetScores(const TeamScores& scores, const TeamNames& names) {
     m_strResult = QString::fromStdString(TeamNaming::MakeResultText(scores, names));
+    m_bNamed = TeamNaming::AnyNamed(names);
 }
 
 void CResultDlg::OnInitDialog() {
     Room().Cues().PlayCue(SoundCue::Result);
+    ShowResult();
+}
+
+// With names, or as the host asked for fitted or wrapped screens, the text is
+// shown whole; otherwise a text too wide shows its beginning, as a clue does.
+void CResultDlg::ShowResult() {
+    const RoomView& view = RoomViewNow();
+    m_editResult->SetWhole(m_bNamed || view.bFit || view.bWrap);
     m_editResult->SetText(m_strResult);
 }
 
@@ -52,4 +63,5 @@ void CResultDlg::LayOut() {
     const ScreenLayout::Frame frame = RoomFrame();
     setFont(frame.Font(ScreenFonts::ResultFont()));
     m_editResult->setGeometry(frame.Place(ScreenLayout::ResultRect(frame.layout)));
+    ShowResult();
 }

@@ -38,5 +38,9 @@ protected:
     void LayOut() override;
 
 private:
+    void ShowResult();
+
     QPushButton* m_btnOK = nullptr;
+    // Named teams make texts of any length: they are shown whole.
+    bool m_bNamed = false;
 };

@@ -7,10 +7,12 @@
 #include "TextWrap.h"
 
 #include <QFontMetrics>
+#include <QRegularExpression>
 #include <QTextBoundaryFinder>
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 namespace ScreenFit {
 
@@ -112,6 +114,89 @@ Wrapped WrapToLines(const QString& text, const QFont& font, QSize box, int maxLi
 Wrapped WrapCategory(const QString& text, QSize screen) {
     return WrapToLines(text, FontOf(Box::Category), ScreenLayout::HeaderRect(screen, 0).size(),
                        CATEGORY_LINES);
+}
+
+namespace {
+
+// Below the floor, the smallest type a text is still drawn in: a box too
+// small even for that gets lines taller than itself rather than none.
+constexpr int SMALLEST_TENTHS = 40;
+
+QStringList Paragraphs(const QString& text) {
+    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
+    return text.split(lineBreak);
+}
+
+// As few lines as at width, as even as they can be: broken at the narrowest
+// width that needs no more of them, so that no word is left alone.
+std::vector<std::string> BalancedLines(const std::string& utf8, int width,
+                                       const TextWrap::WidthOf& widthOf) {
+    std::vector<std::string> lines = TextWrap::BreakLines(utf8, width, widthOf);
+    const std::size_t count = lines.size();
+    int narrowest = std::max(1, width / static_cast<int>(count));
+    int widest = width;
+    while (narrowest < widest) {
+        const int middle = narrowest + (widest - narrowest) / 2;
+        std::vector<std::string> tried = TextWrap::BreakLines(utf8, middle, widthOf);
+        if (tried.size() <= count) {
+            widest = middle;
+            lines = std::move(tried);
+        } else {
+            narrowest = middle + 1;
+        }
+    }
+    return lines;
+}
+
+// The paragraphs on lines no wider than width; unbroken, only where each
+// paragraph fits on one line.
+std::optional<QStringList> LinesAt(const QStringList& paragraphs, const QFontMetrics& metrics,
+                                   int width, bool bBreak) {
+    const auto widthOf = [&metrics](std::string_view part) {
+        return metrics.horizontalAdvance(
+            QString::fromUtf8(part.data(), static_cast<qsizetype>(part.size())));
+    };
+    QStringList lines;
+    for (const QString& paragraph : paragraphs) {
+        if (metrics.horizontalAdvance(paragraph) <= width) {
+            lines.append(paragraph);
+            continue;
+        }
+        if (!bBreak)
+            return std::nullopt;
+        for (const std::string& line : BalancedLines(paragraph.toStdString(), width, widthOf))
+            lines.append(QString::fromStdString(line));
+    }
+    return lines;
+}
+
+} // namespace
+
+Wrapped FitWhole(const QString& text, const QFont& font, QSize box) {
+    CSizedMetrics metrics(font);
+    const TextWrap::Sizes sizes = SizesFor(font);
+    const QStringList paragraphs = Paragraphs(text);
+    const int smallest = std::min(sizes.floor, SMALLEST_TENTHS);
+    Wrapped wrapped;
+    for (int size = sizes.largest;;) {
+        // The font as given where the text fits in it.
+        const bool bLargest = size == sizes.largest;
+        const QFontMetrics sized = bLargest ? QFontMetrics(font) : metrics.At(size);
+        const std::optional<QStringList> lines =
+            LinesAt(paragraphs, sized, box.width(), size <= sizes.floor);
+        wrapped.font = bLargest ? font : metrics.FontAt(size);
+        if (lines) {
+            wrapped.lines = *lines;
+            const auto height = static_cast<int>(lines->size()) * sized.lineSpacing();
+            if (height <= box.height())
+                return wrapped;
+        }
+        if (size <= smallest || sizes.step <= 0)
+            return wrapped;
+        // Every step down to the floor, the floor itself, then on below it.
+        const int next = size - sizes.step;
+        size = std::max(size > sizes.floor ? std::max(next, sizes.floor) : next, smallest);
+    }
 }
 
 QFont ShrunkToWidth(const QString& line, const QFont& font, int width) {

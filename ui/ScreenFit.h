@@ -54,6 +54,13 @@ Wrapped WrapToLines(const QString& text, const QFont& font, QSize box, int maxLi
 // A category name as its header on a screen of that size shows it wrapped.
 Wrapped WrapCategory(const QString& text, QSize screen);
 
+// A text shown whole in a box, never cut: on one line a paragraph, in
+// smaller type where it is wider than the box, down to half the font's size;
+// at that floor, broken onto more lines; and only where those lines are
+// taller than the box, smaller still. "\r\n" (or a lone CR or LF) breaks a
+// paragraph.
+Wrapped FitWhole(const QString& text, const QFont& font, QSize box);
+
 // The size of a line that is too wide for width: smaller, down to half the
 // font's size. Still too wide there, it is cut at its end.
 QFont ShrunkToWidth(const QString& line, const QFont& font, int width);

@@ -139,4 +139,79 @@ TEST(ColorEditHeader, ALongCategoryTakesTwoLinesOfItsHeaderInSmallerType) {
         ScreenFit::CATEGORY_LINES);
 }
 
+struct WholeCase {
+    const char* label;
+    const char* text;
+    QSize box;
+    int lines;
+    // How the type compares with the font's size: 1 as it is, 0 smaller
+    // down to half of it, -1 smaller than half.
+    int size;
+};
+
+// 72-point type, as the result's.
+const WholeCase WHOLE_CASES[] = {
+    // clang-format off
+    {"fits as it is", "Owls Win!", {1024, 384}, 1, 1},
+    {"nothing", "", {1024, 384}, 1, 1},
+    {"smaller, on one line", "Owls, Foxes, Bears and Geese Tie!", {1024, 384}, 1, 0},
+    {"at half the size, on two lines", "The Quizzly Bears and The Know-It-Alls Tie!",
+     {1024, 384}, 2, 0},
+    {"each paragraph on a line of its own", "Owls\nFoxes", {1024, 384}, 2, 1},
+    {"a word wider than the box at half the size is broken, not cut",
+     "Supercalifragilisticexpialidocious", {400, 384}, 2, 0},
+    {"too tall at half the size: smaller still, on one line again",
+     "The Quizzly Bears and The Know-It-Alls Tie!", {1024, 60}, 1, -1},
+    {"too tall at half the size for a narrow box: smaller still, on more lines",
+     "The Quizzly Bears and The Know-It-Alls Tie!", {300, 150}, 3, -1},
+    // clang-format on
+};
+
+TEST(ScreenFit, FitWholeNeverCutsAText) {
+    const QFont font = ScreenFonts::ResultFont();
+    for (const WholeCase& testCase : WHOLE_CASES) {
+        SCOPED_TRACE(testCase.label);
+        const QString text = QString::fromUtf8(testCase.text);
+        const ScreenFit::Wrapped whole = ScreenFit::FitWhole(text, font, testCase.box);
+        EXPECT_FALSE(whole.bCut);
+        EXPECT_EQ(whole.lines.join(QString()).remove(' '), QString(text).remove('\n').remove(' '));
+        EXPECT_EQ(whole.lines.size(), testCase.lines) << qPrintable(whole.lines.join(" | "));
+        const double size = whole.font.pointSizeF();
+        const double points = font.pointSizeF();
+        if (testCase.size > 0) {
+            EXPECT_EQ(whole.font, font);
+        } else if (testCase.size == 0) {
+            EXPECT_LT(size, points);
+            EXPECT_GE(size, points / 2);
+        } else {
+            EXPECT_LT(size, points / 2);
+        }
+        const QFontMetrics metrics(whole.font);
+        for (const QString& line : whole.lines)
+            EXPECT_LE(metrics.horizontalAdvance(line), testCase.box.width()) << qPrintable(line);
+        EXPECT_LE(whole.lines.size() * metrics.lineSpacing(), testCase.box.height());
+    }
+}
+
+// Shown whole, the lines stand from the top of the box; the text's ink keeps
+// clear of both its sides.
+TEST_F(ColorEditTest, ShowsATextWholeFromTheTop) {
+    m_box.setFont(ScreenFonts::ResultFont());
+    m_box.resize(1024, 384);
+    m_box.SetWhole(true);
+    const QString text = QStringLiteral("The Quizzly Bears and The Know-It-Alls Tie!");
+    const QImage image = Rendered(text);
+    EXPECT_EQ(m_box.ShownLines().size(), 2);
+    const auto [left, right] = ColumnsWithColour(image, image.rect(), TEXT_YELLOW);
+    EXPECT_GT(left, 0);
+    EXPECT_LT(right, 1023);
+    const int lines = 2 * QFontMetrics(m_box.ShownFont()).lineSpacing();
+    EXPECT_GT(CountColour(image, QRect(0, 0, 1024, lines / 2), TEXT_YELLOW), 100);
+    EXPECT_GT(CountColour(image, QRect(0, lines / 2, 1024, lines / 2), TEXT_YELLOW), 100);
+    EXPECT_EQ(CountColour(image, QRect(0, lines, 1024, 384 - lines), TEXT_YELLOW), 0);
+    // Not whole: the beginning of one line, cut at the box's right edge.
+    m_box.SetWhole(false);
+    EXPECT_EQ(m_box.ShownLines(), QStringList{text});
+}
+
 } // namespace
