@@ -5,8 +5,11 @@
 #include "BuzzService.h"
 #include "BuzzTeamColors.h"
 #include "Colors.h"
+#include "FittedLabel.h"
 #include "GameNight.h"
+#include "GameNightSignals.h"
 #include "GameRoom.h"
+#include "ScreenFit.h"
 #include "ScreenFonts.h"
 #include "ScreenLayout.h"
 #include "TeamNames.h"
@@ -19,10 +22,12 @@
 
 namespace {
 
+const QString HINT = QStringLiteral("Scan the code or open the address, then pick your team");
+const QString START = QStringLiteral("Enter: start the game");
+
 QLabel* PlainLabel(QWidget* parent, const QString& name) {
-    auto* label = new QLabel(parent);
+    auto* label = new CFittedLabel(parent);
     label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, TEXT_YELLOW);
@@ -30,16 +35,33 @@ QLabel* PlainLabel(QWidget* parent, const QString& name) {
     return label;
 }
 
+void PlaceLabel(QLabel* label, const ScreenLayout::Frame& frame, const QRect& box,
+                const QFont& font) {
+    label->setFont(frame.Font(font));
+    label->setGeometry(frame.Place(box));
+}
+
+// The address on one line where it fits there in type no smaller than the
+// fitting allows; else broken after the port, where a reader expects it.
+QString AddressLines(const QString& url, const QFont& font, int width) {
+    if (ScreenFit::FitWhole(url, font, QSize(width, QWIDGETSIZE_MAX)).lines.size() == 1)
+        return url;
+    const qsizetype slash = url.lastIndexOf(QLatin1Char('/'));
+    if (slash < 0 || slash + 1 == url.size())
+        return url;
+    return url.left(slash + 1) + QLatin1Char('\n') + url.mid(slash + 1);
+}
+
 } // namespace
 
 CJoinDlg::CJoinDlg(CGameRoom& room, CBuzzNight& buzzers, const BuzzService& service,
                    QWidget* parent)
-    : CScreenDlg(room, parent, Qt::Dialog), m_buzzers(buzzers), m_service(service) {
+    : CScreenDlg(room, parent, Qt::Dialog), m_buzzers(buzzers), m_service(service),
+      m_strAddress(service.Url()), m_bOnLocalNetwork(service.IsOnLocalNetwork()) {
     setObjectName(QStringLiteral("JoinDlg"));
     m_labelAddress = PlainLabel(this, "JoinAddress");
-    m_labelAddress->setText(service.IsOnLocalNetwork()
-                                ? service.Url()
-                                : service.Url() + "\n(only this machine can join)");
+    m_labelHint = PlainLabel(this, "JoinHint");
+    m_labelHint->setText(HINT);
     m_labelCode = new QLabel(this);
     m_labelCode->setObjectName("JoinCode");
     m_labelCode->setAlignment(Qt::AlignCenter);
@@ -51,11 +73,14 @@ CJoinDlg::CJoinDlg(CGameRoom& room, CBuzzNight& buzzers, const BuzzService& serv
         palette.setColor(QPalette::Window, QColor::fromRgb(BUZZ_TEAM_COLORS[team]));
         palette.setColor(QPalette::WindowText, Qt::white);
         m_labelTeam[team]->setPalette(palette);
-        m_labelTeam[team]->setText(
-            QString::fromStdString(TeamNaming::ShownName(room.Night().Names(), team)));
         m_labelMembers[team] = PlainLabel(this, QString("JoinMembers%1").arg(team + 1));
     }
     m_labelWaiting = PlainLabel(this, "JoinWaiting");
+    m_labelStart = PlainLabel(this, "JoinStart");
+    m_labelStart->setText(START);
+    ShowAddress();
+    ShowTeamNames();
+    connect(&room.Signals(), &CGameNightSignals::TeamNamesChanged, this, &CJoinDlg::ShowTeamNames);
     m_buzzers.AddObserver(this);
     ShowMembers();
 }
@@ -84,28 +109,48 @@ void CJoinDlg::OnFirstShow() {
     LayOut();
 }
 
+void CJoinDlg::SetAddress(const QString& url, bool bOnLocalNetwork) {
+    m_strAddress = url;
+    m_bOnLocalNetwork = bOnLocalNetwork;
+    ShowAddress();
+}
+
+void CJoinDlg::ShowAddress() {
+    const QString address =
+        AddressLines(m_strAddress, m_labelAddress->font(), m_labelAddress->width());
+    m_labelAddress->setText(m_bOnLocalNetwork ? address
+                                              : address + "\n(only this machine can join)");
+    const QImage code = BuzzQrCode::Make(m_strAddress, 1);
+    if (code.isNull())
+        return;
+    const int side = m_labelCode->height();
+    const int modules = code.width();
+    m_labelCode->setPixmap(
+        QPixmap::fromImage(BuzzQrCode::Make(m_strAddress, std::max(1, side / modules))));
+}
+
+void CJoinDlg::ShowTeamNames() {
+    for (int team = 0; team < TEAM_COUNT; ++team)
+        m_labelTeam[team]->setText(
+            QString::fromStdString(TeamNaming::ShownName(Room().Night().Names(), team)));
+}
+
 void CJoinDlg::LayOut() {
-    const ScreenLayout::Frame frame = RoomFrame();
+    using namespace ScreenLayout;
+    const Frame frame = RoomFrame();
     const QSize size = frame.layout;
-    m_labelAddress->setFont(frame.Font(ScreenFonts::ClueFont()));
-    m_labelAddress->setGeometry(frame.Place(ScreenLayout::JoinAddressRect(size)));
-    const QRect codeBox = ScreenLayout::JoinCodeRect(size);
-    m_labelCode->setGeometry(frame.Place(codeBox));
-    const QImage code = BuzzQrCode::Make(m_service.Url(), 1);
-    if (!code.isNull()) {
-        const int side = frame.Place(codeBox).height();
-        const int modules = code.width();
-        m_labelCode->setPixmap(
-            QPixmap::fromImage(BuzzQrCode::Make(m_service.Url(), std::max(1, side / modules))));
-    }
-    m_labelWaiting->setFont(frame.Font(ScreenFonts::BoardFont()));
-    m_labelWaiting->setGeometry(frame.Place(ScreenLayout::JoinWaitingRect(size)));
+    const QFont large = ScreenFonts::ClueFont();
+    const QFont small = ScreenFonts::BoardFont();
+    PlaceLabel(m_labelAddress, frame, JoinAddressRect(size), large);
+    PlaceLabel(m_labelHint, frame, JoinHintRect(size), small);
+    m_labelCode->setGeometry(frame.Place(JoinCodeRect(size)));
+    ShowAddress();
     for (int team = 0; team < TEAM_COUNT; ++team) {
-        m_labelTeam[team]->setFont(frame.Font(ScreenFonts::ClueFont()));
-        m_labelTeam[team]->setGeometry(frame.Place(ScreenLayout::JoinTeamRect(size, team)));
-        m_labelMembers[team]->setFont(frame.Font(ScreenFonts::BoardFont()));
-        m_labelMembers[team]->setGeometry(frame.Place(ScreenLayout::JoinMembersRect(size, team)));
+        PlaceLabel(m_labelTeam[team], frame, JoinTeamRect(size, team), large);
+        PlaceLabel(m_labelMembers[team], frame, JoinMembersRect(size, team), small);
     }
+    PlaceLabel(m_labelWaiting, frame, JoinWaitingRect(size), small);
+    PlaceLabel(m_labelStart, frame, JoinStartRect(size), small);
 }
 
 void CJoinDlg::ShowMembers() {

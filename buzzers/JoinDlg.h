@@ -11,8 +11,9 @@ class CBuzzNight;
 class QLabel;
 
 // The room's screen before the board and whenever the host presses J on it:
-// the buzzers' address as text and as a QR code, and under each team the
-// phones and controllers that have joined it. Enter goes on to the board.
+// the buzzers' address as text, whole at any size, and as a QR code, what to
+// do and how to begin, and under each team's name the phones and
+// controllers that have joined it. Enter goes on to the board.
 class CJoinDlg final : public CScreenDlg, private IBuzzNightObserver {
     Q_OBJECT
 
@@ -21,12 +22,17 @@ public:
              QWidget* parent = nullptr);
     ~CJoinDlg() override;
 
+    // Shows another address than the service's (a test's longest one).
+    void SetAddress(const QString& url, bool bOnLocalNetwork);
+
     QLabel* m_labelAddress = nullptr;
+    QLabel* m_labelHint = nullptr;
     QLabel* m_labelCode = nullptr;
     std::array<QLabel*, TEAM_COUNT> m_labelTeam{};
     std::array<QLabel*, TEAM_COUNT> m_labelMembers{};
     // The controllers plugged in that have no team yet.
     QLabel* m_labelWaiting = nullptr;
+    QLabel* m_labelStart = nullptr;
 
 protected:
     void OnInitDialog() override;
@@ -38,7 +44,11 @@ protected:
 private:
     void OnMembersChanged() override { ShowMembers(); }
     void ShowMembers();
+    void ShowTeamNames();
+    void ShowAddress();
 
     CBuzzNight& m_buzzers;
     const BuzzService& m_service;
+    QString m_strAddress;
+    bool m_bOnLocalNetwork = true;
 };

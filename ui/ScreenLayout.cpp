@@ -13,13 +13,14 @@ namespace {
 constexpr int BOARD_COLUMNS = COLUMN_COUNT + 1;
 constexpr int SCORE_COLUMN = COLUMN_COUNT;
 
-// The join screen's margins and its teams' name boxes.
+// The join screen's margins, its lines of text and its teams' name boxes.
 constexpr int JOIN_ADDRESS_TOP = 10;
+constexpr int JOIN_LINE_HEIGHT = 40;
+constexpr int JOIN_CODE_GAP = 5;
 constexpr int JOIN_TEAMS_GAP = 10;
 constexpr int JOIN_COLUMN_MARGIN = 5;
 constexpr int JOIN_TEAM_HEIGHT = 60;
 constexpr int JOIN_MEMBERS_GAP = 5;
-constexpr int JOIN_WAITING_HEIGHT = 40;
 
 int JoinColumnWidth(QSize screen) {
     return screen.width() / TEAM_COUNT;
@@ -29,6 +30,11 @@ int JoinColumnWidth(QSize screen) {
 int JoinTeamsTop(QSize screen) {
     const QRect code = JoinCodeRect(screen);
     return code.top() + code.height() + JOIN_TEAMS_GAP;
+}
+
+// Along the bottom: the controllers waiting, then how to begin.
+int JoinBottomLinesTop(QSize screen) {
+    return screen.height() - 2 * JOIN_LINE_HEIGHT;
 }
 
 } // namespace
@@ -76,8 +82,15 @@ QRect JoinAddressRect(QSize screen) {
     return QRect(0, JOIN_ADDRESS_TOP, screen.width(), screen.height() / 8);
 }
 
+QRect JoinHintRect(QSize screen) {
+    const QRect address = JoinAddressRect(screen);
+    return QRect(0, address.top() + address.height(), screen.width(), JOIN_LINE_HEIGHT);
+}
+
 QRect JoinCodeRect(QSize screen) {
-    return QRect(0, screen.height() / 8, screen.width(), screen.height() / 2);
+    const QRect hint = JoinHintRect(screen);
+    const int top = hint.top() + hint.height() + JOIN_CODE_GAP;
+    return QRect(0, top, screen.width(), screen.height() * 5 / 8 - top);
 }
 
 QRect JoinTeamRect(QSize screen, int team) {
@@ -90,11 +103,15 @@ QRect JoinMembersRect(QSize screen, int team) {
     const int width = JoinColumnWidth(screen);
     const int top = JoinTeamsTop(screen) + JOIN_TEAM_HEIGHT + JOIN_MEMBERS_GAP;
     return QRect(team * width + JOIN_COLUMN_MARGIN, top, width - 2 * JOIN_COLUMN_MARGIN,
-                 screen.height() - top - JOIN_WAITING_HEIGHT);
+                 JoinBottomLinesTop(screen) - top);
 }
 
 QRect JoinWaitingRect(QSize screen) {
-    return QRect(0, screen.height() - JOIN_WAITING_HEIGHT, screen.width(), JOIN_WAITING_HEIGHT);
+    return QRect(0, JoinBottomLinesTop(screen), screen.width(), JOIN_LINE_HEIGHT);
+}
+
+QRect JoinStartRect(QSize screen) {
+    return QRect(0, screen.height() - JOIN_LINE_HEIGHT, screen.width(), JOIN_LINE_HEIGHT);
 }
 
 QRect BuzzBandRect(QSize screen) {

@@ -38,14 +38,17 @@ QRect CountdownRect(QSize screen);
 // The result screen: the winner text across the middle half.
 QRect ResultRect(QSize screen);
 
-// The buzzers' join screen: the address along the top, its code in the
-// upper half, then a column for each team index 0..3, its name over its
-// members, and along the bottom the controllers that have no team yet.
+// The buzzers' join screen: the address along the top, a line of what to
+// do under it, the address's code in the upper half, then a column for each
+// team index 0..3, its name over its members; along the bottom the
+// controllers that have no team yet, and a line of how to begin.
 QRect JoinAddressRect(QSize screen);
+QRect JoinHintRect(QSize screen);
 QRect JoinCodeRect(QSize screen);
 QRect JoinTeamRect(QSize screen, int team);
 QRect JoinMembersRect(QSize screen, int team);
 QRect JoinWaitingRect(QSize screen);
+QRect JoinStartRect(QSize screen);
 
 // The buzzers' band: the team that buzzed first, across the clue screen's
 // top band, which nothing else there uses, in type of this pixel height.

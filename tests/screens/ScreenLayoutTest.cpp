@@ -126,16 +126,17 @@ TEST(ScreenLayout, GivesThePinnedBoxesOnEverySize) {
     }
 }
 
-// The buzzers' join screen and band, as they stood when each screen placed
-// them itself.
+// The buzzers' join screen and band.
 struct PinnedJoinLayout {
     QSize screen;
     QRect address;
+    QRect hint;
     QRect code;
     QRect firstTeam;
     QRect lastTeam;
     QRect firstMembers;
     QRect waiting;
+    QRect start;
     QRect band;
 };
 
@@ -144,18 +145,22 @@ TEST(ScreenLayout, GivesThePinnedJoinScreenAndBuzzersBand) {
     const PinnedJoinLayout pinnedJoin[] = {
         {{1024, 768},
          {0, 10, 1024, 96},
-         {0, 96, 1024, 384},
+         {0, 106, 1024, 40},
+         {0, 151, 1024, 329},
          {5, 490, 246, 60},
          {773, 490, 246, 60},
-         {5, 555, 246, 173},
+         {5, 555, 246, 133},
+         {0, 688, 1024, 40},
          {0, 728, 1024, 40},
          {0, 0, 1024, 100}},
         {{1920, 1080},
          {0, 10, 1920, 135},
-         {0, 135, 1920, 540},
+         {0, 145, 1920, 40},
+         {0, 190, 1920, 485},
          {5, 685, 470, 60},
          {1445, 685, 470, 60},
-         {5, 750, 470, 290},
+         {5, 750, 470, 250},
+         {0, 1000, 1920, 40},
          {0, 1040, 1920, 40},
          {0, 0, 1920, 100}},
     };
@@ -163,14 +168,23 @@ TEST(ScreenLayout, GivesThePinnedJoinScreenAndBuzzersBand) {
         const QSize screen = pinned.screen;
         SCOPED_TRACE(testing::Message() << screen.width() << "x" << screen.height());
         EXPECT_EQ(JoinAddressRect(screen), pinned.address);
+        EXPECT_EQ(JoinHintRect(screen), pinned.hint);
         EXPECT_EQ(JoinCodeRect(screen), pinned.code);
         EXPECT_EQ(JoinTeamRect(screen, 0), pinned.firstTeam);
         EXPECT_EQ(JoinTeamRect(screen, TEAM_COUNT - 1), pinned.lastTeam);
         EXPECT_EQ(JoinMembersRect(screen, 0), pinned.firstMembers);
         EXPECT_EQ(JoinMembersRect(screen, TEAM_COUNT - 1).bottom(), pinned.firstMembers.bottom());
         EXPECT_EQ(JoinWaitingRect(screen), pinned.waiting);
+        EXPECT_EQ(JoinStartRect(screen), pinned.start);
         EXPECT_EQ(BuzzBandRect(screen), pinned.band);
+        // Each box follows the one above it, with nothing over another.
+        EXPECT_EQ(JoinAddressRect(screen).bottom() + 1, JoinHintRect(screen).top());
+        EXPECT_LT(JoinHintRect(screen).bottom(), JoinCodeRect(screen).top());
+        EXPECT_LT(JoinCodeRect(screen).bottom(), JoinTeamRect(screen, 0).top());
+        EXPECT_LT(JoinTeamRect(screen, 0).bottom(), JoinMembersRect(screen, 0).top());
         EXPECT_EQ(JoinMembersRect(screen, 0).bottom() + 1, JoinWaitingRect(screen).top());
+        EXPECT_EQ(JoinWaitingRect(screen).bottom() + 1, JoinStartRect(screen).top());
+        EXPECT_EQ(JoinStartRect(screen).bottom() + 1, screen.height());
     }
 }
 
