@@ -175,7 +175,7 @@ int CGameApp::InitInstance() {
     // Told on the console, or with none in the room, when the night cannot be kept.
     std::unique_ptr<CNightSaveNotice> saveNotice;
     if (keeper)
-        saveNotice = std::make_unique<CNightSaveNotice>(*keeper, console.get(), &board);
+        saveNotice = std::make_unique<CNightSaveNotice>(*keeper, console.get(), m_room.Questions());
     // The teams join before the board comes up.
     if (buzzers)
         buzzers->RunJoinScreen(nullptr);

@@ -1,10 +1,10 @@
 #include "NightSaveNotice.h"
 
 #include "HostConsole.h"
+#include "HostQuestions.h"
 #include "NightKeeper.h"
 
 #include <QLabel>
-#include <QMessageBox>
 
 namespace {
 
@@ -20,8 +20,9 @@ QString KeptAgainText(const std::string& file) {
 
 } // namespace
 
-CNightSaveNotice::CNightSaveNotice(CNightKeeper& keeper, CHostConsole* console, QWidget* room)
-    : m_keeper(keeper), m_pRoom(room) {
+CNightSaveNotice::CNightSaveNotice(CNightKeeper& keeper, CHostConsole* console,
+                                   CHostQuestions& questions)
+    : m_keeper(keeper), m_questions(questions) {
     if (console != nullptr) {
         auto* panel = new QLabel;
         panel->setObjectName(QString::fromLatin1(PANEL_NAME));
@@ -59,16 +60,9 @@ void CNightSaveNotice::ShowOnConsole(const QString& text, bool bProblem) {
 // closed.
 void CNightSaveNotice::ShowInRoom(const QString& text, bool bProblem) {
     delete m_pMessage;
-    if (!m_pRoom)
-        return;
-    auto* box = new QMessageBox(bProblem ? QMessageBox::Warning : QMessageBox::Information,
-                                bProblem ? QStringLiteral("Quizmora - the game is not kept")
-                                         : QStringLiteral("Quizmora - the game is kept again"),
-                                text, QMessageBox::Ok, m_pRoom);
-    box->setObjectName(QString::fromLatin1(MESSAGE_NAME));
-    box->setTextFormat(Qt::PlainText);
-    box->setDefaultButton(QMessageBox::Ok);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    m_pMessage = box;
-    box->open();
+    m_pMessage = m_questions.Notify(bProblem ? QMessageBox::Warning : QMessageBox::Information,
+                                    bProblem ? QStringLiteral("Quizmora - the game is not kept")
+                                             : QStringLiteral("Quizmora - the game is kept again"),
+                                    text);
+    m_pMessage->setObjectName(QString::fromLatin1(MESSAGE_NAME));
 }

@@ -6,14 +6,15 @@
 #include <string>
 
 class CHostConsole;
+class CHostQuestions;
 class CNightKeeper;
 class QLabel;
 class QMessageBox;
-class QWidget;
 
 // Tells the host where the host looks when the night cannot be kept, and
 // again once it can: on a line of the console's own, or, with no console, in
-// a message on the room's screen that Enter closes.
+// a notice the room's screen shows as it shows the host's questions, which
+// Enter closes.
 class CNightSaveNotice final : public QObject {
     Q_OBJECT
 
@@ -21,8 +22,7 @@ public:
     static constexpr const char* PANEL_NAME = "nightSavePanel";
     static constexpr const char* MESSAGE_NAME = "nightSaveMessage";
 
-    // room gives the window the message is shown over when it is needed.
-    CNightSaveNotice(CNightKeeper& keeper, CHostConsole* console, QWidget* room);
+    CNightSaveNotice(CNightKeeper& keeper, CHostConsole* console, CHostQuestions& questions);
     ~CNightSaveNotice() override;
 
 private:
@@ -32,6 +32,6 @@ private:
 
     CNightKeeper& m_keeper;
     QPointer<QLabel> m_pPanel;
-    QPointer<QWidget> m_pRoom;
+    CHostQuestions& m_questions;
     QPointer<QMessageBox> m_pMessage;
 };

@@ -6,8 +6,36 @@
 #include "ScoresDlg.h"
 #include "ScreenDlg.h"
 
-#include <QMessageBox>
+#include <QEvent>
 #include <QScreen>
+
+namespace {
+
+// Keeps a dialog centred on an area whenever its size changes: a message
+// box takes its final size only as it shows, from its text's wrapping.
+class CCentring final : public QObject {
+public:
+    CCentring(QRect area, QWidget& dialog) : QObject(&dialog), m_area(area) {
+        Centre(dialog);
+        dialog.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Resize)
+            Centre(*static_cast<QWidget*>(watched));
+        return false;
+    }
+
+private:
+    void Centre(QWidget& dialog) const {
+        dialog.move(m_area.center() - QPoint(dialog.width() / 2, dialog.height() / 2));
+    }
+
+    QRect m_area;
+};
+
+} // namespace
 
 CHostQuestions::CHostQuestions(CGameRoom& room) : m_room(room) {}
 
@@ -51,6 +79,31 @@ void CHostQuestions::Tell(const QString& notice) {
     night.HostAnswered();
 }
 
+QMessageBox* CHostQuestions::Notify(QMessageBox::Icon icon, const QString& title,
+                                    const QString& notice) {
+    // Over the room's first screen rather than the clue it may come up over:
+    // the notice stays when the clue ends.
+    QWidget* owner = Owner();
+    while (owner != nullptr && owner->parentWidget() != nullptr)
+        owner = owner->parentWidget();
+    auto* box = new QMessageBox(icon, title, notice, QMessageBox::Ok, owner);
+    box->setTextFormat(Qt::PlainText);
+    box->setDefaultButton(QMessageBox::Ok);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    CGameNight& night = m_room.Night();
+    night.AskHost(HostQuestion::Confirmation);
+    const auto answered = [&night] {
+        if (night.OpenQuestion() == HostQuestion::Confirmation)
+            night.HostAnswered();
+    };
+    // Closed by the host, or gone with the room's window.
+    QObject::connect(box, &QDialog::finished, answered);
+    QObject::connect(box, &QObject::destroyed, answered);
+    Place(*box);
+    box->open();
+    return box;
+}
+
 int CHostQuestions::Ask(QDialog& dialog) {
     // The whole game waits for the answer: the keys are the question's.
     dialog.setWindowModality(Qt::ApplicationModal);
@@ -71,6 +124,5 @@ void CHostQuestions::Place(QDialog& dialog) const {
     if (screen != nullptr)
         dialog.setScreen(screen);
     dialog.adjustSize();
-    const QSize size = dialog.sizeHint().expandedTo(dialog.size());
-    dialog.move(area.center() - QPoint(size.width() / 2, size.height() / 2));
+    new CCentring(area, dialog);
 }

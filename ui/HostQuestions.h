@@ -1,11 +1,11 @@
 #pragma once
 
+#include <QMessageBox>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
 
 class CGameRoom;
-class QDialog;
 
 // The questions the game asks the host: whether to resume a kept night, the
 // scores and names, a notice to confirm. Each shows on the console's screen
@@ -28,6 +28,10 @@ public:
     bool AskToResume(const QString& question);
     // A notice the host confirms with OK.
     void Tell(const QString& notice);
+    // A notice that waits for no answer: it shows at once, where the
+    // questions do, and OK or Enter closes it. The night says a confirmation
+    // is open while it shows. It goes when closed, or with the room.
+    QMessageBox* Notify(QMessageBox::Icon icon, const QString& title, const QString& notice);
 
     // The window a question is shown over.
     QWidget* Owner() const;

@@ -113,7 +113,7 @@ TEST_F(NightSaveNoticeTest, TheConsoleSaysWhenTheNightCannotBeKeptAndWhenItCanAg
         const CNightStore store((state + QStringLiteral("/quizmora")).toStdString());
         CNightKeeper keeper(night, store, BOARD, "0011223344556677");
         CHostConsole console(m_room.m_room);
-        const CNightSaveNotice notice(keeper, &console, nullptr);
+        const CNightSaveNotice notice(keeper, &console, m_room.m_room.Questions());
         console.show();
         auto* panel = console.findChild<QLabel*>(QString::fromLatin1(CNightSaveNotice::PANEL_NAME));
         ASSERT_NE(panel, nullptr);
@@ -143,10 +143,10 @@ TEST_F(NightSaveNoticeTest, WithoutAConsoleTheRoomIsToldOnceAndEnterClosesIt) {
     file.close();
     const CNightStore store(StateFolder());
     CNightKeeper keeper(m_room.m_night, store, BOARD, "0011223344556677");
-    QWidget room;
-    room.resize(ScreenSize());
-    room.show();
-    const CNightSaveNotice notice(keeper, nullptr, &room);
+    // The room's screens fitted to the screen, as large as they are.
+    m_room.m_screen.SetView({.bFit = true});
+    const double scale = ScreenSize().width() / 1024.0;
+    const CNightSaveNotice notice(keeper, nullptr, m_room.m_room.Questions());
 
     PlayClue(keeper);
     ASSERT_TRUE(Eventually([] { return RoomMessage() != nullptr; })) << "no message in the room";
@@ -154,10 +154,14 @@ TEST_F(NightSaveNoticeTest, WithoutAConsoleTheRoomIsToldOnceAndEnterClosesIt) {
     EXPECT_TRUE(message->text().contains("cannot be kept")) << qPrintable(message->text());
     EXPECT_TRUE(message->text().contains("Not a directory")) << qPrintable(message->text());
     EXPECT_EQ(message->textFormat(), Qt::PlainText);
-    EXPECT_TRUE(room.geometry().contains(message->geometry().center()))
-        << "the message shows on the room's screen";
+    const QPoint offCentre = message->geometry().center() - m_room.m_screen.Rect().center();
+    EXPECT_LE(offCentre.manhattanLength(), 20) << "the message is not in the room's middle";
+    EXPECT_DOUBLE_EQ(message->font().pointSizeF(), QApplication::font(message).pointSizeF() * scale)
+        << "the message is not scaled as the room's screens are";
+    EXPECT_EQ(m_room.m_night.OpenQuestion(), HostQuestion::Confirmation);
     QTest::keyClick(message, Qt::Key_Return);
     ASSERT_TRUE(Eventually([] { return RoomMessage() == nullptr; })) << "Enter did not close it";
+    EXPECT_EQ(m_room.m_night.OpenQuestion(), HostQuestion::None);
 
     // Once is enough while saving still fails.
     PlayClue(keeper);
