@@ -1,6 +1,7 @@
 #include "WaveDecoder.h"
 
 #include "SdlLibrary.h"
+#include "SoundDecoder.h"
 #include "WholeFile.h"
 
 #include <algorithm>
@@ -75,6 +76,29 @@ void ClampChunkSizes(std::vector<std::uint8_t>& wave) {
 
 namespace {
 
+// A sound SDL does not read (Ogg Vorbis, FLAC, MP3, or a wave of an
+// encoding SDL lacks) is decoded by libsndfile, then converted as a wave is.
+std::optional<DecodedSound> DecodeOther(const std::uint8_t* data, std::size_t size,
+                                        const SDL_AudioSpec& target, bool bKeepMono,
+                                        const CSdlLibrary& sdl) {
+    const SoundDecoder::Sound sound = SoundDecoder::Decode(data, size);
+    if (!sound.Decoded() || sound.samples.size() * sizeof(std::int16_t) > UINT32_MAX)
+        return std::nullopt;
+    SDL_AudioSpec spec{};
+    spec.freq = sound.rate;
+    spec.format = AUDIO_S16SYS;
+    spec.channels = static_cast<Uint8>(sound.channels);
+    SDL_AudioSpec into = target;
+    if (bKeepMono && spec.channels == 1)
+        into.channels = 1;
+    auto converted =
+        ConvertSamples(spec, reinterpret_cast<const Uint8*>(sound.samples.data()),
+                       static_cast<Uint32>(sound.samples.size() * sizeof(std::int16_t)), into, sdl);
+    if (!converted)
+        return std::nullopt;
+    return DecodedSound{std::move(*converted), into.channels};
+}
+
 // Decodes to the target's rate and encoding; with bKeepMono a mono sound
 // stays mono.
 std::optional<DecodedSound> DecodeTo(const std::uint8_t* data, std::size_t size,
@@ -92,7 +116,7 @@ std::optional<DecodedSound> DecodeTo(const std::uint8_t* data, std::size_t size,
     Uint8* samples = nullptr;
     Uint32 length = 0;
     if (sdl->LoadWAV_RW(source, 1, &spec, &samples, &length) == nullptr)
-        return std::nullopt;
+        return DecodeOther(data, size, target, bKeepMono, *sdl);
     SDL_AudioSpec into = target;
     if (bKeepMono && spec.channels == 1)
         into.channels = 1;

@@ -11,7 +11,7 @@ QUIZMORA_PACKAGES=(
     qt6-base-dev qt6-qpa-plugins qt6-wayland libsdl2-dev libgtest-dev
     fonts-dejavu-core
     qt6-websockets-dev libqrencode-dev
-    libxlsxwriter-dev libzip-dev
+    libxlsxwriter-dev libzip-dev libsndfile1-dev qt6-image-formats-plugins
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
 )
 QUIZMORA_TEST_PACKAGES=(

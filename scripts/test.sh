@@ -111,7 +111,8 @@ run_fuzzer() {
 }
 fuzzers=()
 for fuzzer in fuzz_question_reader fuzz_question_diagnosis fuzz_wave_decoder fuzz_board_csv \
-    fuzz_buzz_message fuzz_buzz_request fuzz_saved_night fuzz_xlsx_reader fuzz_number_format fuzz_night_file; do
+    fuzz_buzz_message fuzz_buzz_request fuzz_saved_night fuzz_xlsx_reader fuzz_number_format fuzz_night_file \
+    fuzz_picture_decoder fuzz_sound_decoder fuzz_night_archive; do
     while (($(jobs -rp | wc -l) >= jobs)); do
         wait -n || true
     done
