@@ -10,7 +10,7 @@
 
 // What quizmora-board was asked to do.
 struct BoardCommandLine : CCommandLineParser::Outcome {
-    enum class Command { ToCsv, FromCsv, ToXlsx, FromXlsx, Sheet };
+    enum class Command { ToCsv, FromCsv, ToXlsx, FromXlsx, Sheet, Pack, Unpack };
     enum class Paper { FromLocale, A4, Letter };
     using Action = CCommandLineParser::Action;
 

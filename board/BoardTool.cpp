@@ -3,6 +3,7 @@
 #include "BoardCsv.h"
 #include "HostSheet.h"
 #include "MemoryByteStream.h"
+#include "NightPackTool.h"
 #include "PrintableText.h"
 #include "QuestionReader.h"
 #include "SheetPaper.h"
@@ -41,6 +42,10 @@ CBoardTool::Status CBoardTool::Run() {
         return FromXlsx();
     case BoardCommandLine::Command::Sheet:
         return Sheet();
+    case BoardCommandLine::Command::Pack:
+        return static_cast<Status>(CNightPackTool(m_commandLine, m_pErr).Pack());
+    case BoardCommandLine::Command::Unpack:
+        return static_cast<Status>(CNightPackTool(m_commandLine, m_pErr).Unpack());
     }
     return NOTHING_WRITTEN;
 }
