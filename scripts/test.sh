@@ -154,6 +154,9 @@ fi
 # A board table's time and peak memory, whatever it holds: from-csv and the
 # editor's Import CSV and Paste Board.
 "$QUIZMORA_ROOT/build/tests/bench/table_bench"
+# A round of 32 pictures of 4000x3000: decode time and the memory they are
+# held in for a 1920x1080 room.
+"$QUIZMORA_ROOT/build/tests/bench/media_bench"
 # A phone's and a controller's press to the team's name; key 5 with 64
 # buzzer connections, one flooding, and without.
 "$QUIZMORA_ROOT/build/tests/bench/buzz_bench"
