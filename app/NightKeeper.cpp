@@ -1,6 +1,7 @@
 #include "NightKeeper.h"
 
 #include "GameNight.h"
+#include "Translations.h"
 #include "WallClock.h"
 
 #include <QMetaObject>
@@ -67,15 +68,23 @@ void CNightKeeper::OnNightFinished() {
 // The host hears when saving starts to fail and when it works again, not
 // after every clue.
 void CNightKeeper::OnSaved(const std::string& reason) {
-    const std::string problem = reason.empty()
-                                    ? std::string()
-                                    : "The game cannot be kept in " + m_strFile + " (" + reason +
-                                          "): it is lost if Quizmora ends before the result.";
+    //: %1 is the file the game is kept in; %2 the system's reason.
+    const std::string problem =
+        reason.empty() ? std::string()
+                       : CTranslations::Fill(CTranslations::Translate(
+                                                 "CNightKeeper",
+                                                 "The game cannot be kept in %1 (%2): it is lost "
+                                                 "if Quizmora ends before the result."),
+                                             m_strFile, reason);
     if (problem.empty() == m_strProblem.empty())
         return;
     m_strProblem = problem;
     if (problem.empty())
-        std::fprintf(stderr, "quizmora: the game is kept in %s again\n", m_strFile.c_str());
+        std::fprintf(
+            stderr, "quizmora: %s\n",
+            CTranslations::Fill(
+                CTranslations::Translate("CNightKeeper", "the game is kept in %1 again"), m_strFile)
+                .c_str());
     else
         std::fprintf(stderr, "quizmora: %s\n", problem.c_str());
     if (m_listener)

@@ -1,6 +1,7 @@
 #include "QuestionFileChooser.h"
 
 #include "SoundLocator.h"
+#include "Translations.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -48,12 +49,13 @@ void AddToSidebar(QFileDialog& dialog, const QString& folder) {
 
 std::optional<QString> Run() {
     KeepNoChooserHistory();
-    auto* dialog = new QFileDialog(nullptr, QStringLiteral("Open Question File"));
+    auto* dialog = new QFileDialog(
+        nullptr, CTranslations::Translate("QuestionFileChooser", "Open Question File"));
     dialog->setObjectName(QStringLiteral("QuestionFileChooser"));
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setFileMode(QFileDialog::AnyFile);
     dialog->setDefaultSuffix(QLatin1String(DEFAULT_SUFFIX));
-    dialog->setNameFilter(QLatin1String(FILTER));
+    dialog->setNameFilter(CTranslations::Translate("QuestionFileChooser", FILTER));
     // Qt's own dialog behaves the same on every desktop.
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     // The samples are one click away; the chooser still opens in the start

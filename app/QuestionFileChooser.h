@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 #include <optional>
 
@@ -8,7 +9,8 @@ class QFileDialog;
 
 namespace QuestionFileChooser {
 
-constexpr const char* FILTER = "Quizmora Files (*.qzm)";
+//: The file chooser's one filter; keep "(*.qzm)" as it is.
+constexpr const char* FILTER = QT_TRANSLATE_NOOP("QuestionFileChooser", "Quizmora Files (*.qzm)");
 constexpr const char* DEFAULT_SUFFIX = "qzm";
 
 // The open-file dialog for a question file, with no owner. A typed name need

@@ -54,8 +54,11 @@ int ChooseScreens(const CommandLine& commandLine, CRoomScreen& roomScreen,
     if (commandLine.screen) {
         room = ScreenChoice::Find(QString::fromLocal8Bit(commandLine.screen->c_str()));
         if (room == nullptr) {
-            std::fprintf(stderr, "quizmora: no screen '%s'; the screens are:\n",
-                         commandLine.screen->c_str());
+            std::fprintf(stderr, "quizmora: %s\n",
+                         CTranslations::Fill(
+                             CTranslations::Translate("main", "no screen '%1'; the screens are:"),
+                             *commandLine.screen)
+                             .c_str());
             PrintScreens(stderr);
             return 2;
         }
@@ -63,7 +66,9 @@ int ChooseScreens(const CommandLine& commandLine, CRoomScreen& roomScreen,
     if (commandLine.bHostView) {
         QScreen* primary = QGuiApplication::primaryScreen();
         if (QGuiApplication::screens().size() < 2) {
-            std::fputs("quizmora: one screen only: playing without the host's view\n", stderr);
+            std::fprintf(stderr, "quizmora: %s\n",
+                         qPrintable(CTranslations::Translate(
+                             "main", "one screen only: playing without the host's view")));
         } else {
             if (room == nullptr)
                 room = ScreenChoice::LargestOther(primary);

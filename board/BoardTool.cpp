@@ -8,6 +8,7 @@
 #include "QuestionReader.h"
 #include "SheetPaper.h"
 #include "SpreadsheetGuess.h"
+#include "Translations.h"
 #include "WholeFileWriter.h"
 #include "Wording.h"
 #include "XlsxBoard.h"
@@ -20,6 +21,24 @@
 #include <cerrno>
 
 namespace {
+
+// The text with %1 replaced by the bytes of a reason, as the system gave it.
+std::string Text(const char* source, std::string_view reason = {}) {
+    return CTranslations::Fill(CTranslations::Translate("CBoardTool", source), reason);
+}
+
+// The severity as the findings' lines name it.
+std::string SeverityText(Severity severity) {
+    switch (severity) {
+    case Severity::Error:
+        return Text(QT_TRANSLATE_NOOP("CBoardTool", "error"));
+    case Severity::Warning:
+        return Text(QT_TRANSLATE_NOOP("CBoardTool", "warning"));
+    case Severity::Note:
+        break;
+    }
+    return Text(QT_TRANSLATE_NOOP("CBoardTool", "note"));
+}
 
 CWholeFileWriter::Existing ExistingFile(bool bForce) {
     return bForce ? CWholeFileWriter::Existing::Replace : CWholeFileWriter::Existing::Keep;
@@ -64,7 +83,7 @@ bool CBoardTool::Report(const std::string& path, const std::vector<Finding>& fin
         const std::string where = finding.line > 0
                                       ? PrintableText(path) + ":" + std::to_string(finding.line)
                                       : PrintableText(path);
-        std::fprintf(m_pErr, "%s: %s: %s\n", where.c_str(), SeverityName(finding.severity),
+        std::fprintf(m_pErr, "%s: %s: %s\n", where.c_str(), SeverityText(finding.severity).c_str(),
                      PrintableText(finding.text).c_str());
     }
     return bSerious;
@@ -75,11 +94,13 @@ bool CBoardTool::Report(const std::string& path, const std::vector<Finding>& fin
 std::optional<WholeFile> CBoardTool::ReadInput(std::uint64_t limit) {
     WholeFile input = ReadWholeFile(m_commandLine.input, limit);
     if (!input.Opened()) {
-        Fail(m_commandLine.input, "cannot open: " + input.openReason);
+        Fail(m_commandLine.input,
+             Text(QT_TRANSLATE_NOOP("CBoardTool", "cannot open: %1"), input.openReason));
         return std::nullopt;
     }
     if (!input.readError.empty()) {
-        Fail(m_commandLine.input, "cannot read: " + input.readError);
+        Fail(m_commandLine.input,
+             Text(QT_TRANSLATE_NOOP("CBoardTool", "cannot read: %1"), input.readError));
         return std::nullopt;
     }
     return input;
@@ -90,8 +111,10 @@ std::optional<std::string> CBoardTool::ReadTable() {
     if (!table)
         return std::nullopt;
     if (table->bLonger) {
+        //: %1 is a size, such as "1 MiB".
         Fail(m_commandLine.input,
-             "the file is over " + BoardCsv::TableLimitName() + ": this is no board table");
+             Text(QT_TRANSLATE_NOOP("CBoardTool", "the file is over %1: this is no board table"),
+                  BoardCsv::TableLimitName()));
         return std::nullopt;
     }
     return std::move(table->bytes);
@@ -121,9 +144,11 @@ bool CBoardTool::MayWriteOutput() {
 
 bool CBoardTool::FailToWrite(const CWholeFileWriter::Result& result) {
     if (result.nError == EEXIST && !m_commandLine.bForce)
-        Fail(m_commandLine.output, "the file exists; give --force to replace it");
+        Fail(m_commandLine.output,
+             Text(QT_TRANSLATE_NOOP("CBoardTool", "the file exists; give --force to replace it")));
     else
-        Fail(m_commandLine.output, "cannot write: " + result.Reason());
+        Fail(m_commandLine.output,
+             Text(QT_TRANSLATE_NOOP("CBoardTool", "cannot write: %1"), result.Reason()));
     return false;
 }
 
@@ -166,7 +191,8 @@ CBoardTool::Status CBoardTool::Write(const std::string& bytes, bool bWarned) {
     if (ToStandardOutput()) {
         if (std::fwrite(bytes.data(), 1, bytes.size(), m_pOut) != bytes.size() ||
             std::fflush(m_pOut) != 0) {
-            Fail("quizmora-board", "cannot write to the standard output");
+            Fail("quizmora-board",
+                 Text(QT_TRANSLATE_NOOP("CBoardTool", "cannot write to the standard output")));
             return NOTHING_WRITTEN;
         }
         return done;
@@ -224,14 +250,17 @@ CBoardTool::Status CBoardTool::FromXlsx() {
     if (!file)
         return NOTHING_WRITTEN;
     if (file->bLonger) {
-        Fail(m_commandLine.input, "the file is over " +
-                                      Wording::MebibytesOf(CXlsxReader::MAX_FILE_BYTES) +
-                                      ": this is no board's spreadsheet");
+        //: %1 is a size, such as "16 MiB".
+        Fail(m_commandLine.input,
+             Text(QT_TRANSLATE_NOOP("CBoardTool",
+                                    "the file is over %1: this is no board's spreadsheet"),
+                  Wording::MebibytesOf(CXlsxReader::MAX_FILE_BYTES)));
         return NOTHING_WRITTEN;
     }
     const CXlsxReader::Sheet sheet = CXlsxReader::Read(file->bytes);
     if (!sheet.problem.empty()) {
-        Fail(m_commandLine.input, "cannot read: " + sheet.problem);
+        Fail(m_commandLine.input,
+             Text(QT_TRANSLATE_NOOP("CBoardTool", "cannot read: %1"), sheet.problem));
         return NOTHING_WRITTEN;
     }
     return WriteConverted(BoardCsv::ToQuestionFile(BoardCsv::FromRecords(sheet.rows)));

@@ -4,6 +4,7 @@
 #include "FontPackages.h"
 #include "GameState.h"
 #include "GlyphCheck.h"
+#include "Translations.h"
 
 #include <QBuffer>
 #include <QFontMetricsF>
@@ -15,6 +16,10 @@
 #include <algorithm>
 
 namespace {
+
+QString Text(const char* source) {
+    return CTranslations::Translate("CHostSheet", source);
+}
 
 constexpr int SCORE_ROWS = CELL_COUNT;
 constexpr double MARGIN_MM = 15;
@@ -108,7 +113,8 @@ QByteArray CHostSheet::ToPdf(const QPageSize& paper) const {
     buffer.open(QIODevice::WriteOnly);
     {
         QPdfWriter writer(&buffer);
-        writer.setTitle(QStringLiteral("%1: host's sheet").arg(m_strFileName));
+        writer.setTitle(
+            Text(QT_TRANSLATE_NOOP("CHostSheet", "%1: host's sheet")).arg(m_strFileName));
         writer.setCreator(QStringLiteral("Quizmora"));
         writer.setResolution(300);
         writer.setPageSize(paper);
@@ -128,12 +134,17 @@ std::vector<Finding> CHostSheet::Findings() const {
         const QString missing = GlyphCheck::MissingCharacters(LineFont(line, text), text);
         if (missing.isEmpty())
             continue;
+        //: %1 is the line's place, such as "History $200 clue"; %2 the characters;
+        //: %3 the Debian font packages that have them.
         findings.push_back(
             {Severity::Warning, line + 1,
-             BoardLines::RoleOfLine(m_board, line) +
-                 " has characters no installed font can draw: " + GlyphCheck::Describe(missing) +
-                 "; the sheet shows a box in their place (" + FontPackages::For(missing) +
-                 " would draw them)"});
+             Text(QT_TRANSLATE_NOOP("CHostSheet",
+                                    "%1 has characters no installed font can draw: %2; the sheet "
+                                    "shows a box in their place (%3 would draw them)"))
+                 .arg(QString::fromStdString(BoardLines::RoleOfLine(m_board, line)),
+                      QString::fromStdString(GlyphCheck::Describe(missing)),
+                      QString::fromStdString(FontPackages::For(missing)))
+                 .toStdString()});
     }
     return findings;
 }
@@ -162,7 +173,9 @@ void CHostSheet::NewPage(QPainter& painter, Cursor& cursor) const {
     // A category that runs on carries its heading onto the new page.
     if (cursor.column >= 0)
         PaintHeading(painter, cursor,
-                     QStringLiteral("%1, continued").arg(CategoryTitle(cursor.column)), false);
+                     Text(QT_TRANSLATE_NOOP("CHostSheet", "%1, continued"))
+                         .arg(CategoryTitle(cursor.column)),
+                     false);
 }
 
 void CHostSheet::PaintHeader(QPainter& painter, Cursor& cursor) const {
@@ -172,7 +185,7 @@ void CHostSheet::PaintHeader(QPainter& painter, Cursor& cursor) const {
                       painter.fontMetrics().height());
     painter.drawText(line, m_strFileName, QTextOption(Qt::AlignLeft | Qt::AlignVCenter));
     painter.drawText(line,
-                     QStringLiteral("Host's sheet, made %1, page %2")
+                     Text(QT_TRANSLATE_NOOP("CHostSheet", "Host's sheet, made %1, page %2"))
                          .arg(m_made.toString(Qt::ISODate))
                          .arg(cursor.page),
                      QTextOption(Qt::AlignRight | Qt::AlignVCenter));
@@ -195,13 +208,16 @@ QString CHostSheet::ShownText(int line) const {
     const QString text = LineText(line);
     if (!text.isEmpty())
         return text;
-    return BoardLines::KindOfLine(line) == BoardLines::Kind::Clue ? QStringLiteral("(no clue)")
-                                                                  : QStringLiteral("(no response)");
+    return BoardLines::KindOfLine(line) == BoardLines::Kind::Clue
+               ? Text(QT_TRANSLATE_NOOP("CHostSheet", "(no clue)"))
+               : Text(QT_TRANSLATE_NOOP("CHostSheet", "(no response)"));
 }
 
 QString CHostSheet::CategoryTitle(int column) const {
     const QString title = LineText(BoardLines::CategoryLine(column));
-    return title.trimmed().isEmpty() ? QStringLiteral("Category %1").arg(column + 1) : title;
+    return title.trimmed().isEmpty()
+               ? Text(QT_TRANSLATE_NOOP("CHostSheet", "Category %1")).arg(column + 1)
+               : title;
 }
 
 bool CHostSheet::IsMarked(int line) const {
@@ -209,7 +225,7 @@ bool CHostSheet::IsMarked(int line) const {
 }
 
 QString CHostSheet::MarkText() const {
-    return QStringLiteral("Cut off at %1x%2: read it aloud")
+    return Text(QT_TRANSLATE_NOOP("CHostSheet", "Cut off at %1x%2: read it aloud"))
         .arg(m_roomScreen.width())
         .arg(m_roomScreen.height());
 }
@@ -318,7 +334,8 @@ void CHostSheet::PaintCell(QPainter& painter, Cursor& cursor, int cell) const {
 void CHostSheet::PaintScoreTable(QPainter& painter, Cursor& cursor) const {
     painter.setFont(SheetFont(CATEGORY_POINTS, true));
     painter.drawText(QRectF(cursor.area.left(), cursor.y, cursor.area.width(), 12 * cursor.mm),
-                     QStringLiteral("Scores"), QTextOption(Qt::AlignLeft | Qt::AlignTop));
+                     Text(QT_TRANSLATE_NOOP("CHostSheet", "Scores")),
+                     QTextOption(Qt::AlignLeft | Qt::AlignTop));
     cursor.y += 12 * cursor.mm;
 
     const double labelWidth = 0.36 * cursor.area.width();
@@ -334,7 +351,7 @@ void CHostSheet::PaintScoreTable(QPainter& painter, Cursor& cursor) const {
         painter.drawRect(label);
         QString labelText;
         if (bTotal) {
-            labelText = QStringLiteral("Total");
+            labelText = Text(QT_TRANSLATE_NOOP("CHostSheet", "Total"));
         } else if (!bHeading) {
             const int cell = row - 1;
             labelText =
@@ -358,7 +375,8 @@ void CHostSheet::PaintScoreTable(QPainter& painter, Cursor& cursor) const {
             const QRectF box(label.right() + team * teamWidth, top, teamWidth, rowHeight);
             painter.drawRect(box);
             if (bHeading)
-                painter.drawText(box, QStringLiteral("Team %1").arg(team + 1),
+                painter.drawText(box,
+                                 Text(QT_TRANSLATE_NOOP("CHostSheet", "Team %1")).arg(team + 1),
                                  QTextOption(Qt::AlignCenter));
         }
     }

@@ -114,6 +114,51 @@ Text auf seine Höchstlänge gekürzt), 2 wenn nichts geschrieben wurde.
     </message>
 </context>
 <context>
+    <name>CBoardTool</name>
+    <message>
+        <source>error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>note</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>cannot open: %1</source>
+        <translation>kann nicht geöffnet werden: %1</translation>
+    </message>
+    <message>
+        <source>cannot read: %1</source>
+        <translation>kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>the file is over %1: this is no board table</source>
+        <extracomment>%1 is a size, such as &quot;1 MiB&quot;.</extracomment>
+        <translation>die Datei ist größer als %1: das ist keine Spielbretttabelle</translation>
+    </message>
+    <message>
+        <source>the file exists; give --force to replace it</source>
+        <translation>die Datei gibt es schon; mit --force wird sie ersetzt</translation>
+    </message>
+    <message>
+        <source>cannot write: %1</source>
+        <translation>kann nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>cannot write to the standard output</source>
+        <translation>kann nicht auf die Standardausgabe schreiben</translation>
+    </message>
+    <message>
+        <source>the file is over %1: this is no board&apos;s spreadsheet</source>
+        <extracomment>%1 is a size, such as &quot;16 MiB&quot;.</extracomment>
+        <translation>die Datei ist größer als %1: das ist keine Tabellendatei eines Spielbretts</translation>
+    </message>
+</context>
+<context>
     <name>CCommandLineParser</name>
     <message>
         <source>show this help and exit</source>
@@ -148,6 +193,66 @@ Text auf seine Höchstlänge gekürzt), 2 wenn nichts geschrieben wurde.
         <source>usage:</source>
         <extracomment>The start of the usage line, as in &quot;usage: quizmora [--help]&quot;.</extracomment>
         <translation>Aufruf:</translation>
+    </message>
+</context>
+<context>
+    <name>CHostSheet</name>
+    <message>
+        <source>%1: host&apos;s sheet</source>
+        <translation>%1: Blatt der Spielleitung</translation>
+    </message>
+    <message>
+        <source>%1 has characters no installed font can draw: %2; the sheet shows a box in their place (%3 would draw them)</source>
+        <extracomment>%1 is the line&apos;s place, such as &quot;History $200 clue&quot;; %2 the characters; %3 the Debian font packages that have them.</extracomment>
+        <translation>%1 enthält Zeichen, die keine installierte Schrift darstellen kann: %2; das Blatt zeigt an ihrer Stelle ein Kästchen (%3 würde sie darstellen)</translation>
+    </message>
+    <message>
+        <source>%1, continued</source>
+        <translation>%1, Fortsetzung</translation>
+    </message>
+    <message>
+        <source>Host&apos;s sheet, made %1, page %2</source>
+        <translation>Blatt der Spielleitung, erstellt %1, Seite %2</translation>
+    </message>
+    <message>
+        <source>(no clue)</source>
+        <translation>(keine Frage)</translation>
+    </message>
+    <message>
+        <source>(no response)</source>
+        <translation>(keine Antwort)</translation>
+    </message>
+    <message>
+        <source>Category %1</source>
+        <translation>Kategorie %1</translation>
+    </message>
+    <message>
+        <source>Cut off at %1x%2: read it aloud</source>
+        <translation>Abgeschnitten bei %1x%2: vorlesen</translation>
+    </message>
+    <message>
+        <source>Scores</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Summe</translation>
+    </message>
+    <message>
+        <source>Team %1</source>
+        <translation>Team %1</translation>
+    </message>
+</context>
+<context>
+    <name>CNightKeeper</name>
+    <message>
+        <source>The game cannot be kept in %1 (%2): it is lost if Quizmora ends before the result.</source>
+        <extracomment>%1 is the file the game is kept in; %2 the system&apos;s reason.</extracomment>
+        <translation>Das Spiel kann nicht in %1 gesichert werden (%2): es geht verloren, wenn Quizmora vor dem Ergebnis endet.</translation>
+    </message>
+    <message>
+        <source>the game is kept in %1 again</source>
+        <translation>das Spiel wird wieder in %1 gesichert</translation>
     </message>
 </context>
 <context>
@@ -377,6 +482,29 @@ und was dort fehlt, aus der mit dem Spiel installierten Kopie.
     <message>
         <source>start a new game without asking, keeping the saved one until the first clue closes</source>
         <translation>ohne Nachfrage ein neues Spiel beginnen; das gespeicherte bleibt, bis die erste Frage geschlossen wird</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionFileChooser</name>
+    <message>
+        <source>Open Question File</source>
+        <translation>Fragendatei öffnen</translation>
+    </message>
+    <message>
+        <source>Quizmora Files (*.qzm)</source>
+        <extracomment>The file chooser&apos;s one filter; keep &quot;(*.qzm)&quot; as it is.</extracomment>
+        <translation>Quizmora-Dateien (*.qzm)</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>no screen &apos;%1&apos;; the screens are:</source>
+        <translation>kein Bildschirm &apos;%1&apos;; die Bildschirme sind:</translation>
+    </message>
+    <message>
+        <source>one screen only: playing without the host&apos;s view</source>
+        <translation>nur ein Bildschirm: Spiel ohne die Ansicht der Spielleitung</translation>
     </message>
 </context>
 </TS>

@@ -116,6 +116,51 @@ a su límite, por ejemplo), 2 si no se escribió nada.
     </message>
 </context>
 <context>
+    <name>CBoardTool</name>
+    <message>
+        <source>error</source>
+        <translation>error</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>aviso</translation>
+    </message>
+    <message>
+        <source>note</source>
+        <translation>nota</translation>
+    </message>
+    <message>
+        <source>cannot open: %1</source>
+        <translation>no se puede abrir: %1</translation>
+    </message>
+    <message>
+        <source>cannot read: %1</source>
+        <translation>no se puede leer: %1</translation>
+    </message>
+    <message>
+        <source>the file is over %1: this is no board table</source>
+        <extracomment>%1 is a size, such as &quot;1 MiB&quot;.</extracomment>
+        <translation>el archivo supera %1: no es una tabla de tablero</translation>
+    </message>
+    <message>
+        <source>the file exists; give --force to replace it</source>
+        <translation>el archivo existe; indique --force para reemplazarlo</translation>
+    </message>
+    <message>
+        <source>cannot write: %1</source>
+        <translation>no se puede escribir: %1</translation>
+    </message>
+    <message>
+        <source>cannot write to the standard output</source>
+        <translation>no se puede escribir en la salida estándar</translation>
+    </message>
+    <message>
+        <source>the file is over %1: this is no board&apos;s spreadsheet</source>
+        <extracomment>%1 is a size, such as &quot;16 MiB&quot;.</extracomment>
+        <translation>el archivo supera %1: no es la hoja de cálculo de un tablero</translation>
+    </message>
+</context>
+<context>
     <name>CCommandLineParser</name>
     <message>
         <source>show this help and exit</source>
@@ -150,6 +195,66 @@ a su límite, por ejemplo), 2 si no se escribió nada.
         <source>usage:</source>
         <extracomment>The start of the usage line, as in &quot;usage: quizmora [--help]&quot;.</extracomment>
         <translation>uso:</translation>
+    </message>
+</context>
+<context>
+    <name>CHostSheet</name>
+    <message>
+        <source>%1: host&apos;s sheet</source>
+        <translation>%1: hoja del presentador</translation>
+    </message>
+    <message>
+        <source>%1 has characters no installed font can draw: %2; the sheet shows a box in their place (%3 would draw them)</source>
+        <extracomment>%1 is the line&apos;s place, such as &quot;History $200 clue&quot;; %2 the characters; %3 the Debian font packages that have them.</extracomment>
+        <translation>%1 tiene caracteres que ninguna fuente instalada puede dibujar: %2; la hoja muestra un recuadro en su lugar (%3 los dibujaría)</translation>
+    </message>
+    <message>
+        <source>%1, continued</source>
+        <translation>%1 (continuación)</translation>
+    </message>
+    <message>
+        <source>Host&apos;s sheet, made %1, page %2</source>
+        <translation>Hoja del presentador, hecha el %1, página %2</translation>
+    </message>
+    <message>
+        <source>(no clue)</source>
+        <translation>(sin pregunta)</translation>
+    </message>
+    <message>
+        <source>(no response)</source>
+        <translation>(sin respuesta)</translation>
+    </message>
+    <message>
+        <source>Category %1</source>
+        <translation>Categoría %1</translation>
+    </message>
+    <message>
+        <source>Cut off at %1x%2: read it aloud</source>
+        <translation>Cortado a %1x%2: léalo en voz alta</translation>
+    </message>
+    <message>
+        <source>Scores</source>
+        <translation>Puntuaciones</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Team %1</source>
+        <translation>Equipo %1</translation>
+    </message>
+</context>
+<context>
+    <name>CNightKeeper</name>
+    <message>
+        <source>The game cannot be kept in %1 (%2): it is lost if Quizmora ends before the result.</source>
+        <extracomment>%1 is the file the game is kept in; %2 the system&apos;s reason.</extracomment>
+        <translation>La partida no se puede guardar en %1 (%2): se pierde si Quizmora termina antes del resultado.</translation>
+    </message>
+    <message>
+        <source>the game is kept in %1 again</source>
+        <translation>la partida vuelve a guardarse en %1</translation>
     </message>
 </context>
 <context>
@@ -379,6 +484,29 @@ y los que falten allí, de la copia instalada con el juego.
     <message>
         <source>start a new game without asking, keeping the saved one until the first clue closes</source>
         <translation>empieza una partida nueva sin preguntar y conserva la guardada hasta que se cierre la primera pregunta</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionFileChooser</name>
+    <message>
+        <source>Open Question File</source>
+        <translation>Abrir archivo de preguntas</translation>
+    </message>
+    <message>
+        <source>Quizmora Files (*.qzm)</source>
+        <extracomment>The file chooser&apos;s one filter; keep &quot;(*.qzm)&quot; as it is.</extracomment>
+        <translation>Archivos de Quizmora (*.qzm)</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>no screen &apos;%1&apos;; the screens are:</source>
+        <translation>no hay ninguna pantalla &apos;%1&apos;; las pantallas son:</translation>
+    </message>
+    <message>
+        <source>one screen only: playing without the host&apos;s view</source>
+        <translation>solo una pantalla: se juega sin la vista del presentador</translation>
     </message>
 </context>
 </TS>

@@ -113,6 +113,51 @@ limit, say), 2 when nothing was written.
     </message>
 </context>
 <context>
+    <name>CBoardTool</name>
+    <message>
+        <source>error</source>
+        <translation>erreur</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>avertissement</translation>
+    </message>
+    <message>
+        <source>note</source>
+        <translation>remarque</translation>
+    </message>
+    <message>
+        <source>cannot open: %1</source>
+        <translation>impossible d&apos;ouvrir : %1</translation>
+    </message>
+    <message>
+        <source>cannot read: %1</source>
+        <translation>impossible de lire : %1</translation>
+    </message>
+    <message>
+        <source>the file is over %1: this is no board table</source>
+        <extracomment>%1 is a size, such as &quot;1 MiB&quot;.</extracomment>
+        <translation>le fichier dépasse %1 : ce n&apos;est pas un tableau de plateau</translation>
+    </message>
+    <message>
+        <source>the file exists; give --force to replace it</source>
+        <translation>le fichier existe ; indiquez --force pour le remplacer</translation>
+    </message>
+    <message>
+        <source>cannot write: %1</source>
+        <translation>impossible d&apos;écrire : %1</translation>
+    </message>
+    <message>
+        <source>cannot write to the standard output</source>
+        <translation>impossible d&apos;écrire sur la sortie standard</translation>
+    </message>
+    <message>
+        <source>the file is over %1: this is no board&apos;s spreadsheet</source>
+        <extracomment>%1 is a size, such as &quot;16 MiB&quot;.</extracomment>
+        <translation>le fichier dépasse %1 : ce n&apos;est pas le tableur d&apos;un plateau</translation>
+    </message>
+</context>
+<context>
     <name>CCommandLineParser</name>
     <message>
         <source>show this help and exit</source>
@@ -147,6 +192,66 @@ limit, say), 2 when nothing was written.
         <source>usage:</source>
         <extracomment>The start of the usage line, as in &quot;usage: quizmora [--help]&quot;.</extracomment>
         <translation>usage :</translation>
+    </message>
+</context>
+<context>
+    <name>CHostSheet</name>
+    <message>
+        <source>%1: host&apos;s sheet</source>
+        <translation>%1 : fiche de l&apos;animateur</translation>
+    </message>
+    <message>
+        <source>%1 has characters no installed font can draw: %2; the sheet shows a box in their place (%3 would draw them)</source>
+        <extracomment>%1 is the line&apos;s place, such as &quot;History $200 clue&quot;; %2 the characters; %3 the Debian font packages that have them.</extracomment>
+        <translation>%1 contient des caractères qu&apos;aucune police installée ne sait dessiner : %2 ; la fiche montre un carré à leur place (%3 les dessinerait)</translation>
+    </message>
+    <message>
+        <source>%1, continued</source>
+        <translation>%1 (suite)</translation>
+    </message>
+    <message>
+        <source>Host&apos;s sheet, made %1, page %2</source>
+        <translation>Fiche de l&apos;animateur, faite le %1, page %2</translation>
+    </message>
+    <message>
+        <source>(no clue)</source>
+        <translation>(pas de question)</translation>
+    </message>
+    <message>
+        <source>(no response)</source>
+        <translation>(pas de réponse)</translation>
+    </message>
+    <message>
+        <source>Category %1</source>
+        <translation>Catégorie %1</translation>
+    </message>
+    <message>
+        <source>Cut off at %1x%2: read it aloud</source>
+        <translation>Coupé en %1x%2 : à lire à voix haute</translation>
+    </message>
+    <message>
+        <source>Scores</source>
+        <translation>Scores</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Team %1</source>
+        <translation>Équipe %1</translation>
+    </message>
+</context>
+<context>
+    <name>CNightKeeper</name>
+    <message>
+        <source>The game cannot be kept in %1 (%2): it is lost if Quizmora ends before the result.</source>
+        <extracomment>%1 is the file the game is kept in; %2 the system&apos;s reason.</extracomment>
+        <translation>La partie ne peut pas être gardée dans %1 (%2) : elle est perdue si Quizmora s&apos;arrête avant le résultat.</translation>
+    </message>
+    <message>
+        <source>the game is kept in %1 again</source>
+        <translation>la partie est de nouveau gardée dans %1</translation>
     </message>
 </context>
 <context>
@@ -376,6 +481,29 @@ courant, et ceux qui y manquent, de la copie installée avec le jeu.
     <message>
         <source>start a new game without asking, keeping the saved one until the first clue closes</source>
         <translation>commence une nouvelle partie sans demander, en gardant l&apos;ancienne jusqu&apos;à la fin de la première question</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionFileChooser</name>
+    <message>
+        <source>Open Question File</source>
+        <translation>Ouvrir un fichier de questions</translation>
+    </message>
+    <message>
+        <source>Quizmora Files (*.qzm)</source>
+        <extracomment>The file chooser&apos;s one filter; keep &quot;(*.qzm)&quot; as it is.</extracomment>
+        <translation>Fichiers Quizmora (*.qzm)</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>no screen &apos;%1&apos;; the screens are:</source>
+        <translation>pas d&apos;écran &apos;%1&apos; ; les écrans sont :</translation>
+    </message>
+    <message>
+        <source>one screen only: playing without the host&apos;s view</source>
+        <translation>un seul écran : partie sans la vue de l&apos;animateur</translation>
     </message>
 </context>
 </TS>

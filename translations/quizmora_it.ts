@@ -115,6 +115,51 @@ suo limite, per esempio), 2 se non è stato scritto nulla.
     </message>
 </context>
 <context>
+    <name>CBoardTool</name>
+    <message>
+        <source>error</source>
+        <translation>errore</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>avviso</translation>
+    </message>
+    <message>
+        <source>note</source>
+        <translation>nota</translation>
+    </message>
+    <message>
+        <source>cannot open: %1</source>
+        <translation>impossibile aprire: %1</translation>
+    </message>
+    <message>
+        <source>cannot read: %1</source>
+        <translation>impossibile leggere: %1</translation>
+    </message>
+    <message>
+        <source>the file is over %1: this is no board table</source>
+        <extracomment>%1 is a size, such as &quot;1 MiB&quot;.</extracomment>
+        <translation>il file supera %1: non è una tabella di tabellone</translation>
+    </message>
+    <message>
+        <source>the file exists; give --force to replace it</source>
+        <translation>il file esiste; indicare --force per sostituirlo</translation>
+    </message>
+    <message>
+        <source>cannot write: %1</source>
+        <translation>impossibile scrivere: %1</translation>
+    </message>
+    <message>
+        <source>cannot write to the standard output</source>
+        <translation>impossibile scrivere sullo standard output</translation>
+    </message>
+    <message>
+        <source>the file is over %1: this is no board&apos;s spreadsheet</source>
+        <extracomment>%1 is a size, such as &quot;16 MiB&quot;.</extracomment>
+        <translation>il file supera %1: non è il foglio di calcolo di un tabellone</translation>
+    </message>
+</context>
+<context>
     <name>CCommandLineParser</name>
     <message>
         <source>show this help and exit</source>
@@ -149,6 +194,66 @@ suo limite, per esempio), 2 se non è stato scritto nulla.
         <source>usage:</source>
         <extracomment>The start of the usage line, as in &quot;usage: quizmora [--help]&quot;.</extracomment>
         <translation>uso:</translation>
+    </message>
+</context>
+<context>
+    <name>CHostSheet</name>
+    <message>
+        <source>%1: host&apos;s sheet</source>
+        <translation>%1: foglio del conduttore</translation>
+    </message>
+    <message>
+        <source>%1 has characters no installed font can draw: %2; the sheet shows a box in their place (%3 would draw them)</source>
+        <extracomment>%1 is the line&apos;s place, such as &quot;History $200 clue&quot;; %2 the characters; %3 the Debian font packages that have them.</extracomment>
+        <translation>%1 ha caratteri che nessun font installato sa disegnare: %2; il foglio mostra un riquadro al loro posto (%3 li disegnerebbe)</translation>
+    </message>
+    <message>
+        <source>%1, continued</source>
+        <translation>%1 (continua)</translation>
+    </message>
+    <message>
+        <source>Host&apos;s sheet, made %1, page %2</source>
+        <translation>Foglio del conduttore, fatto il %1, pagina %2</translation>
+    </message>
+    <message>
+        <source>(no clue)</source>
+        <translation>(nessuna domanda)</translation>
+    </message>
+    <message>
+        <source>(no response)</source>
+        <translation>(nessuna risposta)</translation>
+    </message>
+    <message>
+        <source>Category %1</source>
+        <translation>Categoria %1</translation>
+    </message>
+    <message>
+        <source>Cut off at %1x%2: read it aloud</source>
+        <translation>Tagliato a %1x%2: leggerlo ad alta voce</translation>
+    </message>
+    <message>
+        <source>Scores</source>
+        <translation>Punteggi</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Totale</translation>
+    </message>
+    <message>
+        <source>Team %1</source>
+        <translation>Squadra %1</translation>
+    </message>
+</context>
+<context>
+    <name>CNightKeeper</name>
+    <message>
+        <source>The game cannot be kept in %1 (%2): it is lost if Quizmora ends before the result.</source>
+        <extracomment>%1 is the file the game is kept in; %2 the system&apos;s reason.</extracomment>
+        <translation>La partita non può essere conservata in %1 (%2): va persa se Quizmora termina prima del risultato.</translation>
+    </message>
+    <message>
+        <source>the game is kept in %1 again</source>
+        <translation>la partita è di nuovo conservata in %1</translation>
     </message>
 </context>
 <context>
@@ -378,6 +483,29 @@ che mancano lì, dalla copia installata con il gioco.
     <message>
         <source>start a new game without asking, keeping the saved one until the first clue closes</source>
         <translation>inizia una nuova partita senza chiedere, tenendo quella salvata finché non si chiude la prima domanda</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionFileChooser</name>
+    <message>
+        <source>Open Question File</source>
+        <translation>Apri file di domande</translation>
+    </message>
+    <message>
+        <source>Quizmora Files (*.qzm)</source>
+        <extracomment>The file chooser&apos;s one filter; keep &quot;(*.qzm)&quot; as it is.</extracomment>
+        <translation>File di Quizmora (*.qzm)</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>no screen &apos;%1&apos;; the screens are:</source>
+        <translation>nessuno schermo &apos;%1&apos;; gli schermi sono:</translation>
+    </message>
+    <message>
+        <source>one screen only: playing without the host&apos;s view</source>
+        <translation>un solo schermo: si gioca senza la vista del conduttore</translation>
     </message>
 </context>
 </TS>

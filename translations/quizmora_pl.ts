@@ -114,6 +114,51 @@ przycięty do limitu), 2 gdy nic nie zapisano.
     </message>
 </context>
 <context>
+    <name>CBoardTool</name>
+    <message>
+        <source>error</source>
+        <translation>błąd</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>ostrzeżenie</translation>
+    </message>
+    <message>
+        <source>note</source>
+        <translation>uwaga</translation>
+    </message>
+    <message>
+        <source>cannot open: %1</source>
+        <translation>nie można otworzyć: %1</translation>
+    </message>
+    <message>
+        <source>cannot read: %1</source>
+        <translation>nie można odczytać: %1</translation>
+    </message>
+    <message>
+        <source>the file is over %1: this is no board table</source>
+        <extracomment>%1 is a size, such as &quot;1 MiB&quot;.</extracomment>
+        <translation>plik przekracza %1: to nie tabela planszy</translation>
+    </message>
+    <message>
+        <source>the file exists; give --force to replace it</source>
+        <translation>plik istnieje; podaj --force, aby go zastąpić</translation>
+    </message>
+    <message>
+        <source>cannot write: %1</source>
+        <translation>nie można zapisać: %1</translation>
+    </message>
+    <message>
+        <source>cannot write to the standard output</source>
+        <translation>nie można pisać na standardowe wyjście</translation>
+    </message>
+    <message>
+        <source>the file is over %1: this is no board&apos;s spreadsheet</source>
+        <extracomment>%1 is a size, such as &quot;16 MiB&quot;.</extracomment>
+        <translation>plik przekracza %1: to nie arkusz kalkulacyjny planszy</translation>
+    </message>
+</context>
+<context>
     <name>CCommandLineParser</name>
     <message>
         <source>show this help and exit</source>
@@ -148,6 +193,66 @@ przycięty do limitu), 2 gdy nic nie zapisano.
         <source>usage:</source>
         <extracomment>The start of the usage line, as in &quot;usage: quizmora [--help]&quot;.</extracomment>
         <translation>użycie:</translation>
+    </message>
+</context>
+<context>
+    <name>CHostSheet</name>
+    <message>
+        <source>%1: host&apos;s sheet</source>
+        <translation>%1: arkusz prowadzącego</translation>
+    </message>
+    <message>
+        <source>%1 has characters no installed font can draw: %2; the sheet shows a box in their place (%3 would draw them)</source>
+        <extracomment>%1 is the line&apos;s place, such as &quot;History $200 clue&quot;; %2 the characters; %3 the Debian font packages that have them.</extracomment>
+        <translation>%1 zawiera znaki, których nie potrafi narysować żadna zainstalowana czcionka: %2; arkusz pokazuje w ich miejscu kwadrat (narysowałby je pakiet %3)</translation>
+    </message>
+    <message>
+        <source>%1, continued</source>
+        <translation>%1 (ciąg dalszy)</translation>
+    </message>
+    <message>
+        <source>Host&apos;s sheet, made %1, page %2</source>
+        <translation>Arkusz prowadzącego, utworzony %1, strona %2</translation>
+    </message>
+    <message>
+        <source>(no clue)</source>
+        <translation>(brak pytania)</translation>
+    </message>
+    <message>
+        <source>(no response)</source>
+        <translation>(brak odpowiedzi)</translation>
+    </message>
+    <message>
+        <source>Category %1</source>
+        <translation>Kategoria %1</translation>
+    </message>
+    <message>
+        <source>Cut off at %1x%2: read it aloud</source>
+        <translation>Ucięte przy %1x%2: przeczytaj na głos</translation>
+    </message>
+    <message>
+        <source>Scores</source>
+        <translation>Wyniki</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Razem</translation>
+    </message>
+    <message>
+        <source>Team %1</source>
+        <translation>Drużyna %1</translation>
+    </message>
+</context>
+<context>
+    <name>CNightKeeper</name>
+    <message>
+        <source>The game cannot be kept in %1 (%2): it is lost if Quizmora ends before the result.</source>
+        <extracomment>%1 is the file the game is kept in; %2 the system&apos;s reason.</extracomment>
+        <translation>Gry nie da się zachować w %1 (%2): przepadnie, jeśli Quizmora zakończy się przed wynikiem.</translation>
+    </message>
+    <message>
+        <source>the game is kept in %1 again</source>
+        <translation>gra znów jest zachowywana w %1</translation>
     </message>
 </context>
 <context>
@@ -380,6 +485,29 @@ z kopii zainstalowanej razem z grą.
     <message>
         <source>start a new game without asking, keeping the saved one until the first clue closes</source>
         <translation>zaczyna nową grę bez pytania, zachowując zapisaną do zamknięcia pierwszego pytania</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionFileChooser</name>
+    <message>
+        <source>Open Question File</source>
+        <translation>Otwórz plik pytań</translation>
+    </message>
+    <message>
+        <source>Quizmora Files (*.qzm)</source>
+        <extracomment>The file chooser&apos;s one filter; keep &quot;(*.qzm)&quot; as it is.</extracomment>
+        <translation>Pliki Quizmory (*.qzm)</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>no screen &apos;%1&apos;; the screens are:</source>
+        <translation>brak ekranu &apos;%1&apos;; ekrany to:</translation>
+    </message>
+    <message>
+        <source>one screen only: playing without the host&apos;s view</source>
+        <translation>tylko jeden ekran: gra bez widoku prowadzącego</translation>
     </message>
 </context>
 </TS>

@@ -115,6 +115,51 @@ cortado no limite, por exemplo), 2 quando nada foi gravado.
     </message>
 </context>
 <context>
+    <name>CBoardTool</name>
+    <message>
+        <source>error</source>
+        <translation>erro</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>aviso</translation>
+    </message>
+    <message>
+        <source>note</source>
+        <translation>observação</translation>
+    </message>
+    <message>
+        <source>cannot open: %1</source>
+        <translation>não é possível abrir: %1</translation>
+    </message>
+    <message>
+        <source>cannot read: %1</source>
+        <translation>não é possível ler: %1</translation>
+    </message>
+    <message>
+        <source>the file is over %1: this is no board table</source>
+        <extracomment>%1 is a size, such as &quot;1 MiB&quot;.</extracomment>
+        <translation>o arquivo passa de %1: não é uma tabela de tabuleiro</translation>
+    </message>
+    <message>
+        <source>the file exists; give --force to replace it</source>
+        <translation>o arquivo já existe; informe --force para substituí-lo</translation>
+    </message>
+    <message>
+        <source>cannot write: %1</source>
+        <translation>não é possível gravar: %1</translation>
+    </message>
+    <message>
+        <source>cannot write to the standard output</source>
+        <translation>não é possível gravar na saída padrão</translation>
+    </message>
+    <message>
+        <source>the file is over %1: this is no board&apos;s spreadsheet</source>
+        <extracomment>%1 is a size, such as &quot;16 MiB&quot;.</extracomment>
+        <translation>o arquivo passa de %1: não é a planilha de um tabuleiro</translation>
+    </message>
+</context>
+<context>
     <name>CCommandLineParser</name>
     <message>
         <source>show this help and exit</source>
@@ -149,6 +194,66 @@ cortado no limite, por exemplo), 2 quando nada foi gravado.
         <source>usage:</source>
         <extracomment>The start of the usage line, as in &quot;usage: quizmora [--help]&quot;.</extracomment>
         <translation>uso:</translation>
+    </message>
+</context>
+<context>
+    <name>CHostSheet</name>
+    <message>
+        <source>%1: host&apos;s sheet</source>
+        <translation>%1: folha do apresentador</translation>
+    </message>
+    <message>
+        <source>%1 has characters no installed font can draw: %2; the sheet shows a box in their place (%3 would draw them)</source>
+        <extracomment>%1 is the line&apos;s place, such as &quot;History $200 clue&quot;; %2 the characters; %3 the Debian font packages that have them.</extracomment>
+        <translation>%1 tem caracteres que nenhuma fonte instalada consegue desenhar: %2; a folha mostra um quadrado no lugar deles (%3 os desenharia)</translation>
+    </message>
+    <message>
+        <source>%1, continued</source>
+        <translation>%1 (continuação)</translation>
+    </message>
+    <message>
+        <source>Host&apos;s sheet, made %1, page %2</source>
+        <translation>Folha do apresentador, feita em %1, página %2</translation>
+    </message>
+    <message>
+        <source>(no clue)</source>
+        <translation>(sem pergunta)</translation>
+    </message>
+    <message>
+        <source>(no response)</source>
+        <translation>(sem resposta)</translation>
+    </message>
+    <message>
+        <source>Category %1</source>
+        <translation>Categoria %1</translation>
+    </message>
+    <message>
+        <source>Cut off at %1x%2: read it aloud</source>
+        <translation>Cortado em %1x%2: leia em voz alta</translation>
+    </message>
+    <message>
+        <source>Scores</source>
+        <translation>Pontos</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Team %1</source>
+        <translation>Equipe %1</translation>
+    </message>
+</context>
+<context>
+    <name>CNightKeeper</name>
+    <message>
+        <source>The game cannot be kept in %1 (%2): it is lost if Quizmora ends before the result.</source>
+        <extracomment>%1 is the file the game is kept in; %2 the system&apos;s reason.</extracomment>
+        <translation>O jogo não pode ser guardado em %1 (%2): ele se perde se o Quizmora terminar antes do resultado.</translation>
+    </message>
+    <message>
+        <source>the game is kept in %1 again</source>
+        <translation>o jogo volta a ser guardado em %1</translation>
     </message>
 </context>
 <context>
@@ -379,6 +484,29 @@ faltarem ali, da cópia instalada com o jogo.
     <message>
         <source>start a new game without asking, keeping the saved one until the first clue closes</source>
         <translation>começa um jogo novo sem perguntar, mantendo o salvo até fechar a primeira pergunta</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionFileChooser</name>
+    <message>
+        <source>Open Question File</source>
+        <translation>Abrir arquivo de perguntas</translation>
+    </message>
+    <message>
+        <source>Quizmora Files (*.qzm)</source>
+        <extracomment>The file chooser&apos;s one filter; keep &quot;(*.qzm)&quot; as it is.</extracomment>
+        <translation>Arquivos do Quizmora (*.qzm)</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>no screen &apos;%1&apos;; the screens are:</source>
+        <translation>nenhuma tela &apos;%1&apos;; as telas são:</translation>
+    </message>
+    <message>
+        <source>one screen only: playing without the host&apos;s view</source>
+        <translation>apenas uma tela: jogando sem a visão do apresentador</translation>
     </message>
 </context>
 </TS>
