@@ -5,6 +5,7 @@
 // band in its colour, the phones show who won and who is locked, the host's
 // console lists both presses in order (its text copied out through X's
 // primary selection), and Escape ends the game with status 0.
+#include "BuzzerAddress.h"
 #include "ChromiumPhone.h"
 #include "Eventually.h"
 #include "TwoXScreensGameTest.h"
@@ -40,25 +41,6 @@ protected:
     void StartGame() {
         CTwoXScreensGameTest::StartGame(
             {"--buzzers", "--buzzer-port", "0", "--host-view", "--screen", "2"});
-    }
-
-    // The page's address, from the line the game prints, on loopback.
-    QUrl PageAddress() {
-        QString line;
-        const bool bLine = static_cast<bool>(Eventually(
-            [&] {
-                line += QString::fromUtf8(m_game->readAllStandardOutput());
-                return line.contains('\n') || m_game->state() == QProcess::NotRunning;
-            },
-            15000));
-        EXPECT_TRUE(bLine && line.contains('\n')) << "no address line: " << line.toStdString();
-        const QRegularExpression form("^buzzers: http://[^/]+:([0-9]+)/([2-9a-hjkmnp-z]{13})\n");
-        const QRegularExpressionMatch address = form.match(line);
-        EXPECT_TRUE(address.hasMatch()) << line.toStdString();
-        if (!address.hasMatch())
-            return {};
-        return QUrl(
-            QStringLiteral("http://127.0.0.1:%1/%2").arg(address.captured(1), address.captured(2)));
     }
 
     // A phone on the page, joined to a team (1..4) by a tap, its clock in step.
@@ -147,8 +129,9 @@ protected:
 
 TEST_F(BuzzersBrowserEndToEnd, TwoPhonesJoinAndTheRoomShowsTheFirstTeam) {
     ASSERT_NO_FATAL_FAILURE(StartGame());
-    const QUrl page = PageAddress();
-    ASSERT_TRUE(page.isValid());
+    const BuzzerAddress address = BuzzerAddress::ReadFrom(*m_game);
+    ASSERT_TRUE(address.IsValid());
+    const QUrl page = address.Page();
     // The join screen, with the teams' colours, on the projector.
     ASSERT_TRUE(WaitForRoom(
         [](const GameScreens& s, const QImage& image) {

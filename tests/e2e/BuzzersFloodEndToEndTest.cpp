@@ -5,17 +5,14 @@
 // within 100 MB of where it was, the host's keys are answered meanwhile, and
 // the game writes nothing to stderr. A port another program holds ends the
 // game with status 1 and one line that says so.
+#include "BuzzersOneScreenTest.h"
 #include "Eventually.h"
-#include "GameScreens.h"
-#include "PixelCount.h"
-#include "X11Session.h"
 
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
 
@@ -29,12 +26,9 @@
 
 namespace {
 
-constexpr int WIDTH = 1024;
-constexpr int HEIGHT = 768;
 constexpr qint64 MAX_GROWTH_KB = 100 * 1024;
 constexpr int FLOOD_MS = 4000;
 constexpr int CONNECTIONS = 16;
-const QColor TEAM_1(0xd6, 0x28, 0x28);
 
 // The resident memory of a process, in KiB; 0 once it is gone.
 qint64 ResidentKb(qint64 pid) {
@@ -161,37 +155,10 @@ private:
     std::atomic<int> m_nConnections = 0;
 };
 
-class BuzzersFloodEndToEnd : public testing::Test {
+class BuzzersFloodEndToEnd : public CBuzzersOneScreenTest {
 protected:
-    static void SetUpTestSuite() {
-        s_session = std::make_unique<CX11Session>(WIDTH, HEIGHT, "none");
-    }
-    static void TearDownTestSuite() { s_session.reset(); }
-
-    void SetUp() override {
-        if (const QString missing = CX11Session::Unavailable("none"); !missing.isEmpty())
-            GTEST_SKIP() << qPrintable(missing);
-        ASSERT_TRUE(s_session->IsUp()) << qPrintable(s_session->Problem());
-        ASSERT_TRUE(m_home.isValid());
-    }
-
-    void TearDown() override {
-        if (m_game.state() != QProcess::NotRunning) {
-            m_game.kill();
-            m_game.waitForFinished(5000);
-        }
-    }
-
     void StartGame(const QString& port) {
-        QProcessEnvironment environment = s_session->Environment();
-        environment.insert("HOME", m_home.path());
-        environment.insert("SDL_AUDIODRIVER", "dummy");
-        environment.insert("XDG_RUNTIME_DIR", m_runtime.path());
-        m_game.setProcessEnvironment(environment);
-        m_game.setWorkingDirectory(QUIZMORA_SOURCE_DIR);
-        m_game.start(QUIZMORA_BINARY, {"--buzzers", "--buzzer-port", port,
-                                       QUIZMORA_SOURCE_DIR "/questions/capitals.qzm"});
-        ASSERT_TRUE(m_game.waitForStarted(10000));
+        CBuzzersOneScreenTest::StartGame(port, QProcess::SeparateChannels);
     }
 
     // What the game wrote to stderr, less the one note a machine with no
@@ -202,42 +169,14 @@ protected:
                                              QRegularExpression::MultilineOption));
         return complaints;
     }
-
-    bool WaitFor(const std::function<bool(const QImage&)>& test, int timeoutMs = 15000) {
-        return s_session->WaitForScreen(test, timeoutMs, &m_last);
-    }
-
-    bool IsJoinScreen(const QImage& image) const {
-        return CountColour(image, m_screens.FullScreen(), TEAM_1) > 1000 &&
-               CountColour(image, m_screens.FullScreen(), Qt::black) > 5000;
-    }
-
-    static std::unique_ptr<CX11Session> s_session;
-    QTemporaryDir m_home;
-    QTemporaryDir m_runtime;
-    QProcess m_game;
-    QImage m_last;
-    GameScreens m_screens{WIDTH, HEIGHT};
 };
-
-std::unique_ptr<CX11Session> BuzzersFloodEndToEnd::s_session;
 
 TEST_F(BuzzersFloodEndToEnd, EachFloodLeavesTheGamesMemoryAndTheHostsKeysAlone) {
     StartGame("0");
-    QString line;
-    ASSERT_TRUE(Eventually(
-        [&] {
-            line += QString::fromUtf8(m_game.readAllStandardOutput());
-            return line.contains('\n');
-        },
-        15000))
-        << "no address line: " << line.toStdString();
-    const QRegularExpressionMatch address =
-        QRegularExpression("^buzzers: http://[0-9.]+:([0-9]+)/([2-9a-hjkmnp-z]{13})\n$")
-            .match(line);
-    ASSERT_TRUE(address.hasMatch()) << line.toStdString();
-    const quint16 port = static_cast<quint16>(address.captured(1).toUInt());
-    const QByteArray token = address.captured(2).toLatin1();
+    const BuzzerAddress address = BuzzerAddress::ReadFrom(m_game);
+    ASSERT_TRUE(address.IsValid());
+    const quint16 port = static_cast<quint16>(address.port.toUInt());
+    const QByteArray token = address.code.toLatin1();
     ASSERT_TRUE(WaitFor([&](const QImage& image) { return IsJoinScreen(image); }));
     const qint64 pid = m_game.processId();
     const qint64 startKb = ResidentKb(pid);

@@ -3,13 +3,13 @@
 // before the kill reconnects by itself and still buzzes for Team 3, and a
 // port another program took meanwhile gives way to another, with the same
 // code, on the address the game prints.
+#include "BuzzerAddress.h"
 #include "ChromiumPhone.h"
 #include "Eventually.h"
 #include "TwoXScreensGameTest.h"
 
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 #include <QTcpServer>
 
 #include <gtest/gtest.h>
@@ -19,11 +19,6 @@
 namespace {
 
 const QColor TEAM_3(0xe6, 0x9f, 0x00);
-
-struct Address {
-    QString port;
-    QString code;
-};
 
 class BuzzersResumeEndToEnd : public CTwoXScreensGameTest {
 protected:
@@ -36,27 +31,6 @@ protected:
     void TearDown() override {
         m_phone.reset();
         CTwoXScreensGameTest::TearDown();
-    }
-
-    // The address from the line the game prints.
-    Address PrintedAddress() {
-        QString line;
-        const bool bLine = static_cast<bool>(Eventually(
-            [&] {
-                line += QString::fromUtf8(m_game->readAllStandardOutput());
-                return line.contains('\n') || m_game->state() == QProcess::NotRunning;
-            },
-            15000));
-        EXPECT_TRUE(bLine && line.contains('\n')) << "no address line: " << line.toStdString();
-        const QRegularExpressionMatch address =
-            QRegularExpression("^buzzers: http://[^/]+:([0-9]+)/([2-9a-hjkmnp-z]{13})\n")
-                .match(line);
-        EXPECT_TRUE(address.hasMatch()) << line.toStdString();
-        return {address.captured(1), address.captured(2)};
-    }
-
-    static QUrl Page(const Address& address) {
-        return QUrl(QStringLiteral("http://127.0.0.1:%1/%2").arg(address.port, address.code));
     }
 
     static QString State(ChromiumPhone& phone) {
@@ -87,7 +61,7 @@ protected:
 
     // One more clue of the night, kept on disk with the buzzers' address,
     // then the game killed.
-    void PlayOneClueAndKill(int cell, const Address& address) {
+    void PlayOneClueAndKill(int cell, const BuzzerAddress& address) {
         ASSERT_NO_FATAL_FAILURE(OpenClue(cell));
         ASSERT_TRUE(s_screens->Key(QStringLiteral("Escape")));
         ASSERT_TRUE(WaitForRoom([](const GameScreens& s, const QImage& image) {
@@ -119,18 +93,18 @@ protected:
 TEST_F(BuzzersResumeEndToEnd, APhoneComesBackByItselfWithItsTeam) {
     ASSERT_NO_FATAL_FAILURE(
         StartGame({"--host-view", "--screen", "2", "--buzzers", "--buzzer-port", "0"}));
-    const Address first = PrintedAddress();
+    const BuzzerAddress first = BuzzerAddress::ReadFrom(*m_game);
     ASSERT_FALSE(first.code.isEmpty());
     ASSERT_TRUE(OnJoinScreen()) << "no join screen on the projector";
     m_phone = std::make_unique<ChromiumPhone>();
     QString problem;
-    ASSERT_TRUE(m_phone->Open(Page(first), &problem)) << problem.toStdString();
+    ASSERT_TRUE(m_phone->Open(first.Page(), &problem)) << problem.toStdString();
     ASSERT_TRUE(m_phone->Tap(QStringLiteral("team3")));
     ASSERT_TRUE(Eventually([&] { return m_phone->Evaluate("pingId").toInt() >= 3; }, 20000));
     ASSERT_NO_FATAL_FAILURE(PlayOneClueAndKill(0, first));
 
     ASSERT_NO_FATAL_FAILURE(StartGame({"--host-view", "--screen", "2", "--buzzers", "--resume"}));
-    const Address second = PrintedAddress();
+    const BuzzerAddress second = BuzzerAddress::ReadFrom(*m_game);
     EXPECT_EQ(second.port, first.port);
     EXPECT_EQ(second.code, first.code);
     ASSERT_TRUE(OnJoinScreen()) << "no join screen after the resume";
@@ -148,7 +122,7 @@ TEST_F(BuzzersResumeEndToEnd, APhoneComesBackByItselfWithItsTeam) {
 TEST_F(BuzzersResumeEndToEnd, ATakenPortGivesWayAndTheCommandLineWins) {
     ASSERT_NO_FATAL_FAILURE(
         StartGame({"--host-view", "--screen", "2", "--buzzers", "--buzzer-port", "0"}));
-    const Address first = PrintedAddress();
+    const BuzzerAddress first = BuzzerAddress::ReadFrom(*m_game);
     ASSERT_TRUE(OnJoinScreen()) << "no join screen on the projector";
     ASSERT_NO_FATAL_FAILURE(PlayOneClueAndKill(0, first));
 
@@ -156,7 +130,7 @@ TEST_F(BuzzersResumeEndToEnd, ATakenPortGivesWayAndTheCommandLineWins) {
     QTcpServer squatter;
     ASSERT_TRUE(squatter.listen(QHostAddress::Any, first.port.toUShort()));
     ASSERT_NO_FATAL_FAILURE(StartGame({"--host-view", "--screen", "2", "--buzzers", "--resume"}));
-    const Address moved = PrintedAddress();
+    const BuzzerAddress moved = BuzzerAddress::ReadFrom(*m_game);
     EXPECT_NE(moved.port, first.port);
     EXPECT_EQ(moved.code, first.code);
     ASSERT_TRUE(OnJoinScreen()) << "no join screen after the resume";
@@ -171,7 +145,7 @@ TEST_F(BuzzersResumeEndToEnd, ATakenPortGivesWayAndTheCommandLineWins) {
     probe.close();
     ASSERT_NO_FATAL_FAILURE(StartGame(
         {"--host-view", "--screen", "2", "--buzzers", "--resume", "--buzzer-port", free}));
-    const Address given = PrintedAddress();
+    const BuzzerAddress given = BuzzerAddress::ReadFrom(*m_game);
     EXPECT_EQ(given.port, free);
     EXPECT_EQ(given.code, first.code);
     ASSERT_TRUE(OnJoinScreen()) << "no join screen after the resume";
