@@ -4,6 +4,8 @@
 #include "DisplayText.h"
 #include "GameNight.h"
 #include "GameRoom.h"
+#include "HostConsoleFit.h"
+#include "HostConsoleTexts.h"
 #include "HostKeyTable.h"
 #include "RoomMiniature.h"
 #include "ScoresDlg.h"
@@ -12,7 +14,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFontMetrics>
-#include <QGridLayout>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -26,17 +28,31 @@
 
 namespace {
 
+using HostConsoleFit::FitText;
+
 constexpr int LARGE_POINTS = 26;
-constexpr int SMALLEST_CLUE_POINTS = 12;
 constexpr int COUNTDOWN_POINTS = 36;
 constexpr int SCORE_POINTS = 16;
+// The team's score a little larger than its name.
+constexpr int SCORE_VALUE_POINTS = 20;
 // Read from an arm's length on a laptop's screen.
 constexpr int CATEGORY_POINTS = 16;
 constexpr int CELL_POINTS = 20;
 constexpr int TITLE_POINTS = 20;
+// No text of the console gets smaller than this to fit its box; what does
+// not fit even so is cut, and shows whole in its tooltip.
+constexpr int SMALLEST_POINTS = 8;
 constexpr int MARGIN = 8;
+// Between the parts of one panel.
+constexpr int GAP = 4;
 // The most lines the keys' help has, during a clue.
 constexpr int KEY_LINES = 6;
+// A category name takes up to two lines of its heading.
+constexpr int CATEGORY_LINES = 2;
+// A penalty for every team, with their names, takes two lines.
+constexpr int PENALTY_LINES = 2;
+// The response's share of the clue panel when both texts are long.
+constexpr int RESPONSE_SHARE_PERCENT = 40;
 
 QLabel* PlainLabel(QWidget* parent, int points = 0, bool bBold = false) {
     auto* label = new QLabel(parent);
@@ -54,6 +70,12 @@ QLabel* PlainLabel(QWidget* parent, int points = 0, bool bBold = false) {
     return label;
 }
 
+QLabel* LineLabel(QWidget* parent, int points, bool bBold) {
+    QLabel* label = PlainLabel(parent, points, bBold);
+    label->setWordWrap(false);
+    return label;
+}
+
 void SetPoints(QWidget& widget, int points, bool bBold) {
     QFont font = widget.font();
     font.setPointSize(points);
@@ -61,83 +83,33 @@ void SetPoints(QWidget& widget, int points, bool bBold) {
     widget.setFont(font);
 }
 
-// The clue in the largest type, down to a smallest, that fits its box.
-void FitClueText(QLabel& label, const QString& text) {
-    QFont font = label.font();
-    for (int points = LARGE_POINTS; points > SMALLEST_CLUE_POINTS; --points) {
-        font.setPointSize(points);
-        const QRect needed = QFontMetrics(font).boundingRect(QRect(0, 0, label.width(), 1 << 20),
-                                                             Qt::TextWordWrap, text);
-        if (needed.height() <= label.height() && needed.width() <= label.width())
-            break;
-    }
-    label.setFont(font);
-    label.setText(text);
+// The height of that many lines of the widget's font at that size.
+int LinesHeight(const QWidget& widget, int points, bool bBold, int lines = 1) {
+    QFont font = widget.font();
+    font.setPointSize(points);
+    font.setBold(bBold);
+    const QString text = QStringList(lines, QStringLiteral("X")).join(QLatin1Char('\n'));
+    return QFontMetrics(font).boundingRect(QRect(0, 0, 1 << 20, 1 << 20), 0, text).height();
+}
+
+// What the text needs, broken onto lines as wide as width, at that size.
+int WrappedHeight(const QWidget& widget, int points, int width, const QString& text) {
+    QFont font = widget.font();
+    font.setPointSize(points);
+    return QFontMetrics(font)
+        .boundingRect(QRect(0, 0, std::max(1, width), 1 << 20), Qt::TextWordWrap, text)
+        .height();
+}
+
+// The left edge and the width of part index of count parts side by side.
+std::pair<int, int> Share(int width, int count, int index, int gap) {
+    const int left = index * (width + gap) / count;
+    const int right = (index + 1) * (width + gap) / count - gap;
+    return {left, std::max(0, right - left)};
 }
 
 QString FromBoardBytes(const char* bytes) {
     return QString::fromStdString(DisplayText::BoardBytesToUtf8(bytes));
-}
-
-QString ScoreText(const CGameNight& night, int team) {
-    return QString::fromStdString(
-               TeamNaming::FormatScoreCaption(night.Names(), team + 1, night.Score(team)))
-        .replace(QStringLiteral("\r\n"), QStringLiteral("  "));
-}
-
-QString TeamName(const TeamNames& names, int team) {
-    return QString::fromStdString(TeamNaming::ShownName(names, team));
-}
-
-QString CountdownState(const ClueState& clue, const TeamNames& names) {
-    if (clue.bAnswered)
-        return TeamName(names, clue.awardedTeam) + QStringLiteral(" answered");
-    if (clue.bCounting)
-        return QStringLiteral("counting down");
-    if (clue.bCountPaused)
-        return QStringLiteral("paused for the answer");
-    return clue.secondsLeft < 0 ? QStringLiteral("time is up") : QStringLiteral("stopped");
-}
-
-QString PenaltiesText(const ClueState& clue, const TeamNames& names) {
-    QStringList teams;
-    for (int team = 0; team < TEAM_COUNT; ++team) {
-        const int times = clue.penalties[team];
-        if (times > 0) {
-            teams << QStringLiteral("%1 -$%2")
-                         .arg(TeamName(names, team))
-                         .arg(static_cast<qint64>(times) * clue.value);
-        }
-    }
-    if (teams.isEmpty())
-        return QStringLiteral("Penalised on this clue: nobody");
-    return QStringLiteral("Penalised on this clue: ") + teams.join(QStringLiteral(", "));
-}
-
-// "Award to Owls: its sound is playing", while the room waits for it.
-QString SoundText(const CGameNight& night, const ClueState& clue) {
-    const QString team =
-        clue.waitTeam == NO_TEAM
-            ? QString()
-            : QString::fromStdString(TeamNaming::ShownName(night.Names(), clue.waitTeam));
-    QString step;
-    switch (clue.wait) {
-    case ClueWait::None:
-        return {};
-    case ClueWait::TimeOut:
-        step = QStringLiteral("Time is up");
-        break;
-    case ClueWait::Award:
-        step = QStringLiteral("Award to %1").arg(team);
-        break;
-    case ClueWait::Penalty:
-        step = QStringLiteral("Penalty to %1 (-$%2)").arg(team).arg(clue.value);
-        break;
-    case ClueWait::Jeer:
-        step = QStringLiteral("Wrong-answer sound");
-        break;
-    }
-    return step + QStringLiteral(": its sound is playing");
 }
 
 QString HelpLine(HostAction action) {
@@ -148,44 +120,6 @@ QString HelpLine(HostAction action) {
 QString WithKeys(const char* text, HostAction action) {
     return QStringLiteral("%1 (%2)").arg(QString::fromUtf8(text),
                                          QString::fromStdString(HostKeyTable::KeyNames(action)));
-}
-
-std::string Money(std::int64_t amount) {
-    return (amount < 0 ? "-$" : "$") + std::to_string(amount < 0 ? -amount : amount);
-}
-
-// "Capitals $200: Owls won $200; Foxes -$200. Scores: Owls $200, Foxes -$200, ..."
-std::string StepLine(const NightStep& step, const TeamNames& names, const NightTally& after,
-                     const BoardText& board) {
-    std::string line;
-    switch (step.kind) {
-    case NightStep::Kind::Clue: {
-        line = DisplayText::BoardBytesToUtf8(board.categories[CellColumn(step.cell)]) + " $" +
-               std::to_string(step.value) + ": ";
-        line += step.awardedTeam == NO_TEAM
-                    ? std::string("nobody won")
-                    : TeamNaming::ShownName(names, step.awardedTeam) + " won " + Money(step.value);
-        for (int team = 0; team < TEAM_COUNT; ++team) {
-            if (step.penalties[team] > 0)
-                line += "; " + TeamNaming::ShownName(names, team) + " " +
-                        Money(-std::int64_t{step.penalties[team]} * step.value);
-        }
-        break;
-    }
-    case NightStep::Kind::Score:
-        line = TeamNaming::ShownName(names, step.team) + "'s score changed by " +
-               (step.amount > 0 ? "+" : "") + Money(step.amount);
-        break;
-    case NightStep::Kind::Name:
-        line = TeamNaming::ShownName(names, step.team) + " renamed " +
-               TeamNaming::ShownName(after.names, step.team);
-        break;
-    }
-    line += ". Scores:";
-    for (int team = 0; team < TEAM_COUNT; ++team)
-        line += (team == 0 ? " " : ", ") + TeamNaming::ShownName(after.names, team) + " " +
-                Money(after.scores[team]);
-    return line;
 }
 
 void PaintGround(QLabel& label, const QColor& colour) {
@@ -230,10 +164,12 @@ CHostConsole::CHostConsole(CGameRoom& room, QWidget* parent)
 void CHostConsole::CreateControls() {
     m_miniature = new CRoomMiniature(m_room, this);
     m_boardPanel = CreateBoardPanel();
+    m_scoresPanel = CreateScoresPanel();
     m_labelKeys = PlainLabel(this, SCORE_POINTS);
     m_labelKeys->setObjectName(QStringLiteral("Keys"));
     m_labelKeys->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     CreateCluePanel();
+    CreateResultPanel();
     m_historyPanel = CreateHistoryPanel();
     LayOutParts();
     Refresh();
@@ -243,12 +179,15 @@ void CHostConsole::AddPanel(QWidget* panel) {
     panel->setParent(this);
     m_panels.push_back(panel);
     LayOutParts();
+    Refresh();
     panel->show();
 }
 
 void CHostConsole::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     LayOutParts();
+    // The texts fitted anew to their boxes' new sizes.
+    Refresh();
 }
 
 void CHostConsole::LayOutParts() {
@@ -262,42 +201,128 @@ void CHostConsole::LayOutParts() {
     }
     const QRect area(MARGIN, MARGIN, std::max(0, width() - 2 * MARGIN),
                      std::max(0, bottom - MARGIN));
-    // Above: the room's picture in its own shape, and the board beside it.
-    const int topHeight = area.height() / 2;
+    // Above: the room's picture in its own shape, and the board beside it;
+    // the scores across the window under both.
+    const int scoresHeight = ScoresHeight();
+    const int topHeight = std::max(0, area.height() - scoresHeight - 2 * MARGIN) / 2;
     const int miniatureWidth =
         std::min(area.width() * 2 / 5, m_miniature->widthForHeight(topHeight));
     const int miniatureHeight = m_miniature->heightForWidth(miniatureWidth);
     m_miniature->setGeometry(area.x(), area.y(), miniatureWidth, miniatureHeight);
     const int boardLeft = area.x() + miniatureWidth + MARGIN;
     m_boardPanel->setGeometry(boardLeft, area.y(), area.right() + 1 - boardLeft, topHeight);
-    // Below: the clue being played, and the keys that act now.
-    const int belowTop = area.y() + topHeight + MARGIN;
+    LayOutBoard();
+    const int scoresTop = area.y() + topHeight + MARGIN;
+    m_scoresPanel->setGeometry(area.x(), scoresTop, area.width(), scoresHeight);
+    LayOutScores();
+    // Below: the clue being played or the result, and the keys that act now.
+    const int belowTop = scoresTop + scoresHeight + MARGIN;
     const int belowHeight = std::max(0, area.bottom() + 1 - belowTop);
     const int clueWidth = area.width() * 3 / 5;
     m_cluePanel->setGeometry(area.x(), belowTop, clueWidth, belowHeight);
-    // The keys in room for their longest list, the night's steps under them.
+    m_resultPanel->setGeometry(area.x(), belowTop, clueWidth, belowHeight);
+    // The keys in room for their longest list where the window has it, the
+    // night's steps under them.
     const int keysLeft = area.x() + clueWidth + MARGIN;
-    const int keysWidth = area.width() - clueWidth - MARGIN;
+    const int keysWidth = std::max(0, area.width() - clueWidth - MARGIN);
     const int keysHeight =
-        std::min(belowHeight, KEY_LINES * m_labelKeys->fontMetrics().lineSpacing());
+        std::min(belowHeight / 2, LinesHeight(*this, SCORE_POINTS, false, KEY_LINES));
     m_labelKeys->setGeometry(keysLeft, belowTop, keysWidth, keysHeight);
     const int historyTop = belowTop + keysHeight + MARGIN;
     m_historyPanel->setGeometry(keysLeft, historyTop, keysWidth,
                                 std::max(0, area.bottom() + 1 - historyTop));
 }
 
+void CHostConsole::LayOutBoard() {
+    // Columns of one width, whatever the names, the cells and the scores
+    // say: the cells stand right under their headings.
+    const int headingHeight = LinesHeight(*this, CATEGORY_POINTS, true, CATEGORY_LINES);
+    const int cellsTop = headingHeight + GAP;
+    const int cellsHeight = std::max(0, m_boardPanel->height() - cellsTop);
+    for (int column = 0; column < COLUMN_COUNT; ++column) {
+        const auto [left, width] = Share(m_boardPanel->width(), COLUMN_COUNT, column, GAP);
+        m_labelCategory[column]->setGeometry(left, 0, width, headingHeight);
+        for (int row = 0; row < ROW_COUNT; ++row) {
+            const auto [top, height] = Share(cellsHeight, ROW_COUNT, row, GAP);
+            m_btnCell[CellOf(column, row)]->setGeometry(left, cellsTop + top, width, height);
+        }
+    }
+}
+
+int CHostConsole::ScoresHeight() const {
+    const int inside = m_frameTeam[0]->frameWidth() + GAP / 2;
+    return 2 * inside + LinesHeight(*this, SCORE_POINTS, true) + GAP +
+           std::max(LinesHeight(*this, SCORE_VALUE_POINTS, true),
+                    m_btnScoreStep[0][0]->sizeHint().height());
+}
+
+void CHostConsole::LayOutScores() {
+    int buttonWidth = 0;
+    for (const auto& steps : m_btnScoreStep) {
+        for (const QPushButton* button : steps)
+            buttonWidth = std::max(buttonWidth, button->sizeHint().width());
+    }
+    for (int team = 0; team < TEAM_COUNT; ++team) {
+        const auto [boxLeft, boxWidth] = Share(m_scoresPanel->width(), TEAM_COUNT, team, MARGIN);
+        QFrame* box = m_frameTeam[team];
+        box->setGeometry(boxLeft, 0, boxWidth, m_scoresPanel->height());
+        const QRect inside =
+            box->rect().adjusted(box->frameWidth() + GAP, box->frameWidth() + GAP / 2,
+                                 -box->frameWidth() - GAP, -box->frameWidth() - GAP / 2);
+        const int nameHeight = LinesHeight(*this, SCORE_POINTS, true);
+        m_labelTeam[team]->setGeometry(inside.x(), inside.y(), inside.width(), nameHeight);
+        const int rowTop = inside.y() + nameHeight + GAP;
+        const int rowHeight = std::max(0, inside.bottom() + 1 - rowTop);
+        const int buttons = std::min(inside.width() / 2, 2 * buttonWidth + GAP);
+        const int oneButton = (buttons - GAP) / 2;
+        const int buttonsLeft = inside.right() + 1 - buttons;
+        m_labelScore[team]->setGeometry(inside.x(), rowTop,
+                                        std::max(0, buttonsLeft - GAP - inside.x()), rowHeight);
+        m_btnScoreStep[team][0]->setGeometry(buttonsLeft, rowTop, oneButton, rowHeight);
+        m_btnScoreStep[team][1]->setGeometry(buttonsLeft + oneButton + GAP, rowTop, oneButton,
+                                             rowHeight);
+    }
+}
+
+void CHostConsole::LayOutClue() {
+    const ClueState& clue = m_room.Night().Clue();
+    const int width = m_cluePanel->width();
+    const int titleHeight = LinesHeight(*this, TITLE_POINTS, true);
+    const int markHeight = LinesHeight(*this, SCORE_POINTS, true) + GAP;
+    const int countdownHeight = LinesHeight(*this, COUNTDOWN_POINTS, true);
+    const int penaltiesHeight = LinesHeight(*this, SCORE_POINTS, false, PENALTY_LINES);
+    const int soundHeight = LinesHeight(*this, SCORE_POINTS, true);
+    const int fixed =
+        titleHeight + markHeight + countdownHeight + penaltiesHeight + soundHeight + 6 * GAP;
+    const int texts = std::max(0, m_cluePanel->height() - fixed);
+    // The response right under its mark, in room for all of it in large
+    // type where the clue leaves that; else the two share.
+    const QString clueText = FromBoardBytes(m_room.Night().Board().clues[clue.cell]);
+    const QString response = FromBoardBytes(m_room.Night().Board().responses[clue.cell]);
+    const int clueNeeds = WrappedHeight(*this, LARGE_POINTS, width, clueText);
+    const int responseNeeds = WrappedHeight(*this, LARGE_POINTS, width, response);
+    const int responseHeight =
+        std::min(responseNeeds, std::max(texts * RESPONSE_SHARE_PERCENT / 100, texts - clueNeeds));
+    const int clueHeight = texts - responseHeight;
+    int top = 0;
+    const auto place = [&](QWidget* part, int height) {
+        part->setGeometry(0, top, width, height);
+        top += height + GAP;
+    };
+    place(m_labelClueTitle, titleHeight);
+    place(m_labelClue, clueHeight);
+    place(m_labelResponseState, markHeight);
+    place(m_labelResponse, responseHeight);
+    place(m_labelCountdown, countdownHeight);
+    place(m_labelPenalties, penaltiesHeight);
+    place(m_labelSound, soundHeight);
+}
+
 QWidget* CHostConsole::CreateBoardPanel() {
     auto* panel = new QWidget(this);
-    auto* grid = new QGridLayout(panel);
-    grid->setContentsMargins(0, 0, 0, 0);
     for (int column = 0; column < COLUMN_COUNT; ++column) {
         QLabel* category = PlainLabel(panel, CATEGORY_POINTS, true);
         category->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
-        // Two lines' room, whatever the names: the cells stand right under,
-        // in columns of one width.
-        category->setFixedHeight(2 * QFontMetrics(category->font()).lineSpacing());
-        category->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-        grid->addWidget(category, 0, column);
         m_labelCategory[column] = category;
     }
     for (int cell = 0; cell < CELL_COUNT; ++cell) {
@@ -306,69 +331,82 @@ QWidget* CHostConsole::CreateBoardPanel() {
         // The keyboard stays the console's, so keys reach the room.
         button->setFocusPolicy(Qt::NoFocus);
         SetPoints(*button, CELL_POINTS, true);
-        button->setMinimumHeight(40);
-        button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
         connect(button, &QPushButton::clicked, this, [this, cell] { ClickCell(cell); });
-        grid->addWidget(button, 1 + CellRow(cell), CellColumn(cell));
         m_btnCell[cell] = button;
     }
+    return panel;
+}
+
+QWidget* CHostConsole::CreateScoresPanel() {
+    auto* panel = new QWidget(this);
     for (int team = 0; team < TEAM_COUNT; ++team) {
-        m_labelScore[team] = PlainLabel(panel, SCORE_POINTS, true);
-        m_labelScore[team]->setWordWrap(false);
+        // A box of its own, so that long names never run into each other.
+        auto* box = new QFrame(panel);
+        box->setFrameShape(QFrame::StyledPanel);
+        m_frameTeam[team] = box;
+        m_labelTeam[team] = LineLabel(box, SCORE_POINTS, true);
+        m_labelTeam[team]->setObjectName(QStringLiteral("ConsoleTeam%1").arg(team + 1));
+        m_labelScore[team] = LineLabel(box, SCORE_VALUE_POINTS, true);
         m_labelScore[team]->setObjectName(QStringLiteral("ConsoleScore%1").arg(team + 1));
-        grid->addWidget(m_labelScore[team], 1 + team, COLUMN_COUNT);
         // The score mended where it shows, by a clue's value down or up;
         // the scores dialog takes a typed amount.
         for (const int sign : {-1, 1}) {
             auto* button =
                 new QPushButton(sign < 0 ? QStringLiteral("-$%1").arg(CScoresDlg::SCORE_STEP)
                                          : QStringLiteral("+$%1").arg(CScoresDlg::SCORE_STEP),
-                                panel);
+                                box);
             button->setObjectName(
                 QStringLiteral("ConsoleScore%1%2").arg(team + 1).arg(sign < 0 ? "Down" : "Up"));
             button->setFocusPolicy(Qt::NoFocus);
             connect(button, &QPushButton::clicked, this, [this, team, sign] {
                 m_room.Night().ChangeScore(team, sign * CScoresDlg::SCORE_STEP);
             });
-            grid->addWidget(button, 1 + team, COLUMN_COUNT + (sign < 0 ? 1 : 2));
             m_btnScoreStep[team][sign < 0 ? 0 : 1] = button;
         }
     }
-    for (int row = 1; row <= ROW_COUNT; ++row)
-        grid->setRowStretch(row, 1);
-    for (int column = 0; column < COLUMN_COUNT; ++column)
-        grid->setColumnStretch(column, 1);
     return panel;
 }
 
 QWidget* CHostConsole::CreateCluePanel() {
     m_cluePanel = new QWidget(this);
-    // Hidden while no clue is open, it keeps its place for the next.
-    QSizePolicy policy = m_cluePanel->sizePolicy();
-    policy.setRetainSizeWhenHidden(true);
-    m_cluePanel->setSizePolicy(policy);
-    auto* column = new QVBoxLayout(m_cluePanel);
-    column->setContentsMargins(0, 0, 0, 0);
-    m_labelClueTitle = PlainLabel(m_cluePanel, TITLE_POINTS, true);
+    m_labelClueTitle = LineLabel(m_cluePanel, TITLE_POINTS, true);
     m_labelClueTitle->setObjectName(QStringLiteral("ClueTitle"));
     m_labelClue = PlainLabel(m_cluePanel, LARGE_POINTS);
     m_labelClue->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    // The clue takes what the others leave, and its type fits it in.
-    m_labelClue->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-    m_labelResponseState = PlainLabel(m_cluePanel, SCORE_POINTS, true);
+    m_labelResponseState = LineLabel(m_cluePanel, SCORE_POINTS, true);
     m_labelResponseState->setAutoFillBackground(true);
     m_labelResponse = PlainLabel(m_cluePanel, LARGE_POINTS, true);
-    m_labelCountdown = PlainLabel(m_cluePanel, COUNTDOWN_POINTS, true);
+    m_labelResponse->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_labelCountdown = LineLabel(m_cluePanel, COUNTDOWN_POINTS, true);
     m_labelPenalties = PlainLabel(m_cluePanel, SCORE_POINTS);
-    m_labelSound = PlainLabel(m_cluePanel, SCORE_POINTS, true);
+    m_labelPenalties->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_labelSound = LineLabel(m_cluePanel, SCORE_POINTS, true);
     m_labelSound->setObjectName(QStringLiteral("SoundPlaying"));
     m_labelSound->hide();
-    column->addWidget(m_labelClueTitle);
-    column->addWidget(m_labelClue, 1);
-    for (QLabel* label :
-         {m_labelResponseState, m_labelResponse, m_labelCountdown, m_labelPenalties, m_labelSound})
-        column->addWidget(label);
+    m_cluePanel->hide();
     return m_cluePanel;
+}
+
+QWidget* CHostConsole::CreateResultPanel() {
+    m_resultPanel = new QWidget(this);
+    auto* column = new QVBoxLayout(m_resultPanel);
+    column->setContentsMargins(0, 0, 0, 0);
+    m_labelResult = PlainLabel(m_resultPanel, TITLE_POINTS, true);
+    m_labelResult->setObjectName(QStringLiteral("ConsoleResult"));
+    m_labelResult->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QLabel* heading = LineLabel(m_resultPanel, SCORE_POINTS, false);
+    heading->setText(QStringLiteral("Final scores"));
+    m_labelFinalScores = LineLabel(m_resultPanel, LARGE_POINTS, true);
+    m_labelFinalScores->setObjectName(QStringLiteral("FinalScores"));
+    m_labelFinalScores->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Both texts fit their boxes, whatever their lengths, by their type.
+    m_labelResult->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    m_labelFinalScores->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    column->addWidget(m_labelResult, 1);
+    column->addWidget(heading);
+    column->addWidget(m_labelFinalScores, 2);
+    m_resultPanel->hide();
+    return m_resultPanel;
 }
 
 void CHostConsole::ShowOn(QScreen* screen) {
@@ -398,9 +436,15 @@ void CHostConsole::ClickCell(int cell) {
 QWidget* CHostConsole::CreateHistoryPanel() {
     auto* panel = new QWidget(this);
     auto* row = new QHBoxLayout(panel);
+    row->setContentsMargins(0, 0, 0, 0);
     m_listHistory = new QListWidget(panel);
     m_listHistory->setObjectName(QStringLiteral("History"));
     m_listHistory->setFocusPolicy(Qt::NoFocus);
+    // A step reads whole, on as many lines as it takes, never past the edge.
+    m_listHistory->setWordWrap(true);
+    m_listHistory->setTextElideMode(Qt::ElideNone);
+    m_listHistory->setResizeMode(QListView::Adjust);
+    m_listHistory->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     row->addWidget(m_listHistory, 1);
     auto* buttons = new QVBoxLayout;
     m_btnUndo = new QPushButton(WithKeys("Undo", HostAction::Undo), panel);
@@ -434,7 +478,7 @@ void CHostConsole::RefreshHistory() {
         const TeamNames namesBefore = tally.names;
         NightSteps::Apply(step, tally);
         m_listHistory->addItem(QStringLiteral("%1. %2").arg(at + 1).arg(
-            QString::fromStdString(StepLine(step, namesBefore, tally, night.Board()))));
+            HostConsoleTexts::StepLine(step, namesBefore, tally, night.Board())));
     }
     m_listHistory->scrollToBottom();
     const bool bBetweenClues = BoardIsShowing() && !night.IsClueOpen();
@@ -449,7 +493,9 @@ void CHostConsole::RefreshHistory() {
 
 void CHostConsole::Refresh() {
     RefreshBoard();
+    RefreshScores();
     RefreshClue();
+    RefreshResult();
     RefreshHistory();
     m_miniature->update();
 }
@@ -465,37 +511,71 @@ void CHostConsole::RefreshBoard() {
     const CGameNight& night = m_room.Night();
     const bool bBoardShowing = BoardIsShowing();
     for (int column = 0; column < COLUMN_COUNT; ++column)
-        m_labelCategory[column]->setText(FromBoardBytes(night.Board().categories[column]));
+        FitText(*m_labelCategory[column], FromBoardBytes(night.Board().categories[column]),
+                CATEGORY_POINTS, SMALLEST_POINTS);
     for (int cell = 0; cell < CELL_COUNT; ++cell) {
         const bool bPlayed = night.IsCellPlayed(cell);
         m_btnCell[cell]->setText(bPlayed ? QStringLiteral("played")
                                          : QStringLiteral("$%1").arg(CellValue(cell)));
         m_btnCell[cell]->setEnabled(bBoardShowing && !bPlayed);
     }
-    for (int team = 0; team < TEAM_COUNT; ++team)
-        m_labelScore[team]->setText(ScoreText(night, team));
+}
+
+void CHostConsole::RefreshScores() {
+    const CGameNight& night = m_room.Night();
+    for (int team = 0; team < TEAM_COUNT; ++team) {
+        FitText(*m_labelTeam[team], HostConsoleTexts::TeamName(night.Names(), team), SCORE_POINTS,
+                SMALLEST_POINTS);
+        FitText(*m_labelScore[team], QString::fromStdString(FormatDollars(night.Score(team))),
+                SCORE_VALUE_POINTS, SMALLEST_POINTS);
+    }
 }
 
 void CHostConsole::RefreshClue() {
     const CGameNight& night = m_room.Night();
     const bool bOpen = night.Phase() == NightPhase::Clue && night.IsClueOpen();
     m_cluePanel->setVisible(bOpen);
-    m_labelKeys->setText(KeysNow());
+    FitText(*m_labelKeys, KeysNow(), SCORE_POINTS, SMALLEST_POINTS);
     if (!bOpen)
         return;
+    LayOutClue();
     const ClueState& clue = night.Clue();
-    m_labelClueTitle->setText(FromBoardBytes(night.Board().categories[CellColumn(clue.cell)]) +
-                              QStringLiteral("  $%1").arg(clue.value));
-    FitClueText(*m_labelClue, FromBoardBytes(night.Board().clues[clue.cell]));
-    m_labelResponse->setText(FromBoardBytes(night.Board().responses[clue.cell]));
+    const TeamNames& names = night.Names();
+    FitText(*m_labelClueTitle,
+            FromBoardBytes(night.Board().categories[CellColumn(clue.cell)]) +
+                QStringLiteral("  $%1").arg(clue.value),
+            TITLE_POINTS, SMALLEST_POINTS);
+    FitText(*m_labelClue, FromBoardBytes(night.Board().clues[clue.cell]), LARGE_POINTS,
+            SMALLEST_POINTS);
+    FitText(*m_labelResponse, FromBoardBytes(night.Board().responses[clue.cell]), LARGE_POINTS,
+            SMALLEST_POINTS);
     const bool bShown = clue.bResponseShown;
     m_labelResponseState->setText(QString::fromLatin1(bShown ? RESPONSE_SHOWN : RESPONSE_HIDDEN));
     PaintGround(*m_labelResponseState, bShown ? SHOWN_MARK : HIDDEN_MARK);
-    m_labelCountdown->setText(QString::number(clue.countShown) + QStringLiteral("  ") +
-                              CountdownState(clue, night.Names()));
-    m_labelPenalties->setText(PenaltiesText(clue, night.Names()));
-    m_labelSound->setText(SoundText(night, clue));
+    FitText(*m_labelCountdown,
+            QString::number(clue.countShown) + QStringLiteral("  ") +
+                HostConsoleTexts::CountdownState(clue, names),
+            COUNTDOWN_POINTS, SMALLEST_POINTS);
+    FitText(*m_labelPenalties, HostConsoleTexts::PenaltiesText(clue, names), SCORE_POINTS,
+            SMALLEST_POINTS);
+    FitText(*m_labelSound, HostConsoleTexts::SoundText(clue, names), SCORE_POINTS, SMALLEST_POINTS);
     m_labelSound->setVisible(clue.IsWaitingForSound());
+}
+
+void CHostConsole::RefreshResult() {
+    const bool bResult = ResultIsShowing();
+    m_resultPanel->setVisible(bResult);
+    if (!bResult)
+        return;
+    // Laid out before its texts are fitted to it.
+    if (QLayout* layout = m_resultPanel->layout(); layout != nullptr)
+        layout->activate();
+    const CGameNight& night = m_room.Night();
+    FitText(*m_labelResult,
+            QString::fromStdString(TeamNaming::MakeResultText(night.Scores(), night.Names())),
+            TITLE_POINTS, SMALLEST_POINTS);
+    FitText(*m_labelFinalScores, HostConsoleTexts::FinalScores(night.Scores(), night.Names()),
+            LARGE_POINTS, SMALLEST_POINTS);
 }
 
 QString CHostConsole::KeysNow() const {

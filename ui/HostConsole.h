@@ -11,6 +11,7 @@
 
 class CGameRoom;
 class CRoomMiniature;
+class QFrame;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -49,6 +50,8 @@ public:
     void AddPanel(QWidget* panel);
 
     CRoomMiniature* m_miniature = nullptr;
+    // Each team's name over its score, in a row across the console.
+    std::array<QLabel*, TEAM_COUNT> m_labelTeam{};
     std::array<QLabel*, TEAM_COUNT> m_labelScore{};
     std::array<QLabel*, COLUMN_COUNT> m_labelCategory{};
     std::array<QPushButton*, CELL_COUNT> m_btnCell{};
@@ -69,6 +72,11 @@ public:
     QPushButton* m_btnScores = nullptr;
     // Each team's score down and up by a clue's value, beside it.
     std::array<std::array<QPushButton*, 2>, TEAM_COUNT> m_btnScoreStep{};
+    // On the result, in the clue's place: what the room is told, and the
+    // final scores, highest first.
+    QWidget* m_resultPanel = nullptr;
+    QLabel* m_labelResult = nullptr;
+    QLabel* m_labelFinalScores = nullptr;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -77,22 +85,35 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // Each part stands where the window's size puts it, whatever it shows.
+    // Each part stands where the window's size puts it, whatever it shows:
+    // its text grows or shrinks to fit it.
     void LayOutParts();
+    void LayOutBoard();
+    int ScoresHeight() const;
+    void LayOutScores();
+    // The clue and its response share what the clue panel leaves them, by
+    // what each needs.
+    void LayOutClue();
     void CreateControls();
     QWidget* CreateBoardPanel();
+    QWidget* CreateScoresPanel();
     QWidget* CreateCluePanel();
+    QWidget* CreateResultPanel();
     QWidget* CreateHistoryPanel();
     void RefreshHistory();
     void ClickCell(int cell);
     void RefreshBoard();
+    void RefreshScores();
     void RefreshClue();
+    void RefreshResult();
     QString KeysNow() const;
     bool BoardIsShowing() const;
     bool ResultIsShowing() const;
 
     CGameRoom& m_room;
     QWidget* m_boardPanel = nullptr;
+    QWidget* m_scoresPanel = nullptr;
+    std::array<QFrame*, TEAM_COUNT> m_frameTeam{};
     QWidget* m_historyPanel = nullptr;
     std::vector<QWidget*> m_panels;
     QTimer m_refreshTimer;

@@ -17,11 +17,18 @@
 #include <gtest/gtest.h>
 
 #include <QListWidget>
+#include <QStyle>
+#include <QTextDocument>
 
 #include <QCloseEvent>
 #include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
+
+// Texts in test messages as they read.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
 
 namespace {
 
@@ -29,13 +36,16 @@ using namespace ScreenTest;
 
 const QString SAMPLE_BOARD = QStringLiteral(QUIZMORA_SOURCE_DIR "/questions/capitals.qzm");
 const QColor CELL_BLUE(0, 0, 255);
-const QRect PROJECTOR(1366, 0, 1024, 768);
 
+// A laptop (1366x768, or 1024x768) with a 1024x768 projector to its right.
 QScreen* Laptop() {
     return QGuiApplication::screens().at(0);
 }
 QScreen* Projector() {
     return QGuiApplication::screens().at(1);
+}
+QRect ProjectorRect() {
+    return Projector()->geometry();
 }
 
 // A night with the room on the projector.
@@ -84,7 +94,7 @@ protected:
     }
     QRect InMiniature(const QRect& onRoom) const {
         const QRect picture = m_console.m_miniature->PictureRect();
-        const double scale = static_cast<double>(picture.width()) / PROJECTOR.width();
+        const double scale = static_cast<double>(picture.width()) / ProjectorRect().width();
         return {picture.x() + static_cast<int>(onRoom.x() * scale),
                 picture.y() + static_cast<int>(onRoom.y() * scale),
                 static_cast<int>(onRoom.width() * scale),
@@ -105,7 +115,7 @@ TEST_F(HostConsoleTest, ConsoleIsOnTheLaptopAndTheRoomOnTheProjector) {
         EXPECT_TRUE(m_console.isMaximized());
         EXPECT_FALSE(m_console.isFullScreen());
         EXPECT_EQ(m_board.screen(), Projector());
-        EXPECT_EQ(m_board.geometry(), PROJECTOR);
+        EXPECT_EQ(m_board.geometry(), ProjectorRect());
         PressKey(&m_board, Qt::Key_Escape);
     });
 }
@@ -116,7 +126,8 @@ TEST_F(HostConsoleTest, OnTheBoardItShowsCategoriesCellsScoresAndTheBoardsKeys) 
         EXPECT_EQ(m_console.m_btnCell[7]->text(), QStringLiteral("$400"));
         for (QPushButton* cell : m_console.m_btnCell)
             EXPECT_TRUE(cell->isEnabled());
-        EXPECT_EQ(m_console.m_labelScore[3]->text(), QStringLiteral("Team 4  $0"));
+        EXPECT_EQ(m_console.m_labelTeam[3]->text(), QStringLiteral("Team 4"));
+        EXPECT_EQ(m_console.m_labelScore[3]->text(), QStringLiteral("$0"));
         EXPECT_FALSE(m_console.m_cluePanel->isVisible());
         EXPECT_TRUE(Keys().contains(QStringLiteral("X: end the game")));
         // The miniature is the board: its cells in their deep blue.
@@ -131,7 +142,7 @@ TEST_F(HostConsoleTest, AClickOnAConsoleCellOpensThatClueInTheRoom) {
             m_console.FlushRefresh();
             EXPECT_EQ(clue->m_editClue->Text(), QStringLiteral("The Tiber flows through it"));
             EXPECT_EQ(clue->screen(), Projector());
-            EXPECT_EQ(clue->geometry(), PROJECTOR);
+            EXPECT_EQ(clue->geometry(), ProjectorRect());
             // The board under the clue takes no click, from either window.
             for (QPushButton* cell : m_console.m_btnCell)
                 EXPECT_FALSE(cell->isEnabled());
@@ -291,7 +302,14 @@ TEST_F(HostConsoleTest, WithNamesTheConsoleNamesEveryTeam) {
         EXPECT_EQ(m_console.m_listHistory->item(1)->text(),
                   QStringLiteral("2. Wolves renamed Lynxes. "
                                  "Scores: Owls -$200, Foxes $200, Bears -$400, Lynxes $0"));
-        PressKey(&m_board, Qt::Key_Escape);
+        WhenModal<CResultDlg>([&](CResultDlg* result) {
+            m_console.FlushRefresh();
+            EXPECT_EQ(m_console.m_labelResult->text(), QStringLiteral("Foxes Win!"));
+            EXPECT_EQ(m_console.m_labelFinalScores->text(),
+                      QStringLiteral("Foxes  $200\nLynxes  $0\nOwls  -$200\nBears  -$400"));
+            PressKey(result, Qt::Key_Escape);
+        });
+        ReleaseOnConsole(Qt::Key_X);
     });
 }
 
@@ -413,7 +431,7 @@ TEST_F(HostConsoleTest, TheScoresQuestionOpensOnTheConsolesScreen) {
                 [&](CScoresDlg* dialog) {
                     EXPECT_EQ(dialog->screen(), Laptop());
                     EXPECT_TRUE(m_console.geometry().contains(dialog->geometry().center()));
-                    EXPECT_FALSE(PROJECTOR.intersects(dialog->frameGeometry()));
+                    EXPECT_FALSE(ProjectorRect().intersects(dialog->frameGeometry()));
                     EXPECT_EQ(m_night.OpenQuestion(), HostQuestion::ScoresAndNames);
                     EXPECT_TRUE(Keys().contains(QStringLiteral("A question is open")));
                     QTest::keyClick(dialog->m_spinScore[1], Qt::Key_Up);
@@ -437,12 +455,18 @@ TEST_F(HostConsoleTest, ScoresAndTheResultReachTheConsole) {
         });
         ClickConsoleCell(3);
         m_console.FlushRefresh();
-        EXPECT_EQ(m_console.m_labelScore[3]->text(), QStringLiteral("Team 4  -$400"));
+        EXPECT_EQ(m_console.m_labelScore[3]->text(), QStringLiteral("-$400"));
         WhenModal<CResultDlg>([&](CResultDlg* result) {
             EXPECT_EQ(Keys(),
                       QStringLiteral("Enter or Escape: end the game\n"
                                      "Ctrl+Z: back to the board, the last step taken back"));
             EXPECT_GT(CountColour(Miniature(), InMiniature({0, 192, 1024, 384}), TEXT_YELLOW), 0);
+            // The final scores, highest first, in the clue's place.
+            EXPECT_TRUE(m_console.m_resultPanel->isVisible());
+            EXPECT_FALSE(m_console.m_cluePanel->isVisible());
+            EXPECT_EQ(m_console.m_labelResult->text(), QStringLiteral("Teams 1, 2, and 3 Tie!"));
+            EXPECT_EQ(m_console.m_labelFinalScores->text(),
+                      QStringLiteral("Team 1  $0\nTeam 2  $0\nTeam 3  $0\nTeam 4  -$400"));
             PressOnConsole(Qt::Key_Return);
             EXPECT_FALSE(result->isVisible());
         });
@@ -505,22 +529,29 @@ TEST_F(HostConsoleTest, ClosingTheConsoleDoesNotEndItsView) {
     });
 }
 
-// The sample board with its first clue as long as a line may be.
-class CLongClueBoard {
+// The sample board with some of its lines (0-based) replaced.
+class CEditedBoard {
 public:
-    CLongClueBoard() {
+    explicit CEditedBoard(const std::map<int, QByteArray>& replaced) {
         QFile sample(SAMPLE_BOARD);
         EXPECT_TRUE(sample.open(QIODevice::ReadOnly));
         QList<QByteArray> lines = sample.readAll().split('\n');
-        lines[4] = "A very long clue " + QByteArray(238, 'm') + "\r";
+        for (const auto& [line, text] : replaced)
+            lines[line] = text + "\r";
         QFile board(Path());
         EXPECT_TRUE(board.open(QIODevice::WriteOnly));
         board.write(lines.join('\n'));
     }
-    QString Path() const { return m_dir.filePath(QStringLiteral("long.qzm")); }
+    QString Path() const { return m_dir.filePath(QStringLiteral("edited.qzm")); }
 
 private:
     QTemporaryDir m_dir;
+};
+
+// The sample board with its first clue as long as a line may be.
+class CLongClueBoard : public CEditedBoard {
+public:
+    CLongClueBoard() : CEditedBoard({{4, "A very long clue " + QByteArray(238, 'm')}}) {}
 };
 
 // Where each part of the console stands, in the console's coordinates.
@@ -604,6 +635,205 @@ TEST_F(HostConsoleTest, CategoriesAndValuesReadAtArmsLength) {
             const int cellTop = topCell->mapTo(&m_console, QPoint(0, 0)).y();
             EXPECT_LE(cellTop - categoryBottom, 12) << column;
         }
+        PressKey(&m_board, Qt::Key_Escape);
+    });
+}
+
+// Whether the label's text lies inside its box, at the label's own font.
+bool ShowsWhole(const QLabel* label) {
+    const QRect box = label->contentsRect();
+    const int flags = label->wordWrap() ? Qt::TextWordWrap : 0;
+    const QRect needed = QFontMetrics(label->font())
+                             .boundingRect(QRect(0, 0, box.width(), 1 << 20), flags, label->text());
+    return needed.width() <= box.width() && needed.height() <= box.height();
+}
+
+// Whether the host reads all of the text: inside the label's box, and whole
+// there or in the label's tooltip.
+testing::AssertionResult Reads(const QLabel* label, const QString& text) {
+    if (!ShowsWhole(label))
+        return testing::AssertionFailure()
+               << '"' << label->text().toStdString() << "\" at " << label->font().pointSize()
+               << " pt runs out of " << label->width() << "x" << label->height();
+    if (label->text() != text && label->toolTip() != Qt::convertFromPlainText(text))
+        return testing::AssertionFailure() << '"' << label->text().toStdString() << "\" is not \""
+                                           << text.toStdString() << "\", nor has it in its tooltip";
+    return testing::AssertionSuccess();
+}
+
+// Whether each step of the night reads whole, on as many lines as it takes,
+// inside the list's width.
+testing::AssertionResult StepsReadWhole(QListWidget* list) {
+    const int width = list->viewport()->width();
+    // The item's text keeps the style's margin on each side.
+    const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+    for (int row = 0; row < list->count(); ++row) {
+        const QRect item = list->visualItemRect(list->item(row));
+        const QString text = list->item(row)->text();
+        const QRect needed = list->fontMetrics().boundingRect(
+            QRect(0, 0, item.width() - 2 * margin, 1 << 20), Qt::TextWordWrap, text);
+        if (item.left() < 0 || item.right() >= width ||
+            needed.width() > item.width() - 2 * margin || needed.height() > item.height())
+            return testing::AssertionFailure()
+                   << "step " << row + 1 << " (" << text.toStdString() << ") needs "
+                   << needed.width() << "x" << needed.height() << " in " << item.width() << "x"
+                   << item.height() << " of a list " << width << " wide";
+    }
+    return testing::AssertionSuccess();
+}
+
+QRect PlaceOn(const QWidget* widget, const QWidget* console) {
+    return {widget->mapTo(console, QPoint(0, 0)), widget->size()};
+}
+
+const QByteArray LONG_CATEGORY =
+    "Musical Instruments of the Baroque, Classical and Romantic Periods in Europe";
+const QByteArray LONG_RESPONSE =
+    "A long response: the harpsichord, the clavichord, the fortepiano and the organ, each "
+    "of them played with keys, and each heard in the churches, the courts and the concert "
+    "halls of the century before the one in which the modern piano took their place";
+
+// A night of names and texts as long as they come, and one as they mostly
+// are: everything the console shows reads whole in its box, or is cut to
+// fit there and reads whole in its tooltip.
+struct LongTextsCase {
+    const char* what;
+    TeamNames names;
+    std::map<int, QByteArray> lines;
+};
+
+TEST_F(HostConsoleTest, EveryTextReadsWholeInItsBox) {
+    const LongTextsCase cases[] = {
+        {"the sample board", {}, {}},
+        {"short names", {"Owls", "Foxes", "Bears", "Wolves"}, {}},
+        {"long names and texts",
+         {"The Quizzly Bears of the Northern Hills", "Smarty Pants United Football Club",
+          "Les Hiboux de la Rue Saint-Honore", "Wolves"},
+         {{0, LONG_CATEGORY}, {1, "Musical Instruments"}, {5, LONG_RESPONSE}}},
+    };
+    for (const LongTextsCase& testCase : cases) {
+        SCOPED_TRACE(testCase.what);
+        CProjectorRoom room;
+        CEditedBoard edited(testCase.lines);
+        CBoardDlg board(room.m_room);
+        board.m_strQuestionPath = edited.Path();
+        room.m_night.SetTeamNames(testCase.names);
+        CHostConsole console(room.m_room);
+        const auto refreshed = [&console] {
+            console.FlushRefresh();
+            return &console;
+        };
+        const auto categoryOf = [&](int column) {
+            return QString::fromUtf8(room.m_night.Board().categories[column]);
+        };
+        const auto nameOf = [&](int team) {
+            return QString::fromStdString(TeamNaming::ShownName(room.m_night.Names(), team));
+        };
+        WhenRunning([&] {
+            console.ShowOn(Laptop());
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&console));
+            QCoreApplication::processEvents();
+            refreshed();
+            for (int column = 0; column < COLUMN_COUNT; ++column)
+                EXPECT_TRUE(Reads(console.m_labelCategory[column], categoryOf(column))) << column;
+            // "Instruments" whole, in its own type, wherever it is short enough.
+            if (testCase.lines.empty()) {
+                EXPECT_EQ(console.m_labelCategory[1]->text(), QStringLiteral("Instruments"));
+            }
+            for (int team = 0; team < TEAM_COUNT; ++team) {
+                EXPECT_TRUE(Reads(console.m_labelTeam[team], nameOf(team))) << team;
+                EXPECT_TRUE(Reads(console.m_labelScore[team], QStringLiteral("$0"))) << team;
+            }
+            EXPECT_TRUE(ShowsWhole(console.m_labelKeys));
+            const COnShown<CClueDlg> clueShown(
+                [&](CClueDlg* clue) {
+                    for (Qt::Key key : {Qt::Key_Q, Qt::Key_W, Qt::Key_E, Qt::Key_R})
+                        ReleaseKey(&console, key);
+                    refreshed();
+                    EXPECT_TRUE(Reads(console.m_labelClueTitle, categoryOf(0) + "  $100"));
+                    EXPECT_TRUE(Reads(console.m_labelClue,
+                                      QString::fromUtf8(room.m_night.Board().clues[0])));
+                    EXPECT_TRUE(Reads(console.m_labelResponse,
+                                      QString::fromUtf8(room.m_night.Board().responses[0])));
+                    // The response in room for all of its lines, between its
+                    // mark and the countdown.
+                    const QRect mark = PlaceOn(console.m_labelResponseState, &console);
+                    const QRect response = PlaceOn(console.m_labelResponse, &console);
+                    EXPECT_GE(response.top(), mark.bottom());
+                    EXPECT_LE(PlaceOn(console.m_labelClue, &console).bottom(), mark.top());
+                    EXPECT_LE(response.bottom(), PlaceOn(console.m_labelCountdown, &console).top());
+                    EXPECT_TRUE(ShowsWhole(console.m_labelPenalties));
+                    EXPECT_TRUE(console.m_labelPenalties->text().endsWith(nameOf(3) + " -$100"))
+                        << console.m_labelPenalties->text().toStdString();
+                    EXPECT_TRUE(ShowsWhole(console.m_labelKeys));
+                    ReleaseKey(&console, Qt::Key_1);
+                    refreshed();
+                    EXPECT_TRUE(Reads(console.m_labelCountdown, "15  " + nameOf(0) + " answered"));
+                    EXPECT_TRUE(ShowsWhole(console.m_labelKeys));
+                    PressKey(clue, Qt::Key_Return);
+                },
+                "the clue");
+            QTest::mouseClick(console.m_btnCell[0], Qt::LeftButton);
+            room.m_night.ChangeScore(2, 123400);
+            room.m_night.RenameTeam(3, "A Team Renamed As Long As A Name May Be");
+            refreshed();
+            ASSERT_EQ(console.m_listHistory->count(), 3);
+            EXPECT_TRUE(Eventually([&] { return StepsReadWhole(console.m_listHistory); }))
+                << StepsReadWhole(console.m_listHistory).message();
+            EXPECT_TRUE(Reads(console.m_labelScore[2], QStringLiteral("$123300")));
+            EXPECT_TRUE(Reads(console.m_labelTeam[3], nameOf(3)));
+            const COnShown<CResultDlg> resultShown(
+                [&](CResultDlg* result) {
+                    refreshed();
+                    EXPECT_TRUE(Reads(console.m_labelResult, result->m_strResult));
+                    EXPECT_TRUE(ShowsWhole(console.m_labelFinalScores));
+                    EXPECT_TRUE(console.m_labelFinalScores->text().startsWith(nameOf(2)));
+                    EXPECT_TRUE(ShowsWhole(console.m_labelKeys));
+                    PressKey(result, Qt::Key_Escape);
+                },
+                "the result");
+            ReleaseKey(&console, Qt::Key_X);
+        });
+        board.exec();
+    }
+}
+
+// Where the board's columns and the teams' boxes stand.
+QList<QRect> ColumnsOf(const CHostConsole& console) {
+    QList<QRect> places;
+    for (const QLabel* category : console.m_labelCategory)
+        places << PlaceOn(category, &console);
+    for (const QPushButton* cell : console.m_btnCell)
+        places << PlaceOn(cell, &console);
+    for (int team = 0; team < TEAM_COUNT; ++team)
+        places << PlaceOn(console.m_labelTeam[team], &console)
+               << PlaceOn(console.m_labelScore[team], &console);
+    return places;
+}
+
+TEST_F(HostConsoleTest, TheColumnsKeepTheirWidthAsCellsArePlayedAndScoresAndNamesGrow) {
+    Play([&] {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_console));
+        QCoreApplication::processEvents();
+        m_console.FlushRefresh();
+        const QList<QRect> before = ColumnsOf(m_console);
+        // Side by side, and apart.
+        for (int column = 1; column < COLUMN_COUNT; ++column)
+            EXPECT_LT(before[column - 1].right(), before[column].left()) << column;
+        for (const int cell : {0, 7, 10}) {
+            WhenModal<CClueDlg>([&](CClueDlg* clue) {
+                ReleaseKey(clue, Qt::Key_Q);
+                ReleaseKey(clue, Qt::Key_2);
+                PressKey(clue, Qt::Key_Return);
+            });
+            ClickConsoleCell(cell);
+        }
+        m_night.ChangeScore(2, -1234500);
+        m_night.RenameTeam(0, "The Quizzly Bears of the Northern Hills");
+        m_night.RenameTeam(1, "Smarty Pants United Football Club");
+        m_console.FlushRefresh();
+        EXPECT_EQ(m_console.m_btnCell[7]->text(), QStringLiteral("played"));
+        EXPECT_EQ(ColumnsOf(m_console), before);
         PressKey(&m_board, Qt::Key_Escape);
     });
 }

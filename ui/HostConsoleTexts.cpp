@@ -1,0 +1,118 @@
+#include "HostConsoleTexts.h"
+
+#include "DisplayText.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <array>
+#include <numeric>
+
+namespace HostConsoleTexts {
+
+namespace {
+
+// Penalties add up past what one score holds.
+std::string Money(std::int64_t amount) {
+    return (amount < 0 ? "-$" : "$") + std::to_string(amount < 0 ? -amount : amount);
+}
+
+} // namespace
+
+QString TeamName(const TeamNames& names, int team) {
+    return QString::fromStdString(TeamNaming::ShownName(names, team));
+}
+
+QString CountdownState(const ClueState& clue, const TeamNames& names) {
+    if (clue.bAnswered)
+        return TeamName(names, clue.awardedTeam) + QStringLiteral(" answered");
+    if (clue.bCounting)
+        return QStringLiteral("counting down");
+    if (clue.bCountPaused)
+        return QStringLiteral("paused for the answer");
+    return clue.secondsLeft < 0 ? QStringLiteral("time is up") : QStringLiteral("stopped");
+}
+
+QString PenaltiesText(const ClueState& clue, const TeamNames& names) {
+    QStringList teams;
+    for (int team = 0; team < TEAM_COUNT; ++team) {
+        const int times = clue.penalties[team];
+        if (times > 0) {
+            teams << TeamName(names, team) + QLatin1Char(' ') +
+                         QString::fromStdString(Money(-std::int64_t{times} * clue.value));
+        }
+    }
+    if (teams.isEmpty())
+        return QStringLiteral("Penalised on this clue: nobody");
+    return QStringLiteral("Penalised on this clue: ") + teams.join(QStringLiteral(", "));
+}
+
+QString SoundText(const ClueState& clue, const TeamNames& names) {
+    const QString team = clue.waitTeam == NO_TEAM ? QString() : TeamName(names, clue.waitTeam);
+    QString step;
+    switch (clue.wait) {
+    case ClueWait::None:
+        return {};
+    case ClueWait::TimeOut:
+        step = QStringLiteral("Time is up");
+        break;
+    case ClueWait::Award:
+        step = QStringLiteral("Award to %1").arg(team);
+        break;
+    case ClueWait::Penalty:
+        step = QStringLiteral("Penalty to %1 (-$%2)").arg(team).arg(clue.value);
+        break;
+    case ClueWait::Jeer:
+        step = QStringLiteral("Wrong-answer sound");
+        break;
+    }
+    return step + QStringLiteral(": its sound is playing");
+}
+
+QString StepLine(const NightStep& step, const TeamNames& names, const NightTally& after,
+                 const BoardText& board) {
+    std::string line;
+    switch (step.kind) {
+    case NightStep::Kind::Clue: {
+        line = DisplayText::BoardBytesToUtf8(board.categories[CellColumn(step.cell)]) + " $" +
+               std::to_string(step.value) + ": ";
+        line += step.awardedTeam == NO_TEAM
+                    ? std::string("nobody won")
+                    : TeamNaming::ShownName(names, step.awardedTeam) + " won " + Money(step.value);
+        for (int team = 0; team < TEAM_COUNT; ++team) {
+            if (step.penalties[team] > 0)
+                line += "; " + TeamNaming::ShownName(names, team) + " " +
+                        Money(-std::int64_t{step.penalties[team]} * step.value);
+        }
+        break;
+    }
+    case NightStep::Kind::Score:
+        line = TeamNaming::ShownName(names, step.team) + "'s score changed by " +
+               (step.amount > 0 ? "+" : "") + Money(step.amount);
+        break;
+    case NightStep::Kind::Name:
+        line = TeamNaming::ShownName(names, step.team) + " renamed " +
+               TeamNaming::ShownName(after.names, step.team);
+        break;
+    }
+    line += ". Scores:";
+    for (int team = 0; team < TEAM_COUNT; ++team)
+        line += (team == 0 ? " " : ", ") + TeamNaming::ShownName(after.names, team) + " " +
+                Money(after.scores[team]);
+    return QString::fromStdString(line);
+}
+
+QString FinalScores(const TeamScores& scores, const TeamNames& names) {
+    std::array<int, TEAM_COUNT> order{};
+    std::iota(order.begin(), order.end(), 0);
+    // Teams level keep their order, as the result lists them.
+    std::stable_sort(order.begin(), order.end(),
+                     [&scores](int a, int b) { return scores[a] > scores[b]; });
+    QStringList lines;
+    for (int team : order)
+        lines << TeamName(names, team) + QStringLiteral("  ") +
+                     QString::fromStdString(Money(scores[team]));
+    return lines.join(QLatin1Char('\n'));
+}
+
+} // namespace HostConsoleTexts
