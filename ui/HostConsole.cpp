@@ -610,8 +610,9 @@ QString CHostConsole::KeysNow() const {
     for (const std::string& line : BuzzAnswerKeys::HelpLines(clue, night.Names()))
         keys << QString::fromStdString(line);
     if (!clue.bAnswered) {
-        keys << HelpLine(HostAction::Award)
-             << HelpLine(HostAction::Penalise) + QStringLiteral(" (-$%1)").arg(clue.value);
+        keys << HostConsoleTexts::TeamKeysLine(HostAction::Award, night.Names())
+             << HostConsoleTexts::TeamKeysLine(HostAction::Penalise, night.Names()) +
+                    QStringLiteral(" (-$%1)").arg(clue.value);
         if (!clue.bResponseShown)
             keys << HelpLine(HostAction::Reveal);
     }

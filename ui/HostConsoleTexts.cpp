@@ -102,6 +102,19 @@ QString StepLine(const NightStep& step, const TeamNames& names, const NightTally
     return QString::fromStdString(line);
 }
 
+QString TeamKeysLine(HostAction action, const TeamNames& names) {
+    if (!TeamNaming::AnyNamed(names))
+        return QString::fromStdString(HostKeyTable::HelpLine(action));
+    QStringList keys;
+    for (const HostKey& key : HostKeyTable::All()) {
+        if (key.action == action && key.team != NO_TEAM)
+            keys << QString::fromUtf8(key.name.data(), static_cast<qsizetype>(key.name.size())) +
+                        QLatin1Char(' ') + TeamName(names, key.team);
+    }
+    const char* what = action == HostAction::Award ? ": answered right" : ": answered wrong";
+    return keys.join(QStringLiteral(", ")) + QString::fromLatin1(what);
+}
+
 QString FinalScores(const TeamScores& scores, const TeamNames& names) {
     std::array<int, TEAM_COUNT> order{};
     std::iota(order.begin(), order.end(), 0);

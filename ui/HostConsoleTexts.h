@@ -3,6 +3,7 @@
 #include "BoardText.h"
 #include "ClueState.h"
 #include "GameState.h"
+#include "HostKeyTable.h"
 #include "NightStep.h"
 #include "TeamNames.h"
 
@@ -22,6 +23,9 @@ QString SoundText(const ClueState& clue, const TeamNames& names);
 // step with the names before it and the tally after it.
 QString StepLine(const NightStep& step, const TeamNames& names, const NightTally& after,
                  const BoardText& board);
+// The help line of a key per team, each key with the team's name where the
+// teams have names: "Q Owls, W Foxes, E Bears, R Wolves: answered wrong".
+QString TeamKeysLine(HostAction action, const TeamNames& names);
 // The teams by their scores, highest first, a line each: "Owls  $600".
 QString FinalScores(const TeamScores& scores, const TeamNames& names);
 

@@ -279,12 +279,17 @@ TEST_F(HostConsoleTest, EachMomentOfAClueShowsItsCountdownPenaltiesAndKeys) {
     }
 }
 
-// With names, the console names the teams wherever it shows one: the
-// penalties, the team that answered and the night's steps with their scores.
+// With names, the console names the teams wherever it shows one: the keys'
+// help, the penalties, the team that answered, the night's steps with their
+// scores and the final scores.
 TEST_F(HostConsoleTest, WithNamesTheConsoleNamesEveryTeam) {
     m_night.SetTeamNames({"Owls", "Foxes", "Bears", "Wolves"});
     Play([&] {
         WhenModal<CClueDlg>([&](CClueDlg* clue) {
+            EXPECT_TRUE(Keys().contains(
+                QStringLiteral("1 Owls, 2 Foxes, 3 Bears, 4 Wolves: answered right\n"
+                               "Q Owls, W Foxes, E Bears, R Wolves: answered wrong (-$200)\n")))
+                << Keys().toStdString();
             for (Qt::Key key : {Qt::Key_Q, Qt::Key_E, Qt::Key_E, Qt::Key_2})
                 ReleaseOnConsole(key);
             EXPECT_EQ(m_console.m_labelPenalties->text(),
