@@ -88,6 +88,47 @@ std::string LineReference(std::size_t line) {
 constexpr std::array<std::string_view, 3> FINAL_KEYWORDS = {"final-category", "final-clue",
                                                             "final-response"};
 
+// Each kind of a clue's picture or sound: its directive, the final's, what
+// the host calls it, and an example of the line.
+struct MediaWords {
+    std::string_view keyword;
+    std::string_view finalKeyword;
+    std::string_view noun;
+    std::string_view example;
+    std::string_view finalExample;
+};
+constexpr std::array<MediaWords, 3> MEDIA_WORDS = {{
+    {"picture", "final-picture", "picture", "picture 1 2 3 mona_lisa.jpg",
+     "final-picture ship.png"},
+    {"response-picture", "", "response picture", "response-picture 1 2 3 louvre.jpg", ""},
+    {"sound", "final-sound", "sound", "sound 2 1 4 anthem.ogg", "final-sound horn.flac"},
+}};
+
+// Splits off the first count words; the rest of the line, blanks around it
+// taken off, is left in rest.
+std::vector<std::string_view> LeadingWords(std::string_view text, std::size_t count,
+                                           std::string_view& rest) {
+    std::vector<std::string_view> words;
+    std::size_t at = 0;
+    while (words.size() < count) {
+        while (at < text.size() && IsBlank(text[at]))
+            ++at;
+        std::size_t end = at;
+        while (end < text.size() && !IsBlank(text[end]))
+            ++end;
+        if (end == at)
+            break;
+        words.push_back(text.substr(at, end - at));
+        at = end;
+    }
+    rest = text.substr(std::min(at, text.size()));
+    while (!rest.empty() && IsBlank(rest.front()))
+        rest.remove_prefix(1);
+    while (!rest.empty() && IsBlank(rest.back()))
+        rest.remove_suffix(1);
+    return words;
+}
+
 // The room of a final text: a category name's for the category, a clue's for the others.
 constexpr std::size_t FinalLimit(int part) {
     return part == 0 ? BoardLines::CATEGORY_LIMIT : BoardLines::TEXT_LIMIT;
@@ -140,8 +181,15 @@ void CNightFile::ReadLine(std::size_t number, std::string_view text) {
         if (keyword == FINAL_KEYWORDS[part])
             return ReadFinalText(number, static_cast<FinalPart>(part), rest);
     }
+    for (int kind = 0; kind < MEDIA_KIND_COUNT; ++kind) {
+        if (keyword == MEDIA_WORDS[kind].keyword)
+            return ReadClueMedia(number, static_cast<MediaKind>(kind), rest);
+        if (!MEDIA_WORDS[kind].finalKeyword.empty() && keyword == MEDIA_WORDS[kind].finalKeyword)
+            return ReadFinalMedia(number, static_cast<MediaKind>(kind), rest);
+    }
     Fail(number, "This line means nothing in a night file. Each line starts with round, "
-                 "wager, final-category, final-clue, final-response or final-seconds; "
+                 "wager, final-category, final-clue, final-response, final-seconds, picture, "
+                 "response-picture, sound, final-picture or final-sound; "
                  "a line starting with # is a comment.");
 }
 
@@ -244,6 +292,122 @@ void CNightFile::ReadFinalSeconds(std::size_t line, std::string_view rest) {
     m_plan.finalSeconds = static_cast<int>(*seconds);
 }
 
+std::optional<std::string> CNightFile::MediaFileFault(MediaKind kind, std::string_view file,
+                                                      const std::string& usage) const {
+    if (file.empty())
+        return usage;
+    if (file.find('\0') != std::string_view::npos)
+        return "The name of the " + std::string(MEDIA_WORDS[kind].noun) +
+               " file holds a NUL byte, which no file name can hold.";
+    return std::nullopt;
+}
+
+NightPlan::MediaFile CNightFile::MediaFileOf(std::size_t line, std::string_view file) const {
+    NightPlan::MediaFile media;
+    media.file = std::string(file);
+    media.path = (std::filesystem::path(m_strFolder) / std::filesystem::path(media.file)).string();
+    media.line = line;
+    return media;
+}
+
+void CNightFile::ReadClueMedia(std::size_t line, MediaKind kind, std::string_view rest) {
+    const MediaWords& words = MEDIA_WORDS[kind];
+    const std::string noun(words.noun);
+    std::string_view file;
+    const std::vector<std::string_view> numbers = LeadingWords(rest, 3, file);
+    std::array<std::optional<long>, 3> parsed;
+    for (std::size_t i = 0; i < numbers.size(); ++i)
+        parsed[i] = ParseNumber(numbers[i]);
+    const std::string usage = Quoted(words.keyword) +
+                              " needs three numbers, the round, the category (1 to 4, from the "
+                              "left) and the row (1 to 4, from the top), and then the name of "
+                              "the " +
+                              noun + " file, as in " + Quoted(words.example) + ".";
+    if (numbers.size() != parsed.size() ||
+        !std::all_of(parsed.begin(), parsed.end(), [](const auto& n) { return n.has_value(); }))
+        return Fail(line, usage);
+    if (const std::optional<std::string> fault = MediaFileFault(kind, file, usage))
+        return Fail(line, *fault);
+    const long round = *parsed[0];
+    const long column = *parsed[1];
+    const long row = *parsed[2];
+    if (round < 1 || round > NightPlan::ROUND_LIMIT)
+        return Fail(line, "The round of a " + noun + " must be from 1 to 10, not " +
+                              std::string(numbers[0]) + ".");
+    if (column < 1 || column > COLUMN_COUNT)
+        return Fail(line, "The category of a " + noun +
+                              " must be from 1 to 4 (from the left), not " +
+                              std::string(numbers[1]) + ".");
+    if (row < 1 || row > ROW_COUNT)
+        return Fail(line, "The row of a " + noun + " must be from 1 to 4 (from the top), not " +
+                              std::string(numbers[2]) + ".");
+    const int cell = CellOf(static_cast<int>(column - 1), static_cast<int>(row - 1));
+    for (const PendingMedia& earlier : m_media)
+        if (earlier.round == round && earlier.cell == cell && earlier.kind == kind)
+            return Fail(line, "Round " + std::to_string(round) + ", category " +
+                                  std::to_string(column) + ", row " + std::to_string(row) +
+                                  " already has a " + noun + ", on " +
+                                  LineReference(earlier.file.line) + ".");
+    m_media.push_back({round, cell, kind, MediaFileOf(line, file)});
+}
+
+void CNightFile::ReadFinalMedia(std::size_t line, MediaKind kind, std::string_view rest) {
+    const MediaWords& words = MEDIA_WORDS[kind];
+    if (m_finalMediaLines[kind] != 0)
+        return Fail(line, "The night already has a " + Quoted(words.finalKeyword) + " line, on " +
+                              LineReference(m_finalMediaLines[kind]) + ": the final has one " +
+                              std::string(words.noun) + ".");
+    std::string_view file;
+    LeadingWords(rest, 0, file);
+    const std::string usage = Quoted(words.finalKeyword) + " needs the name of a " +
+                              std::string(words.noun) + " file after it, as in " +
+                              Quoted(words.finalExample) + ".";
+    if (const std::optional<std::string> fault = MediaFileFault(kind, file, usage))
+        return Fail(line, *fault);
+    m_finalMediaLines[kind] = line;
+    std::optional<NightPlan::MediaFile>& into =
+        kind == SOUND ? m_plan.finalMedia.sound : m_plan.finalMedia.picture;
+    into = MediaFileOf(line, file);
+}
+
+std::optional<NightFault> CNightFile::MediaRoundFault() const {
+    const std::size_t roundCount = m_plan.rounds.size();
+    for (const PendingMedia& media : m_media) {
+        if (static_cast<std::size_t>(media.round) > roundCount)
+            return NightFault{media.file.line, "This " + std::string(MEDIA_WORDS[media.kind].noun) +
+                                                   " is in round " + std::to_string(media.round) +
+                                                   ", but the night has only " +
+                                                   std::to_string(roundCount) +
+                                                   (roundCount == 1 ? " round." : " rounds.")};
+    }
+    return std::nullopt;
+}
+
+// A final's picture or sound in a night that has no final.
+std::optional<NightFault> CNightFile::FinalMediaFault() const {
+    if (m_finalLines[CATEGORY] != 0 || m_finalLines[CLUE] != 0 || m_finalLines[RESPONSE] != 0)
+        return std::nullopt;
+    std::optional<NightFault> fault;
+    for (int kind = 0; kind < MEDIA_KIND_COUNT; ++kind) {
+        const std::size_t line = m_finalMediaLines[kind];
+        if (line != 0 && (!fault || line < fault->line))
+            fault = NightFault{line, "The night has no final for this " +
+                                         std::string(MEDIA_WORDS[kind].noun) +
+                                         ": add \"final-category\", \"final-clue\" and "
+                                         "\"final-response\" lines, or take this line out."};
+    }
+    return fault;
+}
+
+void CNightFile::PlaceMedia() {
+    for (const PendingMedia& media : m_media) {
+        NightPlan::ClueMedia& clue = m_plan.rounds[media.round - 1].media[media.cell];
+        std::optional<NightPlan::MediaFile>* slots[MEDIA_KIND_COUNT] = {
+            &clue.picture, &clue.responsePicture, &clue.sound};
+        *slots[media.kind] = media.file;
+    }
+}
+
 std::optional<NightFault> CNightFile::FinalFault() const {
     std::size_t firstLine = 0;
     std::vector<std::string_view> missing;
@@ -286,15 +450,18 @@ void CNightFile::Finish() {
     if (m_plan.rounds.empty())
         return Fail(0, "The night has no round. Add a line that names a question file, such "
                        "as \"round capitals.qzm\".");
-    std::optional<NightFault> final = FinalFault();
-    const std::optional<NightFault> wager = WagerRoundFault();
-    if (wager && (!final || wager->line < final->line))
-        final = wager;
-    if (final) {
-        m_fault = final;
+    // Of the faults found only at the end, the one on the earliest line.
+    std::optional<NightFault> first;
+    for (const std::optional<NightFault>& fault :
+         {FinalFault(), WagerRoundFault(), MediaRoundFault(), FinalMediaFault()})
+        if (fault && (!first || fault->line < first->line))
+            first = fault;
+    if (first) {
+        m_fault = first;
         return;
     }
     PlaceWagers();
+    PlaceMedia();
     if (m_finalLines[CATEGORY] != 0)
         m_plan.final = m_final;
 }

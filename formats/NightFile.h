@@ -55,6 +55,15 @@ public:
 
 private:
     enum FinalPart { CATEGORY, CLUE, RESPONSE, FINAL_PART_COUNT };
+    enum MediaKind { PICTURE, RESPONSE_PICTURE, SOUND, MEDIA_KIND_COUNT };
+
+    // A clue's picture or sound, named before its round is known to exist.
+    struct PendingMedia {
+        long round;
+        int cell;
+        MediaKind kind;
+        NightPlan::MediaFile file;
+    };
 
     // A wager clue named before its round is known to exist.
     struct PendingWager {
@@ -72,6 +81,14 @@ private:
     void ReadWager(std::size_t line, std::string_view rest);
     void ReadFinalText(std::size_t line, FinalPart part, std::string_view rest);
     void ReadFinalSeconds(std::size_t line, std::string_view rest);
+    void ReadClueMedia(std::size_t line, MediaKind kind, std::string_view rest);
+    void ReadFinalMedia(std::size_t line, MediaKind kind, std::string_view rest);
+    std::optional<std::string> MediaFileFault(MediaKind kind, std::string_view file,
+                                              const std::string& usage) const;
+    NightPlan::MediaFile MediaFileOf(std::size_t line, std::string_view file) const;
+    std::optional<NightFault> MediaRoundFault() const;
+    std::optional<NightFault> FinalMediaFault() const;
+    void PlaceMedia();
     std::optional<NightFault> FinalFault() const;
     std::optional<NightFault> WagerRoundFault() const;
     void PlaceWagers();
@@ -82,5 +99,8 @@ private:
     std::array<std::size_t, FINAL_PART_COUNT> m_finalLines{};
     std::size_t m_nSecondsLine = 0;
     std::vector<PendingWager> m_wagers;
+    std::vector<PendingMedia> m_media;
+    // The lines of final-picture and final-sound; 0 where there is none.
+    std::array<std::size_t, MEDIA_KIND_COUNT> m_finalMediaLines{};
     std::optional<NightFault> m_fault;
 };

@@ -12,6 +12,19 @@
 
 namespace {
 
+void RequireNamed(const std::optional<NightPlan::MediaFile>& media) {
+    if (media)
+        Require(!media->file.empty() && media->file.find('\0') == std::string::npos &&
+                media->line >= 2);
+}
+
+void RequireMedia(const NightPlan::ClueMedia& media) {
+    RequireNamed(media.picture);
+    RequireNamed(media.responsePicture);
+    RequireNamed(media.sound);
+    Require(media.picture || media.responsePicture || media.sound);
+}
+
 void RequireBounds(const NightPlan& plan) {
     Require(!plan.rounds.empty() && plan.rounds.size() <= NightPlan::ROUND_LIMIT);
     for (const NightPlan::Round& round : plan.rounds) {
@@ -23,7 +36,15 @@ void RequireBounds(const NightPlan& plan) {
             Require(wager.cell >= 0 && wager.cell < CELL_COUNT);
             Require(cells.insert(wager.cell).second);
         }
+        for (const auto& [cell, media] : round.media) {
+            Require(cell >= 0 && cell < CELL_COUNT);
+            RequireMedia(media);
+        }
     }
+    RequireNamed(plan.finalMedia.picture);
+    RequireNamed(plan.finalMedia.sound);
+    Require(!plan.finalMedia.responsePicture);
+    Require(plan.final || (!plan.finalMedia.picture && !plan.finalMedia.sound));
     Require(plan.finalSeconds >= NightPlan::FINAL_SECONDS_MIN &&
             plan.finalSeconds <= NightPlan::FINAL_SECONDS_MAX);
     if (plan.final) {

@@ -201,8 +201,9 @@ const std::string NOT_A_NIGHT =
     "Line 1: A night file starts with the line \"Quizmora night\", exactly so, and this one "
     "does not.";
 const std::string UNKNOWN = ": This line means nothing in a night file. Each line starts with "
-                            "round, wager, final-category, final-clue, final-response or "
-                            "final-seconds; a line starting with # is a comment.";
+                            "round, wager, final-category, final-clue, final-response, "
+                            "final-seconds, picture, response-picture, sound, final-picture or "
+                            "final-sound; a line starting with # is a comment.";
 const std::string NO_FILE = ": \"round\" needs the name of a question file after it, as in "
                             "\"round capitals.qzm\" or \"round science.qzm x2\".";
 const std::string THREE_NUMBERS =
