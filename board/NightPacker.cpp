@@ -5,6 +5,7 @@
 #include "NightFile.h"
 #include "PictureDecoder.h"
 #include "QuestionReader.h"
+#include "SoundDecoder.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -65,6 +66,9 @@ std::string OutsideName(const std::string& path, const std::set<std::string>& ta
     return name;
 }
 
+// A picture's limit and a sound's are one.
+static_assert(PictureDecoder::LARGEST_FILE == SoundDecoder::LARGEST_FILE);
+
 std::size_t LimitOf(const CNightPacker::PackedFile& file) {
     return file.bRound ? QuestionReader::MAX_FILE_BYTES : PictureDecoder::LARGEST_FILE;
 }
@@ -89,8 +93,20 @@ bool NamesWhatIsPacked(const std::string& packedNight,
 
 std::vector<CNightPacker::PackedFile> CNightPacker::NamedFiles(const NightPlan& plan) {
     std::vector<PackedFile> files;
-    for (const NightPlan::Round& round : plan.rounds)
+    const auto add = [&files](const std::optional<NightPlan::MediaFile>& media) {
+        if (media)
+            files.push_back({media->line, media->file, media->path, {}, false});
+    };
+    for (const NightPlan::Round& round : plan.rounds) {
         files.push_back({round.line, round.file, round.path, {}, true});
+        for (const auto& [cell, media] : round.media) {
+            add(media.picture);
+            add(media.responsePicture);
+            add(media.sound);
+        }
+    }
+    add(plan.finalMedia.picture);
+    add(plan.finalMedia.sound);
     std::stable_sort(files.begin(), files.end(),
                      [](const PackedFile& a, const PackedFile& b) { return a.line < b.line; });
     return files;

@@ -65,6 +65,55 @@ TEST_F(NightPack, PacksTheNightAndWhatItNamesAndTheGameReadsItFromTheArchive) {
     EXPECT_STREQ(rounds.boards[2].categories[0], "Capitals");
 }
 
+TEST_F(NightPack, PacksEveryPictureAndSoundTheNightNames) {
+    ASSERT_TRUE(QDir(PathOf("")).mkpath("night/pictures"));
+    Fixture("night/pictures/mona lisa.jpg", "picture one");
+    Fixture("elsewhere/louvre.jpg", "picture two");
+    Fixture("elsewhere/anthem.ogg", "sound one");
+    Fixture("night/horn.flac", "sound two");
+    const std::string anthem = PathOf("elsewhere/anthem.ogg").toStdString();
+    const QString night = Fixture(
+        "night/quiz.qzn", "Quizmora night\n"
+                          "round rounds/capitals.qzm\n"
+                          "picture 1 2 3 pictures/mona lisa.jpg\n"
+                          "response-picture 1 2 3 ../elsewhere/louvre.jpg  \n"
+                          "sound 1 4 4 " +
+                              anthem +
+                              "\n"
+                              "final-category Ships\nfinal-clue It sank\nfinal-response Titanic\n"
+                              "final-sound horn.flac\n"
+                              "final-picture ../elsewhere/louvre.jpg\n");
+    const ToolRun run = Board({"pack", night, "-o", PathOf("quiz.qzp")});
+    ASSERT_EQ(run.status, 0) << run.err.join("\n").toStdString();
+    const auto archive = Archive("quiz.qzp");
+    ASSERT_TRUE(archive->IsOpen()) << archive->Problem();
+    EXPECT_EQ(archive->Files(),
+              (std::vector<std::string>{"quiz.qzn", "rounds/capitals.qzm", "pictures/mona lisa.jpg",
+                                        "outside/louvre.jpg", "outside/anthem.ogg", "horn.flac"}));
+    EXPECT_EQ(archive->Read("pictures/mona lisa.jpg"), "picture one");
+    EXPECT_EQ(archive->Read("outside/louvre.jpg"), "picture two");
+    EXPECT_EQ(archive->Read("outside/anthem.ogg"), "sound one");
+    EXPECT_EQ(archive->Read("horn.flac"), "sound two");
+    const CNightFile::ReadResult read = CNightFile::Read(*archive->Read("quiz.qzn"), "");
+    ASSERT_TRUE(read.plan) << read.fault->Text();
+    const NightPlan::ClueMedia& clue = read.plan->rounds[0].media.at(CellOf(1, 2));
+    EXPECT_EQ(clue.picture->path, "pictures/mona lisa.jpg");
+    EXPECT_EQ(clue.responsePicture->path, "outside/louvre.jpg");
+    EXPECT_EQ(read.plan->rounds[0].media.at(CellOf(3, 3)).sound->path, "outside/anthem.ogg");
+    EXPECT_EQ(read.plan->finalMedia.sound->path, "horn.flac");
+    EXPECT_EQ(read.plan->finalMedia.picture->path, "outside/louvre.jpg");
+}
+
+TEST_F(NightPack, AMissingPictureStopsThePackingOnItsLine) {
+    const QString night = Fixture("night/quiz.qzn", "Quizmora night\nround rounds/capitals.qzm\n"
+                                                    "picture 1 1 1 gone.png\n");
+    const ToolRun run = Board({"pack", night, "-o", PathOf("quiz.qzp")});
+    EXPECT_EQ(run.status, 2);
+    ASSERT_EQ(run.err.size(), 1);
+    EXPECT_TRUE(run.err[0].startsWith(night + ":3: error: \"gone.png\" cannot be packed"));
+    EXPECT_FALSE(QFileInfo::exists(PathOf("quiz.qzp")));
+}
+
 TEST_F(NightPack, UnpacksEveryFileAsItWasPacked) {
     const QString night = Fixture("night/quiz.qzn", "Quizmora night\nround rounds/capitals.qzm\n"
                                                     "round ../elsewhere/science.qzm\n");
