@@ -127,6 +127,16 @@ QStringList Paragraphs(const QString& text) {
     return text.split(lineBreak);
 }
 
+// The width a line needs to stand in a box clear of both its sides, centred
+// by its advance: letters whose ink reaches past their advance (a final f)
+// need that much more on each side, and a pixel on each side more.
+int WholeWidth(const QFontMetrics& metrics, const QString& line) {
+    const int advance = metrics.horizontalAdvance(line);
+    const QRect ink = metrics.boundingRect(line);
+    const int overhang = std::max({0, ink.left() + ink.width() - advance, -ink.left()});
+    return advance + 2 * (overhang + 1);
+}
+
 // As few lines as at width, as even as they can be: broken at the narrowest
 // width that needs no more of them, so that no word is left alone.
 std::vector<std::string> BalancedLines(const std::string& utf8, int width,
@@ -153,12 +163,12 @@ std::vector<std::string> BalancedLines(const std::string& utf8, int width,
 std::optional<QStringList> LinesAt(const QStringList& paragraphs, const QFontMetrics& metrics,
                                    int width, bool bBreak) {
     const auto widthOf = [&metrics](std::string_view part) {
-        return metrics.horizontalAdvance(
-            QString::fromUtf8(part.data(), static_cast<qsizetype>(part.size())));
+        return WholeWidth(metrics,
+                          QString::fromUtf8(part.data(), static_cast<qsizetype>(part.size())));
     };
     QStringList lines;
     for (const QString& paragraph : paragraphs) {
-        if (metrics.horizontalAdvance(paragraph) <= width) {
+        if (WholeWidth(metrics, paragraph) <= width) {
             lines.append(paragraph);
             continue;
         }

@@ -159,7 +159,7 @@ const WholeCase WHOLE_CASES[] = {
      {1024, 384}, 2, 0},
     {"each paragraph on a line of its own", "Owls\nFoxes", {1024, 384}, 2, 1},
     {"a word wider than the box at half the size is broken, not cut",
-     "Supercalifragilisticexpialidocious", {400, 384}, 2, 0},
+     "Supercalifragilisticexpialidocious", {600, 384}, 2, 0},
     {"too tall at half the size: smaller still, on one line again",
      "The Quizzly Bears and The Know-It-Alls Tie!", {1024, 60}, 1, -1},
     {"too tall at half the size for a narrow box: smaller still, on more lines",

@@ -206,7 +206,7 @@ TEST(ResultDlg, ShowsANamedFittedOrWrappedResultWhole) {
             if (lines.size() > 1) {
                 EXPECT_LE(shown.pointSizeF(), font.pointSizeF() / 2 + 0.1);
             }
-            if (QFontMetrics(font).horizontalAdvance(text) <= box.width()) {
+            if (QFontMetrics(font).horizontalAdvance(text) + 20 < box.width()) {
                 EXPECT_EQ(lines, QStringList{text}) << "a text that fits stays as it is";
                 EXPECT_EQ(shown.pointSizeF(), font.pointSizeF());
             }
