@@ -100,13 +100,15 @@ void CluePlay::TimeOut() {
 }
 
 void CluePlay::Award(int teamIndex) {
-    // The room holds still from the award on: the response it reveals is
-    // seen once the jingle has ended, as the clue counts as answered.
-    m_night.BeginSoundWait(ClueWait::Award, teamIndex, SoundCue::RightAnswer);
+    // The room holds still from the jingle's start: the response the award
+    // reveals is seen once the jingle has ended, as the clue counts as
+    // answered.
+    const bool bWaits = StartCue(SoundCue::RightAnswer, ClueWait::Award, teamIndex);
     m_night.Award(teamIndex);
     Reveal();
     StopTimer();
-    PlayThen(SoundCue::RightAnswer, ClueWait::Award, teamIndex);
+    if (!bWaits)
+        DoStep(ClueWait::Award, teamIndex);
 }
 
 void CluePlay::Reveal() {
@@ -123,25 +125,36 @@ void CluePlay::Jeer() {
 }
 
 void CluePlay::PlayThen(SoundCue cue, ClueWait wait, int team) {
+    if (!StartCue(cue, wait, team))
+        DoStep(wait, team);
+}
+
+bool CluePlay::StartCue(SoundCue cue, ClueWait wait, int team) {
     // A tick held for the buzzers goes as any that falls due while a sound
     // is waited for: the screen gives one once the sound has ended.
     m_bTickHeld = false;
-    // The night waits before the sound starts, so that the room holds still
-    // from the first sample.
-    m_night.BeginSoundWait(wait, team, cue);
+    // The sound starts before anyone is told of the step, so that the room
+    // hears it at once; the room still holds still from its first sample,
+    // as nothing is painted before this event has been handled.
     const std::weak_ptr<CluePlay*> alive = m_pAlive;
     const bool bWaits = m_cues.PlayCue(cue, [alive, wait, team] {
         const std::shared_ptr<CluePlay*> play = alive.lock();
         if (play && *play != nullptr)
             (*play)->FinishStep(wait, team);
     });
-    if (!bWaits)
-        FinishStep(wait, team);
+    if (bWaits)
+        m_night.BeginSoundWait(wait, team, cue);
+    return bWaits;
 }
 
 void CluePlay::FinishStep(ClueWait wait, int team) {
     if (Clue().wait != wait)
         return;
+    DoStep(wait, team);
+    m_night.EndSoundWait();
+}
+
+void CluePlay::DoStep(ClueWait wait, int team) {
     switch (wait) {
     case ClueWait::TimeOut:
         m_night.MarkTimedOut();
@@ -158,5 +171,4 @@ void CluePlay::FinishStep(ClueWait wait, int team) {
     case ClueWait::None:
         break;
     }
-    m_night.EndSoundWait();
 }

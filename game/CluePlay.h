@@ -63,7 +63,12 @@ private:
     // Plays the cue; the step's end runs once it has been heard, at once for
     // a sound that is not waited for.
     void PlayThen(SoundCue cue, ClueWait wait, int team);
+    // Starts the cue; true when the step waits for its end, which the night
+    // then says.
+    bool StartCue(SoundCue cue, ClueWait wait, int team);
     void FinishStep(ClueWait wait, int team);
+    // What the step does once its sound has been heard.
+    void DoStep(ClueWait wait, int team);
 
     ICuePlayer& m_cues;
     CGameNight& m_night;

@@ -188,7 +188,7 @@ TEST(BuzzCount, FollowsTheBuzzingOfTheClue) {
          {0, 0, 0, 0}},
         {"an award during the answer ends the count",
          Concat({Ticks(2), {Press(3), Decide(), Key(DIGIT_3)}}),
-         Concat({Counts(14, 14), {"stop", "reveal", "cue RightAnswer"}}),
+         Concat({Counts(14, 14), {"stop", "cue RightAnswer", "reveal"}}),
          BuzzHold::None,
          false,
          false,

@@ -53,7 +53,8 @@ Log TickLog(int ticks) {
 }
 
 const Log TIME_OUT = {"cue TimeOut", "stop", "reveal"};
-const Log AWARD = {"reveal", "stop", "cue RightAnswer"};
+// The jingle starts first; the room sees what the award shows once it ends.
+const Log AWARD = {"cue RightAnswer", "reveal", "stop"};
 
 Log Concat(std::initializer_list<Log> parts) {
     Log all;
@@ -351,6 +352,37 @@ TEST(CluePlay, TheTimeOutStopsAndRevealsOnlyAfterTheBuzzer) {
     EXPECT_FALSE(state.bCounting);
     EXPECT_TRUE(state.bResponseShown);
     EXPECT_EQ(state.CurrentStage(), ClueState::Stage::TimedOut);
+}
+
+// Counts what the night tells, from the moment the test asks.
+class CEventCounter final : public IGameNightObserver {
+public:
+    void OnNightEvent(const NightEvent&) override { ++m_nEvents; }
+    int m_nEvents = 0;
+};
+
+TEST(CluePlay, ACueStartsBeforeTheNightIsToldOfItsStep) {
+    using namespace VirtualKey;
+    const std::uint32_t keys[] = {DIGIT_1, DIGIT_4, Q, R, B};
+    for (const bool bHold : {true, false}) {
+        for (const std::uint32_t key : keys) {
+            CPlayedClue clue;
+            clue.screen.m_bHold = bHold;
+            clue.play.StartCountdown();
+            CEventCounter counter;
+            clue.night.AddObserver(&counter);
+            int eventsBeforeCue = -1;
+            clue.screen.m_onCue = [&](SoundCue) { eventsBeforeCue = counter.m_nEvents; };
+            clue.play.HostKeyUp(key);
+            EXPECT_EQ(eventsBeforeCue, 0) << key << " " << bHold;
+            // The step is told all the same (B has nothing to tell but its
+            // wait), and waits for a held sound.
+            if (bHold || key != B)
+                EXPECT_GT(counter.m_nEvents, 0) << key << " " << bHold;
+            EXPECT_EQ(clue.night.Clue().IsWaitingForSound(), bHold) << key;
+            clue.night.RemoveObserver(&counter);
+        }
+    }
 }
 
 TEST(CluePlay, AnEndThatComesAfterThePlayIsGoneDoesNothing) {
