@@ -1,5 +1,7 @@
 #include "GameState.h"
 
+#include "RoomTexts.h"
+
 #include <limits>
 #include <vector>
 
@@ -58,7 +60,7 @@ std::string FormatDollars(std::int32_t amount) {
 }
 
 std::string FormatScoreCaption(int team, std::int32_t score) {
-    return "Team " + std::to_string(team) + "\r\n" + FormatDollars(score);
+    return RoomTexts::Current().TeamLabel(team) + "\r\n" + FormatDollars(score);
 }
 
 std::string MakeResultText(const TeamScores& scores) {
@@ -68,16 +70,11 @@ std::string MakeResultText(const TeamScores& scores) {
             best = score;
     }
     const std::vector<int> winners = TeamsWithScore(scores, best);
-    switch (winners.size()) {
-    case 1:
-        return "Team " + std::to_string(winners[0]) + " Wins!";
-    case 2:
-        return "Teams " + std::to_string(winners[0]) + " and " + std::to_string(winners[1]) +
-               " Tie!";
-    case 3:
-        return "Teams " + std::to_string(winners[0]) + ", " + std::to_string(winners[1]) +
-               ", and " + std::to_string(winners[2]) + " Tie!";
-    default:
-        return "Teams 1,2,3 and 4 Tie!";
-    }
+    const IRoomTexts& texts = RoomTexts::Current();
+    if (winners.size() == 1)
+        return texts.NumberWins(winners[0]);
+    // Nobody at the best means every score is below zero: all four tie.
+    if (winners.size() < 2 || winners.size() > 3)
+        return texts.NumbersTie({1, 2, 3, 4});
+    return texts.NumbersTie(winners);
 }

@@ -1,6 +1,7 @@
 #include "TeamNames.h"
 
 #include "DisplayText.h"
+#include "RoomTexts.h"
 
 #include <vector>
 
@@ -34,15 +35,11 @@ std::vector<int> Winners(const TeamScores& scores) {
     return winners;
 }
 
-// "A", "A and B", "A, B and C", "A, B, C and D".
-std::string ListOf(const TeamNames& names, const std::vector<int>& teams) {
-    std::string list;
-    for (std::size_t at = 0; at < teams.size(); ++at) {
-        if (at > 0)
-            list += at + 1 == teams.size() ? " and " : ", ";
-        list += ShownName(names, teams[at]);
-    }
-    return list;
+std::vector<std::string> ShownNames(const TeamNames& names, const std::vector<int>& teams) {
+    std::vector<std::string> shown;
+    for (int team : teams)
+        shown.push_back(ShownName(names, team));
+    return shown;
 }
 
 } // namespace
@@ -91,7 +88,7 @@ bool AnyNamed(const TeamNames& names) {
 
 std::string ShownName(const TeamNames& names, int teamIndex) {
     const std::string& name = names[static_cast<std::size_t>(teamIndex)];
-    return name.empty() ? "Team " + std::to_string(teamIndex + 1) : name;
+    return name.empty() ? RoomTexts::Current().TeamLabel(teamIndex + 1) : name;
 }
 
 std::string FormatScoreCaption(const TeamNames& names, int team, std::int32_t score) {
@@ -105,12 +102,13 @@ std::string MakeResultText(const TeamScores& scores, const TeamNames& names) {
     if (!AnyNamed(names))
         return ::MakeResultText(scores);
     const std::vector<int> winners = Winners(scores);
+    const IRoomTexts& texts = RoomTexts::Current();
     if (winners.size() == 1) {
         // An unnamed team keeps its own verb: "Team 2 Wins!", but "Owls Win!".
-        const bool bNamed = !names[static_cast<std::size_t>(winners[0])].empty();
-        return ShownName(names, winners[0]) + (bNamed ? " Win!" : " Wins!");
+        const std::string& name = names[static_cast<std::size_t>(winners[0])];
+        return name.empty() ? texts.NumberWins(winners[0] + 1) : texts.NameWins(name);
     }
-    return ListOf(names, winners) + " Tie!";
+    return texts.NamesTie(ShownNames(names, winners));
 }
 
 } // namespace TeamNaming

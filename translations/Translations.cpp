@@ -1,11 +1,14 @@
 #include "Translations.h"
 
 #include "LanguageChoice.h"
+#include "TranslatedRoomTexts.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
 
 namespace {
+
+const CTranslatedRoomTexts ROOM_TEXTS;
 
 std::unique_ptr<QTranslator> LoadedFrom(const QString& file) {
     auto translator = std::make_unique<QTranslator>();
@@ -50,6 +53,8 @@ bool CTranslations::Load(const QString& language) {
         m_pToolkit = LoadedFrom(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
                                 QStringLiteral("/qtbase_") + language + QStringLiteral(".qm"));
     m_strLanguage = language;
+    // English keeps the rules' own words, as the game has always said them.
+    RoomTexts::Use(language == QStringLiteral("en") ? nullptr : &ROOM_TEXTS);
     return true;
 }
 

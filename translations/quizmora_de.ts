@@ -497,6 +497,54 @@ und was dort fehlt, aus der mit dem Spiel installierten Kopie.
     </message>
 </context>
 <context>
+    <name>RoomTexts</name>
+    <message>
+        <source>Team %1</source>
+        <extracomment>A team with no name of its own, on the board and the result.</extracomment>
+        <translation>Team %1</translation>
+    </message>
+    <message>
+        <source>Team %1 Wins!</source>
+        <extracomment>The result: one team, by its number, has the best score.</extracomment>
+        <translation>Team %1 gewinnt!</translation>
+    </message>
+    <message>
+        <source>Teams %1 and %2 Tie!</source>
+        <extracomment>The result: two teams, by their numbers, share the best score.</extracomment>
+        <translation>Gleichstand: %1 und %2</translation>
+    </message>
+    <message>
+        <source>Teams %1, %2, and %3 Tie!</source>
+        <extracomment>The result: three teams, by their numbers, share the best score.</extracomment>
+        <translation>Gleichstand: %1, %2 und %3</translation>
+    </message>
+    <message>
+        <source>Teams 1,2,3 and 4 Tie!</source>
+        <extracomment>The result: all four teams share the best score.</extracomment>
+        <translation>Gleichstand: Teams 1, 2, 3 und 4</translation>
+    </message>
+    <message>
+        <source>%1 Win!</source>
+        <extracomment>The result: one team, by the name the host gave it, has the best score.</extracomment>
+        <translation>Sieg für %1!</translation>
+    </message>
+    <message>
+        <source>%1 and %2 Tie!</source>
+        <extracomment>The result: two teams, by name, share the best score.</extracomment>
+        <translation>%1 und %2: Gleichstand!</translation>
+    </message>
+    <message>
+        <source>%1, %2 and %3 Tie!</source>
+        <extracomment>The result: three teams, by name, share the best score.</extracomment>
+        <translation>%1, %2 und %3: Gleichstand!</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3 and %4 Tie!</source>
+        <extracomment>The result: all four teams, by name, share the best score.</extracomment>
+        <translation>%1, %2, %3 und %4: Gleichstand!</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>no screen &apos;%1&apos;; the screens are:</source>

@@ -500,6 +500,54 @@ z kopii zainstalowanej razem z grą.
     </message>
 </context>
 <context>
+    <name>RoomTexts</name>
+    <message>
+        <source>Team %1</source>
+        <extracomment>A team with no name of its own, on the board and the result.</extracomment>
+        <translation>Drużyna %1</translation>
+    </message>
+    <message>
+        <source>Team %1 Wins!</source>
+        <extracomment>The result: one team, by its number, has the best score.</extracomment>
+        <translation>Wygrywa drużyna %1!</translation>
+    </message>
+    <message>
+        <source>Teams %1 and %2 Tie!</source>
+        <extracomment>The result: two teams, by their numbers, share the best score.</extracomment>
+        <translation>Remis: %1 i %2!</translation>
+    </message>
+    <message>
+        <source>Teams %1, %2, and %3 Tie!</source>
+        <extracomment>The result: three teams, by their numbers, share the best score.</extracomment>
+        <translation>Remis: %1, %2 i %3!</translation>
+    </message>
+    <message>
+        <source>Teams 1,2,3 and 4 Tie!</source>
+        <extracomment>The result: all four teams share the best score.</extracomment>
+        <translation>Remis: drużyny 1, 2, 3 i 4!</translation>
+    </message>
+    <message>
+        <source>%1 Win!</source>
+        <extracomment>The result: one team, by the name the host gave it, has the best score.</extracomment>
+        <translation>Zwycięstwo: %1!</translation>
+    </message>
+    <message>
+        <source>%1 and %2 Tie!</source>
+        <extracomment>The result: two teams, by name, share the best score.</extracomment>
+        <translation>Remis: %1 i %2!</translation>
+    </message>
+    <message>
+        <source>%1, %2 and %3 Tie!</source>
+        <extracomment>The result: three teams, by name, share the best score.</extracomment>
+        <translation>Remis: %1, %2 i %3!</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3 and %4 Tie!</source>
+        <extracomment>The result: all four teams, by name, share the best score.</extracomment>
+        <translation>Remis: %1, %2, %3 i %4!</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>no screen &apos;%1&apos;; the screens are:</source>

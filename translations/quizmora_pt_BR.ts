@@ -499,6 +499,54 @@ faltarem ali, da cópia instalada com o jogo.
     </message>
 </context>
 <context>
+    <name>RoomTexts</name>
+    <message>
+        <source>Team %1</source>
+        <extracomment>A team with no name of its own, on the board and the result.</extracomment>
+        <translation>Equipe %1</translation>
+    </message>
+    <message>
+        <source>Team %1 Wins!</source>
+        <extracomment>The result: one team, by its number, has the best score.</extracomment>
+        <translation>Vitória da equipe %1!</translation>
+    </message>
+    <message>
+        <source>Teams %1 and %2 Tie!</source>
+        <extracomment>The result: two teams, by their numbers, share the best score.</extracomment>
+        <translation>Empate entre %1 e %2!</translation>
+    </message>
+    <message>
+        <source>Teams %1, %2, and %3 Tie!</source>
+        <extracomment>The result: three teams, by their numbers, share the best score.</extracomment>
+        <translation>Empate entre %1, %2 e %3!</translation>
+    </message>
+    <message>
+        <source>Teams 1,2,3 and 4 Tie!</source>
+        <extracomment>The result: all four teams share the best score.</extracomment>
+        <translation>Empate entre as equipes 1, 2, 3 e 4!</translation>
+    </message>
+    <message>
+        <source>%1 Win!</source>
+        <extracomment>The result: one team, by the name the host gave it, has the best score.</extracomment>
+        <translation>Vitória de %1!</translation>
+    </message>
+    <message>
+        <source>%1 and %2 Tie!</source>
+        <extracomment>The result: two teams, by name, share the best score.</extracomment>
+        <translation>Empate entre %1 e %2!</translation>
+    </message>
+    <message>
+        <source>%1, %2 and %3 Tie!</source>
+        <extracomment>The result: three teams, by name, share the best score.</extracomment>
+        <translation>Empate entre %1, %2 e %3!</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3 and %4 Tie!</source>
+        <extracomment>The result: all four teams, by name, share the best score.</extracomment>
+        <translation>Empate entre %1, %2, %3 e %4!</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>no screen &apos;%1&apos;; the screens are:</source>
