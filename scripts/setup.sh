@@ -16,7 +16,7 @@ QUIZMORA_PACKAGES=(
 )
 QUIZMORA_TEST_PACKAGES=(
     xvfb xserver-xephyr xdotool imagemagick openbox x11-utils dbus clang-format git
-    clang libclang-rt-14-dev
+    clang libclang-rt-14-dev lld
     lintian desktop-file-utils appstream dpkg-dev file
     pulseaudio pulseaudio-utils libxtst-dev libxext-dev libx11-dev
     poppler-utils fontconfig libreoffice-calc-nogui xclip strace chromium

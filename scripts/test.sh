@@ -67,6 +67,12 @@ print_stage_times() {
 }
 trap 'print_stage_times; print_totals' EXIT
 
+# LLVM's linker: on two cores the GNU linker took four of a build's ten
+# minutes, linking the hundred-odd programs with their debug information;
+# lld links the same objects in under a minute.
+fast_link=(-DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld -DCMAKE_SHARED_LINKER_FLAGS=-fuse-ld=lld
+    -DCMAKE_MODULE_LINKER_FLAGS=-fuse-ld=lld)
+
 stage "format"
 # Every C++ file in the checkout keeps the project's .clang-format.
 (cd "$QUIZMORA_ROOT" && git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror)
@@ -75,7 +81,7 @@ echo "every C++ file is formatted"
 stage "build and test"
 # Packaging comes after the whole build: its targets need not check every
 # other target again, twice (once for the package, once for CPack's install).
-build_quizmora "$QUIZMORA_ROOT/build" -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON
+build_quizmora "$QUIZMORA_ROOT/build" -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON "${fast_link[@]}"
 run_ctest "$QUIZMORA_ROOT/build" --output-on-failure --parallel "$jobs"
 
 stage "Debian package"
@@ -85,7 +91,7 @@ stage "AddressSanitizer and UndefinedBehaviorSanitizer"
 # Light optimisation and line tables alone: the sanitizers find the same
 # faults, and their reports still name each frame's file and line.
 build_quizmora "$QUIZMORA_ROOT/build-sanitize" -DQUIZMORA_SANITIZE=ON \
-    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG"
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" "${fast_link[@]}"
 # The sanitizers' options and leak suppressions come with the tests themselves
 # (tests/sanitizer).
 run_ctest "$QUIZMORA_ROOT/build-sanitize" --output-on-failure --parallel "$jobs" --label-exclude e2e
@@ -94,7 +100,7 @@ stage "fuzzing"
 # Light optimisation, as libFuzzer itself advises, and line tables: all a
 # finding's report needs.
 CXX=clang++ build_quizmora "$QUIZMORA_ROOT/build-fuzz" -DQUIZMORA_FUZZ=ON \
-    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only -DNDEBUG"
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only -DNDEBUG" "${fast_link[@]}"
 # Each fuzzer runs for its full time; as many run at once as there are cores.
 fuzz_logs="$(mktemp -d)"
 run_fuzzer() {
