@@ -110,6 +110,11 @@ void CSdlWavePlayer::Prepare(std::vector<std::string> paths) {
         m_pParts->device.Prepare(std::move(paths));
 }
 
+void CSdlWavePlayer::HoldSound(const std::string& name, std::shared_ptr<const std::string> bytes) {
+    if (m_pParts && bytes)
+        m_pParts->cache.Hold(name, std::move(bytes));
+}
+
 void CSdlWavePlayer::PlayWave(const std::string& path, bool bWait) {
     if (!m_pParts)
         return;

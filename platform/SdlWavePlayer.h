@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-// Plays wave files through the SDL audio subsystem, in two halves: the device
+// Plays sound files (waves, and Ogg Vorbis, FLAC and MP3 through libsndfile)
+// through the SDL audio subsystem, in two halves: the device
 // (opening, reopening, decoding ahead) and the playback (what the audio
 // callback plays). Every sound is converted to the device's format. Without
 // a device every play returns at once and nothing is heard. Plays and
@@ -38,6 +39,11 @@ public:
     // Starts opening the device and decoding these files, off the caller's
     // thread. Later plays of them start from memory.
     void Prepare(std::vector<std::string> paths);
+
+    // Keeps a sound file's bytes in memory under a name that plays it, as
+    // any path does: a sound from a night's archive plays without ever
+    // being written to disk. Prepare the name to have it decoded ahead.
+    void HoldSound(const std::string& name, std::shared_ptr<const std::string> bytes);
 
     // A play that comes while the device is still being opened starts once
     // it is open, unless a later play comes first; a waiting one holds the

@@ -40,7 +40,47 @@ bool CSoundCache::StampOf(const std::string& path, Stamp& stamp) {
     return true;
 }
 
+void CSoundCache::Hold(const std::string& name, std::shared_ptr<const std::string> bytes) {
+    std::lock_guard lock(m_mutex);
+    m_held[name] = std::move(bytes);
+    m_entries.erase(name);
+}
+
+CSoundCache::Samples CSoundCache::GetHeld(const std::string& name,
+                                          std::shared_ptr<const std::string> bytes) {
+    SDL_AudioSpec format;
+    {
+        std::lock_guard lock(m_mutex);
+        const auto found = m_entries.find(name);
+        if (found != m_entries.end())
+            return found->second.samples;
+        format = m_format;
+    }
+    auto decoded = WaveDecoder::DecodeBytes(reinterpret_cast<const std::uint8_t*>(bytes->data()),
+                                            bytes->size(), format);
+    Samples samples;
+    if (decoded && !decoded->bytes.empty())
+        samples = std::make_shared<const WaveDecoder::DecodedSound>(std::move(*decoded));
+    std::lock_guard lock(m_mutex);
+    ++m_nDecodes;
+    // Kept only while it is still the sound held under the name, decoded for
+    // the device's format now.
+    const auto held = m_held.find(name);
+    if (SameFormat(m_format, format) && held != m_held.end() && held->second == bytes)
+        m_entries[name] = {Stamp{}, samples};
+    return samples;
+}
+
 CSoundCache::Samples CSoundCache::Get(const std::string& path) {
+    {
+        std::unique_lock lock(m_mutex);
+        const auto held = m_held.find(path);
+        if (held != m_held.end()) {
+            std::shared_ptr<const std::string> bytes = held->second;
+            lock.unlock();
+            return GetHeld(path, std::move(bytes));
+        }
+    }
     Stamp stamp;
     if (!StampOf(path, stamp)) {
         std::lock_guard lock(m_mutex);

@@ -27,8 +27,14 @@ public:
     void SetFormat(const SDL_AudioSpec& format);
 
     // The samples of the file as it is now; nothing for a missing file or
-    // one that is no playable wave.
+    // one that is no playable sound. A name held in memory is never looked
+    // for on disk.
     Samples Get(const std::string& path);
+
+    // Keeps a sound's file in memory under a name that plays it, as a sound
+    // read from an archive is: it is decoded for each device format as a
+    // file is, and replaced by another held under the same name.
+    void Hold(const std::string& name, std::shared_ptr<const std::string> bytes);
 
     // How many files have been read and decoded so far.
     int DecodeCount() const;
@@ -48,10 +54,12 @@ private:
     };
 
     static bool StampOf(const std::string& path, Stamp& stamp);
+    Samples GetHeld(const std::string& name, std::shared_ptr<const std::string> bytes);
     static bool SameFormat(const SDL_AudioSpec& a, const SDL_AudioSpec& b);
 
     mutable std::mutex m_mutex;
     SDL_AudioSpec m_format{};
     std::map<std::string, Entry> m_entries;
+    std::map<std::string, std::shared_ptr<const std::string>> m_held;
     int m_nDecodes = 0;
 };

@@ -137,6 +137,13 @@ std::optional<std::vector<std::uint8_t>> Decode(const std::uint8_t* data, std::s
     return std::move(sound->bytes);
 }
 
+std::optional<DecodedSound> DecodeBytes(const std::uint8_t* data, std::size_t size,
+                                        const SDL_AudioSpec& target) {
+    if (size > LARGEST_FILE)
+        return std::nullopt;
+    return DecodeTo(data, size, target, true);
+}
+
 std::optional<DecodedSound> DecodeFile(const std::string& path, const SDL_AudioSpec& target) {
     // A pipe named as a sound would hold the game in its open: plain files only.
     const WholeFile file = ReadWholeFile(path, LARGEST_FILE);

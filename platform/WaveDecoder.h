@@ -31,4 +31,8 @@ struct DecodedSound {
 // or no playable sound.
 std::optional<DecodedSound> DecodeFile(const std::string& path, const SDL_AudioSpec& target);
 
+// A sound file's bytes held in memory, decoded as DecodeFile decodes a file.
+std::optional<DecodedSound> DecodeBytes(const std::uint8_t* data, std::size_t size,
+                                        const SDL_AudioSpec& target);
+
 } // namespace WaveDecoder

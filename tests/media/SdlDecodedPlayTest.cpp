@@ -9,10 +9,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 namespace {
 
@@ -93,5 +95,58 @@ INSTANTIATE_TEST_SUITE_P(
                     // A wave SDL's reader does not take: 32-bit float at 96 kHz, stereo.
                     PlayCase{"WavFloat", "drum.wav", SF_FORMAT_WAV | SF_FORMAT_FLOAT, 96000, 2}),
     [](const testing::TestParamInfo<PlayCase>& info) { return std::string(info.param.name); });
+
+// A sound from a night's archive is held in memory under a name no file
+// has, decoded once ahead, and heard whole.
+TEST(HeldSound, PlaysWithoutAFileOnDisk) {
+    CTempDir dir;
+    const std::string played = (dir.Path() / "played.raw").string();
+    ::setenv("SDL_AUDIODRIVER", "disk", 1);
+    ::setenv("SDL_DISKAUDIOFILE", played.c_str(), 1);
+    const std::string name = (dir.Path() / "night.qzp").string() + "/anthem.ogg";
+    auto bytes = std::make_shared<const std::string>(MediaSamples::Tone(
+        SF_FORMAT_OGG | SF_FORMAT_VORBIS, 44100, 1, static_cast<long>(SECONDS * 44100)));
+    ASSERT_FALSE(bytes->empty());
+    {
+        CSdlWavePlayer player;
+        player.HoldSound(name, bytes);
+        player.Prepare({name});
+        ASSERT_TRUE(player.HasDevice());
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (player.DecodeCount() == 0 && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        player.PlayWave(name, true);
+        EXPECT_EQ(player.DecodeCount(), 1) << "decoded again when played";
+    }
+    const std::vector<std::int16_t> samples = SamplesIn(played);
+    EXPECT_NEAR(SoundingFrames(samples), SECONDS * DEVICE_RATE, 0.03 * DEVICE_RATE);
+    EXPECT_NEAR(PitchOf(samples), 440.0, 12.0);
+}
+
+// A name held anew plays its new sound; bytes that are no sound play nothing.
+TEST(HeldSound, IsReplacedByTheNextHeldUnderItsName) {
+    CTempDir dir;
+    const std::string played = (dir.Path() / "played.raw").string();
+    ::setenv("SDL_AUDIODRIVER", "disk", 1);
+    ::setenv("SDL_DISKAUDIOFILE", played.c_str(), 1);
+    {
+        CSdlWavePlayer player;
+        ASSERT_TRUE(player.HasDevice());
+        player.HoldSound("horn", std::make_shared<const std::string>(MediaSamples::Tone(
+                                     SF_FORMAT_FLAC | SF_FORMAT_PCM_16, 44100, 1, 44100)));
+        player.PlayWave("horn", false);
+        player.HoldSound("horn", std::make_shared<const std::string>(MediaSamples::Tone(
+                                     SF_FORMAT_FLAC | SF_FORMAT_PCM_16, 44100, 1, 4410)));
+        player.PlayWave("horn", true);
+        EXPECT_FALSE(player.IsPlaying());
+        player.HoldSound("junk", std::make_shared<const std::string>("no sound at all"));
+        player.PlayWave("junk", true);
+        EXPECT_FALSE(player.IsPlaying());
+    }
+    // The second of the first sound was cut off by the tenth of the second.
+    const long frames = SoundingFrames(SamplesIn(played));
+    EXPECT_GT(frames, 0.09 * DEVICE_RATE);
+    EXPECT_LT(frames, 0.9 * DEVICE_RATE);
+}
 
 } // namespace
