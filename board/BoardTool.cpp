@@ -1,6 +1,7 @@
 #include "BoardTool.h"
 
 #include "BoardCsv.h"
+#include "FindingWords.h"
 #include "HostSheet.h"
 #include "MemoryByteStream.h"
 #include "NightPackTool.h"
@@ -25,19 +26,6 @@ namespace {
 // The text with %1 replaced by the bytes of a reason, as the system gave it.
 std::string Text(const char* source, std::string_view reason = {}) {
     return CTranslations::Fill(CTranslations::Translate("CBoardTool", source), reason);
-}
-
-// The severity as the findings' lines name it.
-std::string SeverityText(Severity severity) {
-    switch (severity) {
-    case Severity::Error:
-        return Text(QT_TRANSLATE_NOOP("CBoardTool", "error"));
-    case Severity::Warning:
-        return Text(QT_TRANSLATE_NOOP("CBoardTool", "warning"));
-    case Severity::Note:
-        break;
-    }
-    return Text(QT_TRANSLATE_NOOP("CBoardTool", "note"));
 }
 
 CWholeFileWriter::Existing ExistingFile(bool bForce) {
@@ -83,7 +71,8 @@ bool CBoardTool::Report(const std::string& path, const std::vector<Finding>& fin
         const std::string where = finding.line > 0
                                       ? PrintableText(path) + ":" + std::to_string(finding.line)
                                       : PrintableText(path);
-        std::fprintf(m_pErr, "%s: %s: %s\n", where.c_str(), SeverityText(finding.severity).c_str(),
+        std::fprintf(m_pErr, "%s: %s: %s\n", where.c_str(),
+                     qPrintable(FindingWords::SeverityName(finding.severity)),
                      PrintableText(finding.text).c_str());
     }
     return bSerious;

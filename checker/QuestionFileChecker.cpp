@@ -2,6 +2,7 @@
 
 #include "BoardLines.h"
 #include "DisplayText.h"
+#include "FindingWords.h"
 #include "GlyphCheck.h"
 #include "MemoryByteStream.h"
 #include "PrintableText.h"
@@ -30,19 +31,6 @@ std::string OpenFailure(const WholeFile& file) {
             file.openReason);
     return CTranslations::Fill(Text(QT_TRANSLATE_NOOP("CQuestionFileChecker", "cannot open: %1")),
                                file.openReason);
-}
-
-// The severity as the findings' lines name it.
-QString SeverityText(Severity severity) {
-    switch (severity) {
-    case Severity::Error:
-        return Text(QT_TRANSLATE_NOOP("CQuestionFileChecker", "error"));
-    case Severity::Warning:
-        return Text(QT_TRANSLATE_NOOP("CQuestionFileChecker", "warning"));
-    case Severity::Note:
-        break;
-    }
-    return Text(QT_TRANSLATE_NOOP("CQuestionFileChecker", "note"));
 }
 
 std::string ShownText(std::string_view entry) {
@@ -191,7 +179,8 @@ void CQuestionFileChecker::PrintFinding(const std::string& path, const Finding& 
     const std::string where = finding.line > 0
                                   ? PrintableText(path) + ":" + std::to_string(finding.line)
                                   : PrintableText(path);
-    std::fprintf(m_pOut, "%s: %s: %s\n", where.c_str(), qPrintable(SeverityText(finding.severity)),
+    std::fprintf(m_pOut, "%s: %s: %s\n", where.c_str(),
+                 qPrintable(FindingWords::SeverityName(finding.severity)),
                  PrintableText(finding.text).c_str());
 }
 

@@ -116,18 +116,6 @@ Text auf seine Höchstlänge gekürzt), 2 wenn nichts geschrieben wurde.
 <context>
     <name>CBoardTool</name>
     <message>
-        <source>error</source>
-        <translation>Fehler</translation>
-    </message>
-    <message>
-        <source>warning</source>
-        <translation>Warnung</translation>
-    </message>
-    <message>
-        <source>note</source>
-        <translation>Hinweis</translation>
-    </message>
-    <message>
         <source>cannot open: %1</source>
         <translation>kann nicht geöffnet werden: %1</translation>
     </message>
@@ -265,18 +253,6 @@ Text auf seine Höchstlänge gekürzt), 2 wenn nichts geschrieben wurde.
     <message>
         <source>cannot open: %1</source>
         <translation>kann nicht geöffnet werden: %1</translation>
-    </message>
-    <message>
-        <source>error</source>
-        <translation>Fehler</translation>
-    </message>
-    <message>
-        <source>warning</source>
-        <translation>Warnung</translation>
-    </message>
-    <message>
-        <source>note</source>
-        <translation>Hinweis</translation>
     </message>
     <message>
         <source>cannot read: %1</source>
@@ -482,6 +458,21 @@ und was dort fehlt, aus der mit dem Spiel installierten Kopie.
     <message>
         <source>start a new game without asking, keeping the saved one until the first clue closes</source>
         <translation>ohne Nachfrage ein neues Spiel beginnen; das gespeicherte bleibt, bis die erste Frage geschlossen wird</translation>
+    </message>
+</context>
+<context>
+    <name>FindingWords</name>
+    <message>
+        <source>error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>note</source>
+        <translation>Hinweis</translation>
     </message>
 </context>
 <context>

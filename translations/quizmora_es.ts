@@ -118,18 +118,6 @@ a su límite, por ejemplo), 2 si no se escribió nada.
 <context>
     <name>CBoardTool</name>
     <message>
-        <source>error</source>
-        <translation>error</translation>
-    </message>
-    <message>
-        <source>warning</source>
-        <translation>aviso</translation>
-    </message>
-    <message>
-        <source>note</source>
-        <translation>nota</translation>
-    </message>
-    <message>
         <source>cannot open: %1</source>
         <translation>no se puede abrir: %1</translation>
     </message>
@@ -267,18 +255,6 @@ a su límite, por ejemplo), 2 si no se escribió nada.
     <message>
         <source>cannot open: %1</source>
         <translation>no se puede abrir: %1</translation>
-    </message>
-    <message>
-        <source>error</source>
-        <translation>error</translation>
-    </message>
-    <message>
-        <source>warning</source>
-        <translation>aviso</translation>
-    </message>
-    <message>
-        <source>note</source>
-        <translation>nota</translation>
     </message>
     <message>
         <source>cannot read: %1</source>
@@ -484,6 +460,21 @@ y los que falten allí, de la copia instalada con el juego.
     <message>
         <source>start a new game without asking, keeping the saved one until the first clue closes</source>
         <translation>empieza una partida nueva sin preguntar y conserva la guardada hasta que se cierre la primera pregunta</translation>
+    </message>
+</context>
+<context>
+    <name>FindingWords</name>
+    <message>
+        <source>error</source>
+        <translation>error</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>aviso</translation>
+    </message>
+    <message>
+        <source>note</source>
+        <translation>nota</translation>
     </message>
 </context>
 <context>

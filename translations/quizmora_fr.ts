@@ -115,18 +115,6 @@ limit, say), 2 when nothing was written.
 <context>
     <name>CBoardTool</name>
     <message>
-        <source>error</source>
-        <translation>erreur</translation>
-    </message>
-    <message>
-        <source>warning</source>
-        <translation>avertissement</translation>
-    </message>
-    <message>
-        <source>note</source>
-        <translation>remarque</translation>
-    </message>
-    <message>
         <source>cannot open: %1</source>
         <translation>impossible d&apos;ouvrir : %1</translation>
     </message>
@@ -264,18 +252,6 @@ limit, say), 2 when nothing was written.
     <message>
         <source>cannot open: %1</source>
         <translation>impossible d&apos;ouvrir : %1</translation>
-    </message>
-    <message>
-        <source>error</source>
-        <translation>erreur</translation>
-    </message>
-    <message>
-        <source>warning</source>
-        <translation>avertissement</translation>
-    </message>
-    <message>
-        <source>note</source>
-        <translation>remarque</translation>
     </message>
     <message>
         <source>cannot read: %1</source>
@@ -481,6 +457,21 @@ courant, et ceux qui y manquent, de la copie installée avec le jeu.
     <message>
         <source>start a new game without asking, keeping the saved one until the first clue closes</source>
         <translation>commence une nouvelle partie sans demander, en gardant l&apos;ancienne jusqu&apos;à la fin de la première question</translation>
+    </message>
+</context>
+<context>
+    <name>FindingWords</name>
+    <message>
+        <source>error</source>
+        <translation>erreur</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>avertissement</translation>
+    </message>
+    <message>
+        <source>note</source>
+        <translation>remarque</translation>
     </message>
 </context>
 <context>

@@ -117,18 +117,6 @@ suo limite, per esempio), 2 se non è stato scritto nulla.
 <context>
     <name>CBoardTool</name>
     <message>
-        <source>error</source>
-        <translation>errore</translation>
-    </message>
-    <message>
-        <source>warning</source>
-        <translation>avviso</translation>
-    </message>
-    <message>
-        <source>note</source>
-        <translation>nota</translation>
-    </message>
-    <message>
         <source>cannot open: %1</source>
         <translation>impossibile aprire: %1</translation>
     </message>
@@ -266,18 +254,6 @@ suo limite, per esempio), 2 se non è stato scritto nulla.
     <message>
         <source>cannot open: %1</source>
         <translation>impossibile aprire: %1</translation>
-    </message>
-    <message>
-        <source>error</source>
-        <translation>errore</translation>
-    </message>
-    <message>
-        <source>warning</source>
-        <translation>avviso</translation>
-    </message>
-    <message>
-        <source>note</source>
-        <translation>nota</translation>
     </message>
     <message>
         <source>cannot read: %1</source>
@@ -483,6 +459,21 @@ che mancano lì, dalla copia installata con il gioco.
     <message>
         <source>start a new game without asking, keeping the saved one until the first clue closes</source>
         <translation>inizia una nuova partita senza chiedere, tenendo quella salvata finché non si chiude la prima domanda</translation>
+    </message>
+</context>
+<context>
+    <name>FindingWords</name>
+    <message>
+        <source>error</source>
+        <translation>errore</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>avviso</translation>
+    </message>
+    <message>
+        <source>note</source>
+        <translation>nota</translation>
     </message>
 </context>
 <context>

@@ -116,18 +116,6 @@ przycięty do limitu), 2 gdy nic nie zapisano.
 <context>
     <name>CBoardTool</name>
     <message>
-        <source>error</source>
-        <translation>błąd</translation>
-    </message>
-    <message>
-        <source>warning</source>
-        <translation>ostrzeżenie</translation>
-    </message>
-    <message>
-        <source>note</source>
-        <translation>uwaga</translation>
-    </message>
-    <message>
         <source>cannot open: %1</source>
         <translation>nie można otworzyć: %1</translation>
     </message>
@@ -265,18 +253,6 @@ przycięty do limitu), 2 gdy nic nie zapisano.
     <message>
         <source>cannot open: %1</source>
         <translation>nie można otworzyć: %1</translation>
-    </message>
-    <message>
-        <source>error</source>
-        <translation>błąd</translation>
-    </message>
-    <message>
-        <source>warning</source>
-        <translation>ostrzeżenie</translation>
-    </message>
-    <message>
-        <source>note</source>
-        <translation>uwaga</translation>
     </message>
     <message>
         <source>cannot read: %1</source>
@@ -485,6 +461,21 @@ z kopii zainstalowanej razem z grą.
     <message>
         <source>start a new game without asking, keeping the saved one until the first clue closes</source>
         <translation>zaczyna nową grę bez pytania, zachowując zapisaną do zamknięcia pierwszego pytania</translation>
+    </message>
+</context>
+<context>
+    <name>FindingWords</name>
+    <message>
+        <source>error</source>
+        <translation>błąd</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>ostrzeżenie</translation>
+    </message>
+    <message>
+        <source>note</source>
+        <translation>uwaga</translation>
     </message>
 </context>
 <context>

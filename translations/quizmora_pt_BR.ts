@@ -117,18 +117,6 @@ cortado no limite, por exemplo), 2 quando nada foi gravado.
 <context>
     <name>CBoardTool</name>
     <message>
-        <source>error</source>
-        <translation>erro</translation>
-    </message>
-    <message>
-        <source>warning</source>
-        <translation>aviso</translation>
-    </message>
-    <message>
-        <source>note</source>
-        <translation>observação</translation>
-    </message>
-    <message>
         <source>cannot open: %1</source>
         <translation>não é possível abrir: %1</translation>
     </message>
@@ -266,18 +254,6 @@ cortado no limite, por exemplo), 2 quando nada foi gravado.
     <message>
         <source>cannot open: %1</source>
         <translation>não é possível abrir: %1</translation>
-    </message>
-    <message>
-        <source>error</source>
-        <translation>erro</translation>
-    </message>
-    <message>
-        <source>warning</source>
-        <translation>aviso</translation>
-    </message>
-    <message>
-        <source>note</source>
-        <translation>observação</translation>
     </message>
     <message>
         <source>cannot read: %1</source>
@@ -484,6 +460,21 @@ faltarem ali, da cópia instalada com o jogo.
     <message>
         <source>start a new game without asking, keeping the saved one until the first clue closes</source>
         <translation>começa um jogo novo sem perguntar, mantendo o salvo até fechar a primeira pergunta</translation>
+    </message>
+</context>
+<context>
+    <name>FindingWords</name>
+    <message>
+        <source>error</source>
+        <translation>erro</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>aviso</translation>
+    </message>
+    <message>
+        <source>note</source>
+        <translation>observação</translation>
     </message>
 </context>
 <context>

@@ -143,6 +143,23 @@ TEST_F(ToolLanguages, SayTodaysTextsUnderCAndEnglishLocales) {
     }
 }
 
+TEST_F(ToolLanguages, TakeALanguageTheyLackForEnglishAndAnEmptyOneForAMistake) {
+    const Locale german = {{QStringLiteral("LANG"), QStringLiteral("de_DE.UTF-8")}};
+    const Locale c = {{QStringLiteral("LANG"), QStringLiteral("C.UTF-8")}};
+    for (const char* program : {QUIZMORA_CHECK, QUIZMORA_BOARD, QUIZMORA_GAME}) {
+        EXPECT_EQ(
+            Start(program,
+                  {QStringLiteral("--language"), QStringLiteral("nl"), QStringLiteral("--help")},
+                  german),
+            Start(program, {QStringLiteral("--help")}, c))
+            << program;
+        const ToolRun empty = Start(program, {QStringLiteral("--language=")}, c);
+        EXPECT_EQ(empty.status, 2) << empty;
+        EXPECT_TRUE(empty.err.contains(": --language needs a language code such as de or pt_BR\n"))
+            << empty;
+    }
+}
+
 TEST_F(ToolLanguages, SayTodaysWordsInEnglish) {
     const Locale c = {{QStringLiteral("LANG"), QStringLiteral("C.UTF-8")}};
     const ToolRun check = Start(QUIZMORA_CHECK, {QStringLiteral("board.qzm")}, c);
