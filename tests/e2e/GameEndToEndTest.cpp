@@ -879,6 +879,56 @@ TEST_F(GameEndToEnd, TeamNamesShowOnTheBoardAndInTheResult) {
     EXPECT_LT(named.result + 100, unnamed.result);
 }
 
+// Under C.UTF-8 and with no locale at all the room reads as it always has,
+// pixel for pixel; asked for Polish it reads "Drużyna 1" and "Wygrywa drużyna
+// 1!", both wider than their English.
+TEST_F(GameEndToEnd, TheRoomSpeaksTheLanguageAskedForAndEnglishAsBefore) {
+    const QString board = QStringLiteral(QUIZMORA_SOURCE_DIR "/questions/capitals.qzm");
+    struct Room {
+        QImage nameLine;
+        QImage result;
+    };
+    const QRect score = m_layout.Score(0);
+    const QRect nameLine(score.left(), score.top(), score.width(), score.height() / 3);
+    const auto play = [&](const QStringList& arguments, const QString& lang,
+                          const char* shot) -> Room {
+        QProcessEnvironment environment = GameEnvironment();
+        for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+            environment.remove(QString::fromLatin1(name));
+        if (!lang.isEmpty())
+            environment.insert(QStringLiteral("LANG"), lang);
+        m_game = std::make_unique<QProcess>();
+        m_game->setProcessEnvironment(environment);
+        m_game->setWorkingDirectory(m_start.path());
+        m_game->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_game->start(QStringLiteral(QUIZMORA_BINARY), arguments + QStringList{board});
+        EXPECT_TRUE(m_game->waitForStarted(10000));
+        EXPECT_TRUE(WaitFor([this](const QImage& image) { return IsBoard(image); }, 15000));
+        OpenCell(0);
+        EXPECT_TRUE(s_session->Key(QStringLiteral("1")));
+        CloseClueBackToBoard();
+        SaveScreenshot((std::string(shot) + "-board.png").c_str());
+        Room room{m_lastScreen.copy(nameLine), {}};
+        EXPECT_TRUE(s_session->Key(QStringLiteral("x")));
+        EXPECT_TRUE(WaitFor([this](const QImage& image) { return IsResult(image); }, 10000));
+        SaveScreenshot((std::string(shot) + "-result.png").c_str());
+        room.result = m_lastScreen.copy(ResultBand());
+        EXPECT_TRUE(s_session->Key(QStringLiteral("Return")));
+        EXPECT_EQ(WaitForExit(), 0);
+        return room;
+    };
+    const Room c = play({}, QStringLiteral("C.UTF-8"), "language-c");
+    const Room none = play({}, QString(), "language-none");
+    EXPECT_EQ(none.nameLine, c.nameLine);
+    EXPECT_EQ(none.result, c.result);
+    const Room polish = play({QStringLiteral("--language"), QStringLiteral("pl")},
+                             QStringLiteral("C.UTF-8"), "language-pl");
+    const QRect all(QPoint(0, 0), nameLine.size());
+    EXPECT_GT(YellowWidth(polish.nameLine, all), YellowWidth(c.nameLine, all) + 20);
+    const QRect band(QPoint(0, 0), ResultBand().size());
+    EXPECT_GT(YellowWidth(polish.result, band), YellowWidth(c.result, band) + 200);
+}
+
 TEST_F(GameEndToEnd, CtrlZAfterAPenaltyBringsTheScoreBack) {
     StartGame({QStringLiteral(QUIZMORA_SOURCE_DIR "/questions/capitals.qzm")});
     ASSERT_TRUE(WaitFor([this](const QImage& image) { return IsBoard(image); }, 15000));
