@@ -1,11 +1,10 @@
 #include "NightPackTool.h"
 
 #include "NightArchive.h"
+#include "NightMedia.h"
 #include "NightPacker.h"
 #include "PrintableText.h"
-#include "WholeFile.h"
 #include "WholeFileWriter.h"
-#include "Wording.h"
 
 #include <cerrno>
 #include <filesystem>
@@ -21,18 +20,6 @@ constexpr std::uint64_t NIGHT_FILE_LIMIT = 16 << 20;
 
 CWholeFileWriter::Existing ExistingFile(bool bForce) {
     return bForce ? CWholeFileWriter::Existing::Replace : CWholeFileWriter::Existing::Keep;
-}
-
-CNightPacker::ReadFile ReadFromDisk(const std::string& path, std::size_t limit) {
-    WholeFile file = ReadWholeFile(path, limit);
-    if (!file.Opened())
-        return {std::nullopt, "cannot open " + path + ": " + file.openReason};
-    if (!file.readError.empty())
-        return {std::nullopt, "cannot read " + path + ": " + file.readError};
-    if (file.bLonger)
-        return {std::nullopt,
-                "it is over " + Wording::MebibytesOf(limit) + ", more than a night's file may be"};
-    return {std::move(file.bytes), {}};
 }
 
 std::string WriteFailure(const CWholeFileWriter::Result& result, bool bForce) {
@@ -62,13 +49,14 @@ CNightPackTool::Status CNightPackTool::Pack() {
         Fail(output, 0, WriteFailure(checked, bForce));
         return NOTHING_WRITTEN;
     }
-    const CNightPacker::ReadFile night = ReadFromDisk(m_commandLine.input, NIGHT_FILE_LIMIT);
+    const CNightPacker::ReadFile night =
+        NightMedia::ReadFromDisk(m_commandLine.input, NIGHT_FILE_LIMIT);
     if (!night.bytes) {
         Fail(m_commandLine.input, 0, night.problem);
         return NOTHING_WRITTEN;
     }
     const CNightPacker::Result packed =
-        CNightPacker::Pack(m_commandLine.input, *night.bytes, &ReadFromDisk);
+        CNightPacker::Pack(m_commandLine.input, *night.bytes, &NightMedia::ReadFromDisk);
     if (!packed.archive) {
         Fail(m_commandLine.input, packed.line, packed.problem);
         return NOTHING_WRITTEN;

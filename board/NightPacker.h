@@ -1,5 +1,6 @@
 #pragma once
 
+#include "NightMedia.h"
 #include "NightPlan.h"
 
 #include <cstddef>
@@ -37,12 +38,8 @@ public:
         std::vector<PackedFile> files;
     };
 
-    // The bytes of the file at a path, or why there are none.
-    struct ReadFile {
-        std::optional<std::string> bytes;
-        std::string problem;
-    };
-    using FileReader = std::function<ReadFile(const std::string& path, std::size_t limit)>;
+    using ReadFile = NightMedia::ReadFile;
+    using FileReader = NightMedia::FileReader;
 
     // Packs the night file at nightPath, whose bytes are given, reading the
     // files it names through readFile.
