@@ -37,6 +37,8 @@ CBuzzConsolePanel::CBuzzConsolePanel(CBuzzNight& buzzers, const CGameNight& nigh
     : QWidget(parent), m_buzzers(buzzers), m_night(night) {
     setObjectName("BuzzConsolePanel");
     auto* layout = new QGridLayout(this);
+    // The console keeps its own margin round the panel.
+    layout->setContentsMargins(0, 0, 0, 0);
     m_labelCode = new QLabel(this);
     m_labelCode->setObjectName("BuzzCode");
     m_labelCode->setPixmap(QPixmap::fromImage(BuzzQrCode::Make(service.Url(), CODE_MODULE)));

@@ -25,6 +25,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <numeric>
 
 namespace {
 
@@ -43,16 +44,32 @@ constexpr int TITLE_POINTS = 20;
 // not fit even so is cut, and shows whole in its tooltip.
 constexpr int SMALLEST_POINTS = 8;
 constexpr int MARGIN = 8;
+// The share of the window's height above the scores.
+constexpr int TOP_SHARE_PERCENT = 45;
 // Between the parts of one panel.
 constexpr int GAP = 4;
-// The most lines the keys' help has, during a clue.
-constexpr int KEY_LINES = 6;
+// The most lines the keys' help has, during a clue with buzzers.
+constexpr int KEY_LINES = 9;
 // A category name takes up to two lines of its heading.
 constexpr int CATEGORY_LINES = 2;
 // A penalty for every team, with their names, takes two lines.
 constexpr int PENALTY_LINES = 2;
 // The response's share of the clue panel when both texts are long.
 constexpr int RESPONSE_SHARE_PERCENT = 40;
+
+// The type of the lines round the clue and its response: the title, the
+// response's mark, the countdown and the lines under it.
+struct ClueType {
+    int title;
+    int mark;
+    int countdown;
+    int line;
+};
+constexpr ClueType FULL_TYPE{20, 16, 36, 16};
+// On a short panel (a laptop with the buzzers' panel) the lines round them
+// get smaller, so that the clue and the response keep this share of it.
+constexpr ClueType COMPACT_TYPE{13, 12, 22, 12};
+constexpr int TEXTS_SHARE_PERCENT = 40;
 
 QLabel* PlainLabel(QWidget* parent, int points = 0, bool bBold = false) {
     auto* label = new QLabel(parent);
@@ -204,7 +221,9 @@ void CHostConsole::LayOutParts() {
     // Above: the room's picture in its own shape, and the board beside it;
     // the scores across the window under both.
     const int scoresHeight = ScoresHeight();
-    const int topHeight = std::max(0, area.height() - scoresHeight - 2 * MARGIN) / 2;
+    // A little less than half for the board, so that the clue has room.
+    const int topHeight =
+        std::max(0, area.height() - scoresHeight - 2 * MARGIN) * TOP_SHARE_PERCENT / 100;
     const int miniatureWidth =
         std::min(area.width() * 2 / 5, m_miniature->widthForHeight(topHeight));
     const int miniatureHeight = m_miniature->heightForWidth(miniatureWidth);
@@ -226,7 +245,7 @@ void CHostConsole::LayOutParts() {
     const int keysLeft = area.x() + clueWidth + MARGIN;
     const int keysWidth = std::max(0, area.width() - clueWidth - MARGIN);
     const int keysHeight =
-        std::min(belowHeight / 2, LinesHeight(*this, SCORE_POINTS, false, KEY_LINES));
+        std::min(belowHeight * 3 / 5, LinesHeight(*this, SCORE_POINTS, false, KEY_LINES));
     m_labelKeys->setGeometry(keysLeft, belowTop, keysWidth, keysHeight);
     const int historyTop = belowTop + keysHeight + MARGIN;
     m_historyPanel->setGeometry(keysLeft, historyTop, keysWidth,
@@ -287,14 +306,24 @@ void CHostConsole::LayOutScores() {
 void CHostConsole::LayOutClue() {
     const ClueState& clue = m_room.Night().Clue();
     const int width = m_cluePanel->width();
-    const int titleHeight = LinesHeight(*this, TITLE_POINTS, true);
-    const int markHeight = LinesHeight(*this, SCORE_POINTS, true) + GAP;
-    const int countdownHeight = LinesHeight(*this, COUNTDOWN_POINTS, true);
-    const int penaltiesHeight = LinesHeight(*this, SCORE_POINTS, false, PENALTY_LINES);
-    const int soundHeight = LinesHeight(*this, SCORE_POINTS, true);
-    const int fixed =
-        titleHeight + markHeight + countdownHeight + penaltiesHeight + soundHeight + 6 * GAP;
-    const int texts = std::max(0, m_cluePanel->height() - fixed);
+    const auto heights = [this](const ClueType& type) {
+        return std::array<int, 5>{LinesHeight(*this, type.title, true),
+                                  LinesHeight(*this, type.mark, true) + GAP,
+                                  LinesHeight(*this, type.countdown, true),
+                                  LinesHeight(*this, type.line, false, PENALTY_LINES),
+                                  LinesHeight(*this, type.line, true)};
+    };
+    const auto sum = [](const std::array<int, 5>& parts) {
+        return std::accumulate(parts.begin(), parts.end(), 6 * GAP);
+    };
+    std::array<int, 5> parts = heights(FULL_TYPE);
+    m_bCompactClue =
+        m_cluePanel->height() - sum(parts) < m_cluePanel->height() * TEXTS_SHARE_PERCENT / 100;
+    if (m_bCompactClue)
+        parts = heights(COMPACT_TYPE);
+    const auto [titleHeight, markHeight, countdownHeight, penaltiesHeight, soundHeight] = parts;
+    const int texts = std::max(0, m_cluePanel->height() - sum(parts));
+    SetPoints(*m_labelResponseState, (m_bCompactClue ? COMPACT_TYPE : FULL_TYPE).mark, true);
     // The response right under its mark, in room for all of it in large
     // type where the clue leaves that; else the two share.
     const QString clueText = FromBoardBytes(m_room.Night().Board().clues[clue.cell]);
@@ -539,12 +568,13 @@ void CHostConsole::RefreshClue() {
     if (!bOpen)
         return;
     LayOutClue();
+    const ClueType& type = m_bCompactClue ? COMPACT_TYPE : FULL_TYPE;
     const ClueState& clue = night.Clue();
     const TeamNames& names = night.Names();
     FitText(*m_labelClueTitle,
             FromBoardBytes(night.Board().categories[CellColumn(clue.cell)]) +
                 QStringLiteral("  $%1").arg(clue.value),
-            TITLE_POINTS, SMALLEST_POINTS);
+            type.title, SMALLEST_POINTS);
     FitText(*m_labelClue, FromBoardBytes(night.Board().clues[clue.cell]), LARGE_POINTS,
             SMALLEST_POINTS);
     FitText(*m_labelResponse, FromBoardBytes(night.Board().responses[clue.cell]), LARGE_POINTS,
@@ -555,10 +585,10 @@ void CHostConsole::RefreshClue() {
     FitText(*m_labelCountdown,
             QString::number(clue.countShown) + QStringLiteral("  ") +
                 HostConsoleTexts::CountdownState(clue, names),
-            COUNTDOWN_POINTS, SMALLEST_POINTS);
-    FitText(*m_labelPenalties, HostConsoleTexts::PenaltiesText(clue, names), SCORE_POINTS,
+            type.countdown, SMALLEST_POINTS);
+    FitText(*m_labelPenalties, HostConsoleTexts::PenaltiesText(clue, names), type.line,
             SMALLEST_POINTS);
-    FitText(*m_labelSound, HostConsoleTexts::SoundText(clue, names), SCORE_POINTS, SMALLEST_POINTS);
+    FitText(*m_labelSound, HostConsoleTexts::SoundText(clue, names), type.line, SMALLEST_POINTS);
     m_labelSound->setVisible(clue.IsWaitingForSound());
 }
 

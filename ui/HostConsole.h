@@ -118,4 +118,6 @@ private:
     std::vector<QWidget*> m_panels;
     QTimer m_refreshTimer;
     bool m_bWatchingKeys = false;
+    // The lines round the clue in smaller type, on a short panel.
+    bool m_bCompactClue = false;
 };

@@ -7,6 +7,7 @@
 #include "ClueDlg.h"
 #include "ColorEdit.h"
 #include "Colors.h"
+#include "GameBuzzers.h"
 #include "ResultDlg.h"
 #include "RoomMiniature.h"
 #include "ScoresDlg.h"
@@ -705,16 +706,22 @@ struct LongTextsCase {
     const char* what;
     TeamNames names;
     std::map<int, QByteArray> lines;
+    // With the buzzers' panel along the bottom.
+    bool bBuzzers = false;
 };
+
+const TeamNames LONG_NAMES = {"The Quizzly Bears of the Northern Hills",
+                              "Smarty Pants United Football Club",
+                              "Les Hiboux de la Rue Saint-Honore", "Wolves"};
+const std::map<int, QByteArray> LONG_LINES = {
+    {0, LONG_CATEGORY}, {1, "Musical Instruments"}, {4, LONG_RESPONSE}, {5, LONG_RESPONSE}};
 
 TEST_F(HostConsoleTest, EveryTextReadsWholeInItsBox) {
     const LongTextsCase cases[] = {
         {"the sample board", {}, {}},
         {"short names", {"Owls", "Foxes", "Bears", "Wolves"}, {}},
-        {"long names and texts",
-         {"The Quizzly Bears of the Northern Hills", "Smarty Pants United Football Club",
-          "Les Hiboux de la Rue Saint-Honore", "Wolves"},
-         {{0, LONG_CATEGORY}, {1, "Musical Instruments"}, {5, LONG_RESPONSE}}},
+        {"long names and texts", LONG_NAMES, LONG_LINES},
+        {"long names and texts, with buzzers", LONG_NAMES, LONG_LINES, true},
     };
     for (const LongTextsCase& testCase : cases) {
         SCOPED_TRACE(testCase.what);
@@ -724,6 +731,13 @@ TEST_F(HostConsoleTest, EveryTextReadsWholeInItsBox) {
         board.m_strQuestionPath = edited.Path();
         room.m_night.SetTeamNames(testCase.names);
         CHostConsole console(room.m_room);
+        std::unique_ptr<CGameBuzzers> buzzers;
+        if (testCase.bBuzzers) {
+            buzzers = std::make_unique<CGameBuzzers>(room.m_room, board);
+            QString problem;
+            ASSERT_TRUE(buzzers->Start(0, &problem)) << problem.toStdString();
+            console.AddPanel(buzzers->MakeConsolePanel(&console));
+        }
         const auto refreshed = [&console] {
             console.FlushRefresh();
             return &console;
@@ -750,16 +764,26 @@ TEST_F(HostConsoleTest, EveryTextReadsWholeInItsBox) {
                 EXPECT_TRUE(Reads(console.m_labelScore[team], QStringLiteral("$0"))) << team;
             }
             EXPECT_TRUE(ShowsWhole(console.m_labelKeys));
+            if (buzzers) {
+                const auto* members = console.findChild<QLabel*>(QStringLiteral("BuzzMembers"));
+                ASSERT_NE(members, nullptr);
+                EXPECT_TRUE(ShowsWhole(members));
+                EXPECT_TRUE(members->text().startsWith(nameOf(0) + ": none"));
+            }
             const COnShown<CClueDlg> clueShown(
                 [&](CClueDlg* clue) {
                     for (Qt::Key key : {Qt::Key_Q, Qt::Key_W, Qt::Key_E, Qt::Key_R})
                         ReleaseKey(&console, key);
                     refreshed();
                     EXPECT_TRUE(Reads(console.m_labelClueTitle, categoryOf(0) + "  $100"));
-                    EXPECT_TRUE(Reads(console.m_labelClue,
-                                      QString::fromUtf8(room.m_night.Board().clues[0])));
-                    EXPECT_TRUE(Reads(console.m_labelResponse,
-                                      QString::fromUtf8(room.m_night.Board().responses[0])));
+                    // The clue and the response whole, never cut: the host reads
+                    // them out.
+                    EXPECT_TRUE(ShowsWhole(console.m_labelClue));
+                    EXPECT_EQ(console.m_labelClue->text(),
+                              QString::fromUtf8(room.m_night.Board().clues[0]));
+                    EXPECT_TRUE(ShowsWhole(console.m_labelResponse));
+                    EXPECT_EQ(console.m_labelResponse->text(),
+                              QString::fromUtf8(room.m_night.Board().responses[0]));
                     // The response in room for all of its lines, between its
                     // mark and the countdown.
                     const QRect mark = PlaceOn(console.m_labelResponseState, &console);
