@@ -39,6 +39,27 @@ inline QByteArray Encode(const QImage& image, const char* format, int quality = 
     return bytes;
 }
 
+// A JPEG whose Exif orientation tag says it is shown turned a quarter
+// clockwise, as a phone held upright writes it.
+inline QByteArray TurnedJpeg(const QImage& image) {
+    QByteArray jpeg = Encode(image, "jpeg");
+    // Big-endian TIFF with one entry: Orientation (0x0112), SHORT, 1, value 6.
+    const QByteArray tiff("MM\x00\x2a\x00\x00\x00\x08"
+                          "\x00\x01"
+                          "\x01\x12\x00\x03\x00\x00\x00\x01\x00\x06\x00\x00"
+                          "\x00\x00\x00\x00",
+                          26);
+    const QByteArray body = QByteArray("Exif\x00\x00", 6) + tiff;
+    QByteArray segment("\xff\xe1", 2);
+    const int length = static_cast<int>(body.size()) + 2;
+    segment.append(static_cast<char>(length >> 8));
+    segment.append(static_cast<char>(length & 0xff));
+    segment.append(body);
+    // Right after the start of image.
+    jpeg.insert(2, segment);
+    return jpeg;
+}
+
 inline void PutLe16(QByteArray& bytes, int value) {
     bytes.append(static_cast<char>(value & 0xff));
     bytes.append(static_cast<char>((value >> 8) & 0xff));

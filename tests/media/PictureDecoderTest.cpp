@@ -190,6 +190,21 @@ TEST(PictureFile, MissingOrFolderOrPipeIsSaidAndNeverWaitedFor) {
               std::string::npos);
 }
 
+// A phone's upright photograph is stored on its side with a tag that turns
+// it: it is held, and fitted to its box, as turned.
+TEST(PictureDecoding, AnUprightPhotographIsTurnedAsItsTagSays) {
+    const QByteArray jpeg = MediaSamples::TurnedJpeg(MediaSamples::TwoColours(QSize(400, 300)));
+    const auto header = PictureDecoder::ReadHeader(jpeg);
+    ASSERT_TRUE(header.header) << header.problem;
+    EXPECT_EQ(header.header->size, QSize(300, 400));
+    const PictureDecoder::Picture picture = PictureDecoder::Decode(jpeg, QSize(400, 200));
+    ASSERT_TRUE(picture.Decoded()) << picture.problem;
+    EXPECT_EQ(picture.image.size(), QSize(150, 200));
+    // Turned clockwise, the left half (red) is on top.
+    EXPECT_TRUE(IsRed(picture.image.pixel(75, 20)));
+    EXPECT_TRUE(IsBlue(picture.image.pixel(75, 180)));
+}
+
 TEST(PictureHeader, IsReadWithoutDecoding) {
     const auto header = PictureDecoder::ReadHeader(Landscape("webp"));
     ASSERT_TRUE(header.header) << header.problem;
