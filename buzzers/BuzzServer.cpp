@@ -14,12 +14,16 @@
 #include <algorithm>
 #include <vector>
 
-BuzzServer::BuzzServer(const QString& token, QObject* parent) : QObject(parent), m_token(token) {}
+BuzzServer::BuzzServer(const QString& token, QObject* parent)
+    : QObject(parent), m_token(token), m_book([] {
+          return static_cast<std::int64_t>(QRandomGenerator::system()->bounded(
+              qint64{CBuzzPhoneBook::LOWEST_SECRET}, qint64{CBuzzPhoneBook::SECRETS_BELOW}));
+      }) {}
 
 BuzzServer::~BuzzServer() {
     // The channels go before the server whose thread they live on, and
     // without telling it.
-    for (auto& [device, phone] : m_phones)
+    for (auto& [link, phone] : m_phones)
         phone.socket->disconnect(this);
     m_phones.clear();
 }
@@ -58,7 +62,7 @@ void BuzzServer::ShowTeamStates(const QStringList& states) {
     if (states.size() != TEAM_COUNT)
         return;
     m_teamStates = states;
-    for (auto& [device, phone] : m_phones)
+    for (auto& [link, phone] : m_phones)
         SendState(phone);
 }
 
@@ -66,7 +70,7 @@ void BuzzServer::ShowTeamNames(const QStringList& names) {
     if (names.size() != TEAM_COUNT)
         return;
     m_teamNames = names;
-    for (auto& [device, phone] : m_phones)
+    for (auto& [link, phone] : m_phones)
         SendNames(phone);
 }
 
@@ -87,48 +91,54 @@ void BuzzServer::TakeChannels() {
         }
         socket->setMaxAllowedIncomingFrameSize(BuzzMessage::MAX_BYTES);
         socket->setMaxAllowedIncomingMessageSize(BuzzMessage::MAX_BYTES);
-        const quint32 device = m_nNextDevice++;
+        const quint32 link = m_nNextLink++;
         QWebSocket* raw = socket.get();
         connect(raw, &QWebSocket::textMessageReceived, this,
-                [this, device](const QString& text) { Receive(device, text); });
-        connect(raw, &QWebSocket::binaryMessageReceived, this, [this, device] { Drop(device); });
-        connect(raw, &QWebSocket::disconnected, this, [this, device] { Drop(device); });
-        m_phones[device].socket = std::move(socket);
-        SendNames(m_phones[device]);
-        SendState(m_phones[device]);
+                [this, link](const QString& text) { Receive(link, text); });
+        connect(raw, &QWebSocket::binaryMessageReceived, this, [this, link] { Drop(link); });
+        connect(raw, &QWebSocket::disconnected, this, [this, link] { Drop(link); });
+        m_phones[link].socket = std::move(socket);
+        SendNames(m_phones[link]);
+        SendState(m_phones[link]);
     }
     if (!m_phones.empty() && !m_probeTimer->isActive())
         m_probeTimer->start(PROBE_TICK_MS);
 }
 
-void BuzzServer::Receive(quint32 device, const QString& text) {
+void BuzzServer::Receive(quint32 link, const QString& text) {
     const qint64 arrivalUs = WallClock::MicrosecondsSinceStart();
-    auto found = m_phones.find(device);
+    auto found = m_phones.find(link);
     if (found == m_phones.end())
         return;
     Phone& phone = found->second;
     const std::optional<BuzzMessage> message = ParseBuzzMessage(text.toStdString());
     if (IsFlooding(phone, arrivalUs) || !message) {
-        Drop(device);
+        Drop(link);
         return;
     }
+    // A phone that says something else first is a new one.
+    if (phone.device == 0)
+        Greet(link, phone, message->kind == BuzzMessage::Kind::Hello ? message->value : 0);
     switch (message->kind) {
+    case BuzzMessage::Kind::Hello:
+        // Only the first counts: a phone keeps the number it has.
+        break;
     case BuzzMessage::Kind::Join:
-        Join(device, phone, static_cast<int>(message->value) - 1);
+        Join(phone, static_cast<int>(message->value) - 1);
         break;
     case BuzzMessage::Kind::Ping:
         phone.socket->sendTextMessage(QString::fromStdString(
             FormatPong(message->value, WallClock::MicrosecondsSinceStart())));
         break;
     case BuzzMessage::Kind::Pong:
-        HearAnswer(device, phone, message->value, arrivalUs);
+        HearAnswer(phone, message->value, arrivalUs);
         break;
     case BuzzMessage::Kind::RoundTrip:
         // A phone's word on its own delay buys it nothing: the game measures.
         break;
     case BuzzMessage::Kind::Buzz:
         if (phone.team >= 0)
-            emit Pressed(device, message->value, arrivalUs);
+            emit Pressed(phone.device, message->value, arrivalUs);
         break;
     }
 }
@@ -140,11 +150,24 @@ bool BuzzServer::IsFlooding(Phone& phone, qint64 nowUs) const {
     return phone.recentUs.size() > static_cast<std::size_t>(MAX_MESSAGES_PER_SECOND);
 }
 
-void BuzzServer::Join(quint32 device, Phone& phone, int team) {
+void BuzzServer::Greet(quint32 link, Phone& phone, qint64 keptSecret) {
+    const CBuzzPhoneBook::Entry entry = m_book.Greet(keptSecret);
+    std::vector<quint32> elsewhere;
+    for (const auto& [other, otherPhone] : m_phones) {
+        if (other != link && otherPhone.device == entry.number)
+            elsewhere.push_back(other);
+    }
+    for (const quint32 other : elsewhere)
+        Drop(other, true);
+    phone.device = entry.number;
+    phone.socket->sendTextMessage(QString::fromStdString(FormatPhone(entry.number, entry.secret)));
+}
+
+void BuzzServer::Join(Phone& phone, int team) {
     phone.team = team;
-    emit PhoneJoined(device, team);
+    emit PhoneJoined(phone.device, team);
     if (phone.roundTrip.BestUs() >= 0)
-        emit RoundTripMeasured(device, phone.roundTrip.BestUs());
+        emit RoundTripMeasured(phone.device, phone.roundTrip.BestUs());
     phone.socket->sendTextMessage("team " + QString::number(team + 1));
     SendState(phone);
 }
@@ -154,18 +177,37 @@ void BuzzServer::SendState(Phone& phone) {
     phone.socket->sendTextMessage("state " + state);
 }
 
-void BuzzServer::Drop(quint32 device) {
-    auto found = m_phones.find(device);
+void BuzzServer::Drop(quint32 link, bool bMoved) {
+    auto found = m_phones.find(link);
     if (found == m_phones.end())
         return;
     QWebSocket* socket = found->second.socket.release();
     const bool bJoined = found->second.team >= 0;
+    const quint32 device = found->second.device;
     m_phones.erase(found);
     socket->disconnect(this);
-    socket->abort();
-    socket->deleteLater();
+    if (bMoved) {
+        LetGo(socket);
+    } else {
+        socket->abort();
+        socket->deleteLater();
+    }
     if (bJoined)
         emit PhoneLeft(device);
+}
+
+void BuzzServer::LetGo(QWebSocket* socket) {
+    // The page hears why, so that it does not come back to take the place
+    // of the page that took its own; a page that never answers the close is
+    // cut off soon after.
+    socket->setParent(this);
+    socket->sendTextMessage(QString::fromStdString(FormatMoved()));
+    connect(socket, &QWebSocket::disconnected, socket, &QObject::deleteLater);
+    QTimer::singleShot(LET_GO_MS, socket, [socket] {
+        socket->abort();
+        socket->deleteLater();
+    });
+    socket->close();
 }
 
 void BuzzServer::SendProbes() {
@@ -177,12 +219,12 @@ void BuzzServer::SendProbes() {
     // looked up one by one, not walked while they may go.
     std::vector<quint32> due;
     const qint64 nowUs = WallClock::MicrosecondsSinceStart();
-    for (const auto& [device, phone] : m_phones) {
+    for (const auto& [link, phone] : m_phones) {
         if (phone.roundTrip.IsProbeDue(nowUs))
-            due.push_back(device);
+            due.push_back(link);
     }
-    for (const quint32 device : due) {
-        const auto found = m_phones.find(device);
+    for (const quint32 link : due) {
+        const auto found = m_phones.find(link);
         if (found == m_phones.end())
             continue;
         // A number the phone cannot guess, so it cannot answer early.
@@ -192,10 +234,10 @@ void BuzzServer::SendProbes() {
     }
 }
 
-void BuzzServer::HearAnswer(quint32 device, Phone& phone, qint64 id, qint64 arrivalUs) {
+void BuzzServer::HearAnswer(Phone& phone, qint64 id, qint64 arrivalUs) {
     const qint64 bestUs = phone.roundTrip.BestUs();
     if (!phone.roundTrip.NoteAnswer(id, arrivalUs) || phone.roundTrip.BestUs() == bestUs)
         return;
     if (phone.team >= 0)
-        emit RoundTripMeasured(device, phone.roundTrip.BestUs());
+        emit RoundTripMeasured(phone.device, phone.roundTrip.BestUs());
 }

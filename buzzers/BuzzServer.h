@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BuzzPassage.h"
+#include "BuzzPhoneBook.h"
 #include "BuzzRoundTrip.h"
 #include "GameState.h"
 
@@ -26,7 +27,8 @@ class QWebSocketServer;
 // game's time. It measures each phone's round trip by probes of its own, and
 // believes no phone's word on it. It tells the game what it hears through its
 // signals, and the phones what their buttons do now; it never touches a
-// screen.
+// screen. Each phone gets a number with a secret that keeps it: a page
+// loaded again says hello with its secret and is the same phone again.
 class BuzzServer final : public QObject {
     Q_OBJECT
 
@@ -39,6 +41,8 @@ public:
     static constexpr quint64 PROBE_IDS = 1'000'000'000'000ULL;
     // Phones are 1, 2, 3...; controllers count from here.
     static constexpr std::uint32_t FIRST_CONTROLLER = 0x80000000u;
+    // How long a page let go for another of the same phone has to close.
+    static constexpr int LET_GO_MS = 2000;
 
     explicit BuzzServer(const QString& token, QObject* parent = nullptr);
     ~BuzzServer() override;
@@ -71,27 +75,37 @@ signals:
 private:
     struct Phone {
         std::unique_ptr<QWebSocket> socket;
+        // Its number, from its hello or its first message; 0 before.
+        quint32 device = 0;
         int team = -1;
         CBuzzRoundTrip roundTrip;
         std::deque<qint64> recentUs;
     };
 
+    // Each channel is a link; the phone on it has the number its hello
+    // gave it.
     void TakeChannels();
-    void Receive(quint32 device, const QString& text);
+    void Receive(quint32 link, const QString& text);
     bool IsFlooding(Phone& phone, qint64 nowUs) const;
-    void Join(quint32 device, Phone& phone, int team);
+    // Gives the phone its number: the one its secret keeps, else a new one.
+    // A page of the same phone still open elsewhere is told and let go.
+    void Greet(quint32 link, Phone& phone, qint64 keptSecret);
+    void Join(Phone& phone, int team);
     void SendState(Phone& phone);
     void SendNames(Phone& phone);
-    void Drop(quint32 device);
+    // With bMoved the page is told that the same phone opened another.
+    void Drop(quint32 link, bool bMoved = false);
+    void LetGo(QWebSocket* socket);
     void SendProbes();
-    void HearAnswer(quint32 device, Phone& phone, qint64 id, qint64 arrivalUs);
+    void HearAnswer(Phone& phone, qint64 id, qint64 arrivalUs);
 
     QString m_token;
     BuzzGate* m_gate = nullptr;
     QWebSocketServer* m_channels = nullptr;
     quint16 m_nPort = 0;
     std::map<quint32, Phone> m_phones;
-    quint32 m_nNextDevice = 1;
+    quint32 m_nNextLink = 1;
+    CBuzzPhoneBook m_book;
     QTimer* m_probeTimer = nullptr;
     QStringList m_teamStates = QStringList(TEAM_COUNT, QStringLiteral("closed"));
     QStringList m_teamNames;

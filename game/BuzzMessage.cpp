@@ -7,7 +7,8 @@
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, BuzzMessage::Kind>, 5> KINDS{{
+constexpr std::array<std::pair<std::string_view, BuzzMessage::Kind>, 6> KINDS{{
+    {"hello", BuzzMessage::Kind::Hello},
     {"join", BuzzMessage::Kind::Join},
     {"ping", BuzzMessage::Kind::Ping},
     {"pong", BuzzMessage::Kind::Pong},
@@ -55,4 +56,12 @@ std::string FormatPong(std::int64_t id, std::int64_t gameTimeUs) {
 
 std::string FormatProbe(std::int64_t id) {
     return "ping " + std::to_string(id);
+}
+
+std::string FormatPhone(std::uint32_t number, std::int64_t secret) {
+    return "phone " + std::to_string(number) + " " + std::to_string(secret);
+}
+
+std::string FormatMoved() {
+    return "moved 0";
 }

@@ -22,6 +22,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QRectF>
+#include <QSignalSpy>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -195,6 +196,50 @@ TEST_F(BuzzBrowserTest, APhoneKeepsItsTeamThroughALostNetworkAndAReload) {
     ASSERT_TRUE(phone->Tap("buzz"));
     ASSERT_TRUE(Eventually([&] { return Winner() && Winner()->isVisible(); }));
     EXPECT_EQ(Winner()->text().toStdString(), "Team 3");
+}
+
+// A phone shows its own number, as the join screen lists it, and a reload
+// brings it back as the same phone: no number is used up.
+TEST_F(BuzzBrowserTest, APhoneKeepsItsNumberThroughReloadsAndShowsIt) {
+    const quint16 port = m_buzzers.Room().Service().Port();
+    auto first = JoinedPhone(port, 0);
+    auto second = JoinedPhone(port, 1);
+    ASSERT_TRUE(Eventually([&] { return JoinedTo(0) == 1 && JoinedTo(1) == 1; }));
+    const auto label = [](ChromiumPhone& phone) {
+        return phone.Evaluate("document.getElementById('phone').textContent").toString();
+    };
+    const auto names = [&] {
+        QStringList listed;
+        for (const auto& [device, member] : m_buzzers.Buzzers().Members())
+            listed << QString::fromStdString(member.name);
+        listed.sort();
+        return listed;
+    };
+    ASSERT_TRUE(Eventually([&] { return !label(*first).isEmpty() && !label(*second).isEmpty(); }));
+    const QStringList phones = {label(*first), label(*second)};
+    EXPECT_TRUE(phones[0].startsWith("Phone ")) << phones[0].toStdString();
+    EXPECT_NE(phones[0], phones[1]);
+    EXPECT_EQ(names(), QStringList({phones[0], phones[1]}));
+    // The number stands on the page, inside it and clear of the team's name.
+    const QRect box = Box(*first, "phone");
+    EXPECT_FALSE(box.isEmpty());
+    EXPECT_TRUE(QRect(0, 0, ChromiumPhone::WIDTH, ChromiumPhone::HEIGHT).contains(box));
+    EXPECT_FALSE(box.intersects(Box(*first, "status")));
+
+    QSignalSpy joined(&m_buzzers.Room().Service(), &BuzzService::PhoneJoined);
+    for (int reload = 1; reload <= 2; ++reload) {
+        ASSERT_TRUE(first->Reload());
+        ASSERT_TRUE(Eventually([&] { return joined.size() == reload; }, 20000));
+        EXPECT_EQ(QString("Phone %1").arg(joined.last()[0].toUInt()), phones[0]);
+        EXPECT_EQ(joined.last()[1].toInt(), 0);
+        ASSERT_TRUE(Eventually([&] { return label(*first) == phones[0]; }));
+        EXPECT_EQ(names(), QStringList({phones[0], phones[1]}));
+    }
+    OpenClue();
+    ASSERT_TRUE(Eventually([&] { return State(*first) == "open"; }));
+    ASSERT_TRUE(first->Tap("buzz"));
+    ASSERT_TRUE(Eventually([&] { return Winner() && Winner()->isVisible(); }));
+    EXPECT_EQ(Winner()->text().toStdString(), "Team 1");
 }
 
 // The page names the teams as the room does, and follows a rename.

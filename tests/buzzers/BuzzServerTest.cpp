@@ -248,6 +248,66 @@ TEST_F(BuzzServerTest, HandsOnJoinsPressesAndLeaves) {
     EXPECT_EQ(left[0][0].toUInt(), joined[0][0].toUInt());
 }
 
+// The number and the secret a phone was given: "phone 2 4817220965531042".
+QStringList GivenPhone(const QStringList& heard) {
+    const QStringList given = heard.filter(QRegularExpression("^phone [0-9]+ [0-9]{16}$"));
+    return given.isEmpty() ? QStringList() : given.last().split(' ').mid(1);
+}
+
+TEST_F(BuzzServerTest, APhoneKeepsItsNumberOnlyWithItsOwnSecret) {
+    QSignalSpy joined(&m_service, &BuzzService::PhoneJoined);
+    QSignalSpy left(&m_service, &BuzzService::PhoneLeft);
+    const auto greeted = [](BuzzServerTest::Phone& phone, const QString& hello) {
+        phone.socket->sendTextMessage(hello);
+        phone.socket->sendTextMessage("join 2");
+        return static_cast<bool>(Eventually([&] { return GivenPhone(phone.heard).size() == 2; }));
+    };
+    auto first = OpenedPhone();
+    ASSERT_TRUE(greeted(*first, "hello 0"));
+    auto second = OpenedPhone();
+    ASSERT_TRUE(greeted(*second, "hello 0"));
+    const QStringList one = GivenPhone(first->heard);
+    const QStringList two = GivenPhone(second->heard);
+    EXPECT_NE(one[0], two[0]);
+    EXPECT_NE(one[1], two[1]);
+    ASSERT_TRUE(Eventually([&] { return joined.size() == 2; }));
+
+    // Loaded again after the first page has gone: the same number, joined
+    // again under it.
+    first->socket->close();
+    ASSERT_TRUE(Eventually([&] { return left.size() == 1; }));
+    auto again = OpenedPhone();
+    ASSERT_TRUE(greeted(*again, "hello " + one[1]));
+    EXPECT_EQ(GivenPhone(again->heard), one);
+    ASSERT_TRUE(Eventually([&] { return joined.size() == 3; }));
+    EXPECT_EQ(joined[2][0].toUInt(), one[0].toUInt());
+
+    // A number is not taken by naming it, nor by a secret one digit off.
+    for (const QString& claim :
+         {"hello " + one[0], "hello " + QString::number(one[1].toLongLong() + 1)}) {
+        auto stranger = OpenedPhone();
+        ASSERT_TRUE(greeted(*stranger, claim));
+        EXPECT_NE(GivenPhone(stranger->heard)[0], one[0]) << claim.toStdString();
+        EXPECT_NE(GivenPhone(stranger->heard)[0], two[0]) << claim.toStdString();
+    }
+    EXPECT_FALSE(IsClosed(*again));
+
+    // The same phone on a second page while the first is still open: the
+    // older page is told and let go, and the number stays one phone's.
+    auto twin = OpenedPhone();
+    ASSERT_TRUE(greeted(*twin, "hello " + two[1]));
+    EXPECT_EQ(GivenPhone(twin->heard), two);
+    ASSERT_TRUE(Eventually([&] { return IsClosed(*second); }));
+    EXPECT_TRUE(second->heard.contains("moved 0"));
+    EXPECT_FALSE(IsClosed(*twin));
+    // Only the first hello of a page counts.
+    twin->socket->sendTextMessage("hello " + one[1]);
+    twin->socket->sendTextMessage("ping 7");
+    ASSERT_TRUE(Eventually([&] { return !twin->heard.filter("pong 7 ").isEmpty(); }));
+    EXPECT_EQ(GivenPhone(twin->heard), two);
+    EXPECT_FALSE(IsClosed(*again));
+}
+
 TEST_F(BuzzServerTest, MeasuresEachPhonesRoundTripByItsOwnProbes) {
     constexpr int HOLD_MS = 30;
     QSignalSpy measured(&m_service, &BuzzService::RoundTripMeasured);
@@ -319,7 +379,7 @@ TEST_F(BuzzServerTest, ClosesAPhoneThatSendsWhatIsNotAMessage) {
         {"one byte too many",
          [](QWebSocket& s) { s.sendTextMessage("ping " + QString(252, '1')); }},
         {"binary", [](QWebSocket& s) { s.sendBinaryMessage("ping 1"); }},
-        {"an unknown word", [](QWebSocket& s) { s.sendTextMessage("hello 1"); }},
+        {"an unknown word", [](QWebSocket& s) { s.sendTextMessage("howdy 1"); }},
         {"no team five", [](QWebSocket& s) { s.sendTextMessage("join 5"); }},
     };
     for (const auto& [name, send] : cases) {

@@ -36,7 +36,10 @@ TEST(BuzzMessageTest, ReadsOnlyTheFixedForms) {
         {"buzz 12a", false},
         {"buzz 1\n", false},
         {std::string("buzz 1\0", 7), false},
-        {"hello 1", false},
+        {"howdy 1", false},
+        {"hello 0", true, BuzzMessage::Kind::Hello, 0},
+        {"hello 4817220965531042", true, BuzzMessage::Kind::Hello, 4817220965531042},
+        {"hello 48172209655310421", false},
         {"", false},
         {std::string(300, '1'), false},
         {"buzz " + std::string(251, '0'), false},
@@ -54,6 +57,11 @@ TEST(BuzzMessageTest, ReadsOnlyTheFixedForms) {
 
 TEST(BuzzMessageTest, AnswersAPingWithTheGameTime) {
     EXPECT_EQ(FormatPong(17, 123456), "pong 17 123456");
+}
+
+TEST(BuzzMessageTest, GivesAPhoneItsNumberAndTheSecretThatKeepsIt) {
+    EXPECT_EQ(FormatPhone(4, 4817220965531042), "phone 4 4817220965531042");
+    EXPECT_EQ(FormatMoved(), "moved 0");
 }
 
 } // namespace
