@@ -377,8 +377,9 @@ TEST(CluePlay, ACueStartsBeforeTheNightIsToldOfItsStep) {
             EXPECT_EQ(eventsBeforeCue, 0) << key << " " << bHold;
             // The step is told all the same (B has nothing to tell but its
             // wait), and waits for a held sound.
-            if (bHold || key != B)
+            if (bHold || key != B) {
                 EXPECT_GT(counter.m_nEvents, 0) << key << " " << bHold;
+            }
             EXPECT_EQ(clue.night.Clue().IsWaitingForSound(), bHold) << key;
             clue.night.RemoveObserver(&counter);
         }
