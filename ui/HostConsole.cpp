@@ -65,7 +65,7 @@ struct ClueType {
     int countdown;
     int line;
 };
-constexpr ClueType FULL_TYPE{20, 16, 36, 16};
+constexpr ClueType FULL_TYPE{TITLE_POINTS, SCORE_POINTS, COUNTDOWN_POINTS, SCORE_POINTS};
 // On a short panel (a laptop with the buzzers' panel) the lines round them
 // get smaller, so that the clue and the response keep this share of it.
 constexpr ClueType COMPACT_TYPE{13, 12, 22, 12};
@@ -110,9 +110,10 @@ int LinesHeight(const QWidget& widget, int points, bool bBold, int lines = 1) {
 }
 
 // What the text needs, broken onto lines as wide as width, at that size.
-int WrappedHeight(const QWidget& widget, int points, int width, const QString& text) {
+int WrappedHeight(const QWidget& widget, int points, bool bBold, int width, const QString& text) {
     QFont font = widget.font();
     font.setPointSize(points);
+    font.setBold(bBold);
     return QFontMetrics(font)
         .boundingRect(QRect(0, 0, std::max(1, width), 1 << 20), Qt::TextWordWrap, text)
         .height();
@@ -328,8 +329,8 @@ void CHostConsole::LayOutClue() {
     // type where the clue leaves that; else the two share.
     const QString clueText = FromBoardBytes(m_room.Night().Board().clues[clue.cell]);
     const QString response = FromBoardBytes(m_room.Night().Board().responses[clue.cell]);
-    const int clueNeeds = WrappedHeight(*this, LARGE_POINTS, width, clueText);
-    const int responseNeeds = WrappedHeight(*this, LARGE_POINTS, width, response);
+    const int clueNeeds = WrappedHeight(*this, LARGE_POINTS, false, width, clueText);
+    const int responseNeeds = WrappedHeight(*this, LARGE_POINTS, true, width, response);
     const int responseHeight =
         std::min(responseNeeds, std::max(texts * RESPONSE_SHARE_PERCENT / 100, texts - clueNeeds));
     const int clueHeight = texts - responseHeight;

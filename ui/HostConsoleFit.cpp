@@ -9,6 +9,8 @@ namespace HostConsoleFit {
 namespace {
 
 const QChar ELLIPSIS(0x2026);
+// The label's property that notes what it was last fitted to.
+const char* const FITTED = "quizmoraFitted";
 
 // The longest beginning of the text that fits with the ellipsis after it.
 QString CutToFit(const QFont& font, const QSize& box, const QString& text, bool bWrap) {
@@ -38,6 +40,18 @@ bool Fits(const QFont& font, const QSize& box, const QString& text, bool bWrap) 
 void FitText(QLabel& label, const QString& text, int largest, int smallest) {
     const QSize box = label.contentsRect().size();
     const bool bWrap = label.wordWrap();
+    // The console refreshes on every tick of a clue: a label whose text and
+    // box are as they were keeps its fit.
+    const QString fitted = QStringLiteral("%1x%2 %3-%4 %5\n")
+                               .arg(box.width())
+                               .arg(box.height())
+                               .arg(largest)
+                               .arg(smallest)
+                               .arg(bWrap) +
+                           text;
+    if (label.property(FITTED).toString() == fitted)
+        return;
+    label.setProperty(FITTED, fitted);
     QFont font = label.font();
     int points = largest;
     for (; points > smallest; --points) {
