@@ -15,21 +15,20 @@ std::string Text(const char* source) {
 
 std::string About() {
     return Text(QT_TRANSLATE_NOOP(
-               "BoardCommandLine",
-               "Turns Quizmora question files into tables for spreadsheets and back, and\n"
-               "makes the host's sheet to read from on the night.\n"
-               "\n"
-               "  to-csv     write the board as CSV: the header Category,Value,Clue,Response\n"
-               "             and sixteen rows (to standard output without -o)\n"
-               "  from-csv   make a question file from a CSV table a spreadsheet wrote\n"
-               "  to-xlsx    write the board as a spreadsheet file, every cell kept as text:\n"
-               "             the way to a spreadsheet that keeps 007, 3/4 and =2+2 as typed\n"
-               "  from-xlsx  make a question file from the first sheet of a spreadsheet file\n"
-               "  sheet      write the host's sheet as PDF: the board, then a score table\n")) +
-           // Not yet among the translated texts.
-           "  pack       write a night and every file it names into one file (.qzp),\n"
-           "             to send to another host\n"
-           "  unpack     give back the files of a night packed into one file\n";
+        "BoardCommandLine",
+        "Turns Quizmora question files into tables for spreadsheets and back, and\n"
+        "makes the host's sheet to read from on the night.\n"
+        "\n"
+        "  to-csv     write the board as CSV: the header Category,Value,Clue,Response\n"
+        "             and sixteen rows (to standard output without -o)\n"
+        "  from-csv   make a question file from a CSV table a spreadsheet wrote\n"
+        "  to-xlsx    write the board as a spreadsheet file, every cell kept as text:\n"
+        "             the way to a spreadsheet that keeps 007, 3/4 and =2+2 as typed\n"
+        "  from-xlsx  make a question file from the first sheet of a spreadsheet file\n"
+        "  sheet      write the host's sheet as PDF: the board, then a score table\n"
+        "  pack       write a night and every file it names into one file (.qzp),\n"
+        "             to send to another host\n"
+        "  unpack     give back the files of a night packed into one file\n"));
 }
 
 std::string Closing() {
@@ -182,7 +181,8 @@ BoardCommandLine BoardCommandLine::Parse(int argc, const char* const* argv) {
         return BadUsage(
             Text(QT_TRANSLATE_NOOP("BoardCommandLine", "-o OUT is needed: the file to write")));
     if (commandLine.command == Command::Unpack && commandLine.output == "-")
-        return BadUsage("unpack writes into a folder, not to the standard output");
+        return BadUsage(Text(QT_TRANSLATE_NOOP(
+            "BoardCommandLine", "unpack writes into a folder, not to the standard output")));
     if (commandLine.command != Command::Sheet && bPaperGiven)
         return BadUsage(CTranslations::Fill(
             CTranslations::Translate("BoardCommandLine", "%1 is for the sheet only"), "--paper"));

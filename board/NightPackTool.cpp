@@ -1,9 +1,11 @@
 #include "NightPackTool.h"
 
+#include "FindingWords.h"
 #include "NightArchive.h"
 #include "NightMedia.h"
 #include "NightPacker.h"
 #include "PrintableText.h"
+#include "Translations.h"
 #include "WholeFileWriter.h"
 
 #include <cerrno>
@@ -18,14 +20,20 @@ namespace {
 // A night file is a page of directives; more is no night.
 constexpr std::uint64_t NIGHT_FILE_LIMIT = 16 << 20;
 
+// The text with %1 and %2 replaced by bytes as they are (a path, a reason).
+std::string Text(const char* source, std::string_view first = {}, std::string_view second = {}) {
+    return CTranslations::Fill(CTranslations::Translate("CNightPackTool", source), first, second);
+}
+
 CWholeFileWriter::Existing ExistingFile(bool bForce) {
     return bForce ? CWholeFileWriter::Existing::Replace : CWholeFileWriter::Existing::Keep;
 }
 
 std::string WriteFailure(const CWholeFileWriter::Result& result, bool bForce) {
     if (result.nError == EEXIST && !bForce)
-        return "the file exists; give --force to replace it";
-    return "cannot write: " + result.Reason();
+        return Text(
+            QT_TRANSLATE_NOOP("CNightPackTool", "the file exists; give --force to replace it"));
+    return Text(QT_TRANSLATE_NOOP("CNightPackTool", "cannot write: %1"), result.Reason());
 }
 
 } // namespace
@@ -36,7 +44,9 @@ CNightPackTool::CNightPackTool(const BoardCommandLine& commandLine, std::FILE* e
 void CNightPackTool::Fail(const std::string& path, std::size_t line, const std::string& text) {
     const std::string where =
         line > 0 ? PrintableText(path) + ":" + std::to_string(line) : PrintableText(path);
-    std::fprintf(m_pErr, "%s: error: %s\n", where.c_str(), PrintableText(text).c_str());
+    std::fprintf(m_pErr, "%s: %s: %s\n", where.c_str(),
+                 qPrintable(FindingWords::SeverityName(Severity::Error)),
+                 PrintableText(text).c_str());
 }
 
 CNightPackTool::Status CNightPackTool::Pack() {
@@ -79,7 +89,9 @@ CNightPackTool::Status CNightPackTool::Unpack() {
     const fs::path folder(m_commandLine.output);
     std::error_code error;
     if (fs::exists(folder, error) && !fs::is_directory(folder, error)) {
-        Fail(m_commandLine.output, 0, "it is no folder: give a folder to unpack into");
+        Fail(m_commandLine.output, 0,
+             Text(QT_TRANSLATE_NOOP("CNightPackTool",
+                                    "it is no folder: give a folder to unpack into")));
         return NOTHING_WRITTEN;
     }
     const bool bForce = m_commandLine.bForce;
@@ -98,7 +110,9 @@ CNightPackTool::Status CNightPackTool::Unpack() {
         const fs::path target = folder / name;
         fs::create_directories(target.parent_path(), error);
         if (error) {
-            Fail(target.parent_path().string(), 0, "cannot make the folder: " + error.message());
+            Fail(target.parent_path().string(), 0,
+                 Text(QT_TRANSLATE_NOOP("CNightPackTool", "cannot make the folder: %1"),
+                      error.message()));
             return NOTHING_WRITTEN;
         }
         const std::optional<std::string> bytes = archive->Read(name);

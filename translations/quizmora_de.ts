@@ -4,33 +4,6 @@
 <context>
     <name>BoardCommandLine</name>
     <message>
-        <source>Turns Quizmora question files into tables for spreadsheets and back, and
-makes the host&apos;s sheet to read from on the night.
-
-  to-csv     write the board as CSV: the header Category,Value,Clue,Response
-             and sixteen rows (to standard output without -o)
-  from-csv   make a question file from a CSV table a spreadsheet wrote
-  to-xlsx    write the board as a spreadsheet file, every cell kept as text:
-             the way to a spreadsheet that keeps 007, 3/4 and =2+2 as typed
-  from-xlsx  make a question file from the first sheet of a spreadsheet file
-  sheet      write the host&apos;s sheet as PDF: the board, then a score table
-</source>
-        <translation>Macht aus Quizmora-Fragendateien Tabellen für Tabellenkalkulationen und
-zurück und erstellt das Blatt, von dem die Spielleitung am Abend abliest.
-
-  to-csv     schreibt das Spielbrett als CSV: die Kopfzeile
-             Category,Value,Clue,Response und sechzehn Zeilen
-             (ohne -o auf die Standardausgabe)
-  from-csv   macht eine Fragendatei aus einer CSV-Tabelle einer
-             Tabellenkalkulation
-  to-xlsx    schreibt das Spielbrett als Tabellendatei, jede Zelle als Text:
-             so behält eine Tabellenkalkulation 007, 3/4 und =2+2 wie getippt
-  from-xlsx  macht eine Fragendatei aus dem ersten Blatt einer Tabellendatei
-  sheet      schreibt das Blatt der Spielleitung als PDF: das Spielbrett,
-             dann eine Punktetabelle
-</translation>
-    </message>
-    <message>
         <source>Exit status: 0 when done, 1 when done with warnings (a text cut to its
 limit, say), 2 when nothing was written.
 </source>
@@ -111,6 +84,43 @@ Text auf seine Höchstlänge gekürzt), 2 wenn nichts geschrieben wurde.
     <message>
         <source>%1 is for the sheet only</source>
         <translation>%1 gilt nur für das Blatt (sheet)</translation>
+    </message>
+    <message>
+        <source>Turns Quizmora question files into tables for spreadsheets and back, and
+makes the host&apos;s sheet to read from on the night.
+
+  to-csv     write the board as CSV: the header Category,Value,Clue,Response
+             and sixteen rows (to standard output without -o)
+  from-csv   make a question file from a CSV table a spreadsheet wrote
+  to-xlsx    write the board as a spreadsheet file, every cell kept as text:
+             the way to a spreadsheet that keeps 007, 3/4 and =2+2 as typed
+  from-xlsx  make a question file from the first sheet of a spreadsheet file
+  sheet      write the host&apos;s sheet as PDF: the board, then a score table
+  pack       write a night and every file it names into one file (.qzp),
+             to send to another host
+  unpack     give back the files of a night packed into one file
+</source>
+        <translation>Macht aus Quizmora-Fragendateien Tabellen für Tabellenkalkulationen und
+zurück und erstellt das Blatt, von dem die Spielleitung am Abend abliest.
+
+  to-csv     schreibt das Spielbrett als CSV: die Kopfzeile
+             Category,Value,Clue,Response und sechzehn Zeilen
+             (ohne -o auf die Standardausgabe)
+  from-csv   macht eine Fragendatei aus einer CSV-Tabelle einer
+             Tabellenkalkulation
+  to-xlsx    schreibt das Spielbrett als Tabellendatei, jede Zelle als Text:
+             so behält eine Tabellenkalkulation 007, 3/4 und =2+2 wie getippt
+  from-xlsx  macht eine Fragendatei aus dem ersten Blatt einer Tabellendatei
+  sheet      schreibt das Blatt der Spielleitung als PDF: das Spielbrett,
+             dann eine Punktetabelle
+  pack       schreibt einen Abend und jede Datei, die er nennt, in eine Datei
+             (.qzp), um sie einer anderen Spielleitung zu schicken
+  unpack     gibt die Dateien eines in eine Datei gepackten Abends zurück
+</translation>
+    </message>
+    <message>
+        <source>unpack writes into a folder, not to the standard output</source>
+        <translation>unpack schreibt in einen Ordner, nicht auf die Standardausgabe</translation>
     </message>
 </context>
 <context>
@@ -241,6 +251,25 @@ Text auf seine Höchstlänge gekürzt), 2 wenn nichts geschrieben wurde.
     <message>
         <source>the game is kept in %1 again</source>
         <translation>das Spiel wird wieder in %1 gesichert</translation>
+    </message>
+</context>
+<context>
+    <name>CNightPackTool</name>
+    <message>
+        <source>the file exists; give --force to replace it</source>
+        <translation>die Datei gibt es schon; mit --force wird sie ersetzt</translation>
+    </message>
+    <message>
+        <source>cannot write: %1</source>
+        <translation>kann nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>it is no folder: give a folder to unpack into</source>
+        <translation>das ist kein Ordner: einen Ordner zum Entpacken angeben</translation>
+    </message>
+    <message>
+        <source>cannot make the folder: %1</source>
+        <translation>der Ordner kann nicht angelegt werden: %1</translation>
     </message>
 </context>
 <context>

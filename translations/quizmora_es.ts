@@ -4,35 +4,6 @@
 <context>
     <name>BoardCommandLine</name>
     <message>
-        <source>Turns Quizmora question files into tables for spreadsheets and back, and
-makes the host&apos;s sheet to read from on the night.
-
-  to-csv     write the board as CSV: the header Category,Value,Clue,Response
-             and sixteen rows (to standard output without -o)
-  from-csv   make a question file from a CSV table a spreadsheet wrote
-  to-xlsx    write the board as a spreadsheet file, every cell kept as text:
-             the way to a spreadsheet that keeps 007, 3/4 and =2+2 as typed
-  from-xlsx  make a question file from the first sheet of a spreadsheet file
-  sheet      write the host&apos;s sheet as PDF: the board, then a score table
-</source>
-        <translation>Convierte los archivos de preguntas de Quizmora en tablas para hojas de
-cálculo y viceversa, y prepara la hoja que el presentador lee durante la noche.
-
-  to-csv     escribe el tablero como CSV: la cabecera
-             Category,Value,Clue,Response y dieciséis filas
-             (en la salida estándar sin -o)
-  from-csv   crea un archivo de preguntas a partir de una tabla CSV
-             de una hoja de cálculo
-  to-xlsx    escribe el tablero como archivo de hoja de cálculo, cada celda
-             como texto: así la hoja de cálculo conserva 007, 3/4 y =2+2
-             tal como se escribieron
-  from-xlsx  crea un archivo de preguntas a partir de la primera hoja
-             de un archivo de hoja de cálculo
-  sheet      escribe la hoja del presentador en PDF: el tablero y luego
-             una tabla de puntuaciones
-</translation>
-    </message>
-    <message>
         <source>Exit status: 0 when done, 1 when done with warnings (a text cut to its
 limit, say), 2 when nothing was written.
 </source>
@@ -113,6 +84,45 @@ a su límite, por ejemplo), 2 si no se escribió nada.
     <message>
         <source>%1 is for the sheet only</source>
         <translation>%1 es solo para la hoja (sheet)</translation>
+    </message>
+    <message>
+        <source>Turns Quizmora question files into tables for spreadsheets and back, and
+makes the host&apos;s sheet to read from on the night.
+
+  to-csv     write the board as CSV: the header Category,Value,Clue,Response
+             and sixteen rows (to standard output without -o)
+  from-csv   make a question file from a CSV table a spreadsheet wrote
+  to-xlsx    write the board as a spreadsheet file, every cell kept as text:
+             the way to a spreadsheet that keeps 007, 3/4 and =2+2 as typed
+  from-xlsx  make a question file from the first sheet of a spreadsheet file
+  sheet      write the host&apos;s sheet as PDF: the board, then a score table
+  pack       write a night and every file it names into one file (.qzp),
+             to send to another host
+  unpack     give back the files of a night packed into one file
+</source>
+        <translation>Convierte los archivos de preguntas de Quizmora en tablas para hojas de
+cálculo y viceversa, y prepara la hoja que el presentador lee durante la noche.
+
+  to-csv     escribe el tablero como CSV: la cabecera
+             Category,Value,Clue,Response y dieciséis filas
+             (en la salida estándar sin -o)
+  from-csv   crea un archivo de preguntas a partir de una tabla CSV
+             de una hoja de cálculo
+  to-xlsx    escribe el tablero como archivo de hoja de cálculo, cada celda
+             como texto: así la hoja de cálculo conserva 007, 3/4 y =2+2
+             tal como se escribieron
+  from-xlsx  crea un archivo de preguntas a partir de la primera hoja
+             de un archivo de hoja de cálculo
+  sheet      escribe la hoja del presentador en PDF: el tablero y luego
+             una tabla de puntuaciones
+  pack       escribe una noche y cada archivo que nombra en un solo archivo
+             (.qzp), para enviarlo a otro presentador
+  unpack     devuelve los archivos de una noche empaquetada en un archivo
+</translation>
+    </message>
+    <message>
+        <source>unpack writes into a folder, not to the standard output</source>
+        <translation>unpack escribe en una carpeta, no en la salida estándar</translation>
     </message>
 </context>
 <context>
@@ -243,6 +253,25 @@ a su límite, por ejemplo), 2 si no se escribió nada.
     <message>
         <source>the game is kept in %1 again</source>
         <translation>la partida vuelve a guardarse en %1</translation>
+    </message>
+</context>
+<context>
+    <name>CNightPackTool</name>
+    <message>
+        <source>the file exists; give --force to replace it</source>
+        <translation>el archivo existe; indique --force para reemplazarlo</translation>
+    </message>
+    <message>
+        <source>cannot write: %1</source>
+        <translation>no se puede escribir: %1</translation>
+    </message>
+    <message>
+        <source>it is no folder: give a folder to unpack into</source>
+        <translation>no es una carpeta: indique una carpeta donde desempaquetar</translation>
+    </message>
+    <message>
+        <source>cannot make the folder: %1</source>
+        <translation>no se puede crear la carpeta: %1</translation>
     </message>
 </context>
 <context>

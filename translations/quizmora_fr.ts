@@ -4,32 +4,6 @@
 <context>
     <name>BoardCommandLine</name>
     <message>
-        <source>Turns Quizmora question files into tables for spreadsheets and back, and
-makes the host&apos;s sheet to read from on the night.
-
-  to-csv     write the board as CSV: the header Category,Value,Clue,Response
-             and sixteen rows (to standard output without -o)
-  from-csv   make a question file from a CSV table a spreadsheet wrote
-  to-xlsx    write the board as a spreadsheet file, every cell kept as text:
-             the way to a spreadsheet that keeps 007, 3/4 and =2+2 as typed
-  from-xlsx  make a question file from the first sheet of a spreadsheet file
-  sheet      write the host&apos;s sheet as PDF: the board, then a score table
-</source>
-        <translation>Transforme les fichiers de questions Quizmora en tableaux pour tableur et
-inversement, et prépare la fiche que l&apos;animateur lit pendant la soirée.
-
-  to-csv     écrit le plateau en CSV : l&apos;en-tête Category,Value,Clue,Response
-             et seize lignes (sur la sortie standard sans -o)
-  from-csv   crée un fichier de questions à partir d&apos;un tableau CSV de tableur
-  to-xlsx    écrit le plateau en fichier de tableur, chaque cellule en texte :
-             ainsi le tableur garde 007, 3/4 et =2+2 tels que saisis
-  from-xlsx  crée un fichier de questions à partir de la première feuille
-             d&apos;un fichier de tableur
-  sheet      écrit la fiche de l&apos;animateur en PDF : le plateau, puis un
-             tableau des scores
-</translation>
-    </message>
-    <message>
         <source>Exit status: 0 when done, 1 when done with warnings (a text cut to its
 limit, say), 2 when nothing was written.
 </source>
@@ -110,6 +84,42 @@ limit, say), 2 when nothing was written.
     <message>
         <source>%1 is for the sheet only</source>
         <translation>%1 ne sert qu&apos;à la fiche (sheet)</translation>
+    </message>
+    <message>
+        <source>Turns Quizmora question files into tables for spreadsheets and back, and
+makes the host&apos;s sheet to read from on the night.
+
+  to-csv     write the board as CSV: the header Category,Value,Clue,Response
+             and sixteen rows (to standard output without -o)
+  from-csv   make a question file from a CSV table a spreadsheet wrote
+  to-xlsx    write the board as a spreadsheet file, every cell kept as text:
+             the way to a spreadsheet that keeps 007, 3/4 and =2+2 as typed
+  from-xlsx  make a question file from the first sheet of a spreadsheet file
+  sheet      write the host&apos;s sheet as PDF: the board, then a score table
+  pack       write a night and every file it names into one file (.qzp),
+             to send to another host
+  unpack     give back the files of a night packed into one file
+</source>
+        <translation>Transforme les fichiers de questions Quizmora en tableaux pour tableur et
+inversement, et prépare la fiche que l&apos;animateur lit pendant la soirée.
+
+  to-csv     écrit le plateau en CSV : l&apos;en-tête Category,Value,Clue,Response
+             et seize lignes (sur la sortie standard sans -o)
+  from-csv   crée un fichier de questions à partir d&apos;un tableau CSV de tableur
+  to-xlsx    écrit le plateau en fichier de tableur, chaque cellule en texte :
+             ainsi le tableur garde 007, 3/4 et =2+2 tels que saisis
+  from-xlsx  crée un fichier de questions à partir de la première feuille
+             d&apos;un fichier de tableur
+  sheet      écrit la fiche de l&apos;animateur en PDF : le plateau, puis un
+             tableau des scores
+  pack       écrit une soirée et chaque fichier qu&apos;elle nomme dans un seul
+             fichier (.qzp), à envoyer à un autre animateur
+  unpack     rend les fichiers d&apos;une soirée réunie dans un seul fichier
+</translation>
+    </message>
+    <message>
+        <source>unpack writes into a folder, not to the standard output</source>
+        <translation>unpack écrit dans un dossier, pas sur la sortie standard</translation>
     </message>
 </context>
 <context>
@@ -240,6 +250,25 @@ limit, say), 2 when nothing was written.
     <message>
         <source>the game is kept in %1 again</source>
         <translation>la partie est de nouveau gardée dans %1</translation>
+    </message>
+</context>
+<context>
+    <name>CNightPackTool</name>
+    <message>
+        <source>the file exists; give --force to replace it</source>
+        <translation>le fichier existe ; indiquez --force pour le remplacer</translation>
+    </message>
+    <message>
+        <source>cannot write: %1</source>
+        <translation>impossible d&apos;écrire : %1</translation>
+    </message>
+    <message>
+        <source>it is no folder: give a folder to unpack into</source>
+        <translation>ce n&apos;est pas un dossier : indiquez un dossier où décompresser</translation>
+    </message>
+    <message>
+        <source>cannot make the folder: %1</source>
+        <translation>impossible de créer le dossier : %1</translation>
     </message>
 </context>
 <context>

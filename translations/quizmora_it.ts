@@ -4,34 +4,6 @@
 <context>
     <name>BoardCommandLine</name>
     <message>
-        <source>Turns Quizmora question files into tables for spreadsheets and back, and
-makes the host&apos;s sheet to read from on the night.
-
-  to-csv     write the board as CSV: the header Category,Value,Clue,Response
-             and sixteen rows (to standard output without -o)
-  from-csv   make a question file from a CSV table a spreadsheet wrote
-  to-xlsx    write the board as a spreadsheet file, every cell kept as text:
-             the way to a spreadsheet that keeps 007, 3/4 and =2+2 as typed
-  from-xlsx  make a question file from the first sheet of a spreadsheet file
-  sheet      write the host&apos;s sheet as PDF: the board, then a score table
-</source>
-        <translation>Trasforma i file di domande di Quizmora in tabelle per fogli di calcolo e
-viceversa, e prepara il foglio da cui il conduttore legge durante la serata.
-
-  to-csv     scrive il tabellone in CSV: l&apos;intestazione
-             Category,Value,Clue,Response e sedici righe
-             (sullo standard output senza -o)
-  from-csv   crea un file di domande da una tabella CSV di un foglio di calcolo
-  to-xlsx    scrive il tabellone come file di foglio di calcolo, ogni cella
-             come testo: così il foglio di calcolo tiene 007, 3/4 e =2+2
-             come sono stati scritti
-  from-xlsx  crea un file di domande dal primo foglio di un file di foglio
-             di calcolo
-  sheet      scrive il foglio del conduttore in PDF: il tabellone, poi una
-             tabella dei punteggi
-</translation>
-    </message>
-    <message>
         <source>Exit status: 0 when done, 1 when done with warnings (a text cut to its
 limit, say), 2 when nothing was written.
 </source>
@@ -112,6 +84,44 @@ suo limite, per esempio), 2 se non è stato scritto nulla.
     <message>
         <source>%1 is for the sheet only</source>
         <translation>%1 vale solo per il foglio (sheet)</translation>
+    </message>
+    <message>
+        <source>Turns Quizmora question files into tables for spreadsheets and back, and
+makes the host&apos;s sheet to read from on the night.
+
+  to-csv     write the board as CSV: the header Category,Value,Clue,Response
+             and sixteen rows (to standard output without -o)
+  from-csv   make a question file from a CSV table a spreadsheet wrote
+  to-xlsx    write the board as a spreadsheet file, every cell kept as text:
+             the way to a spreadsheet that keeps 007, 3/4 and =2+2 as typed
+  from-xlsx  make a question file from the first sheet of a spreadsheet file
+  sheet      write the host&apos;s sheet as PDF: the board, then a score table
+  pack       write a night and every file it names into one file (.qzp),
+             to send to another host
+  unpack     give back the files of a night packed into one file
+</source>
+        <translation>Trasforma i file di domande di Quizmora in tabelle per fogli di calcolo e
+viceversa, e prepara il foglio da cui il conduttore legge durante la serata.
+
+  to-csv     scrive il tabellone in CSV: l&apos;intestazione
+             Category,Value,Clue,Response e sedici righe
+             (sullo standard output senza -o)
+  from-csv   crea un file di domande da una tabella CSV di un foglio di calcolo
+  to-xlsx    scrive il tabellone come file di foglio di calcolo, ogni cella
+             come testo: così il foglio di calcolo tiene 007, 3/4 e =2+2
+             come sono stati scritti
+  from-xlsx  crea un file di domande dal primo foglio di un file di foglio
+             di calcolo
+  sheet      scrive il foglio del conduttore in PDF: il tabellone, poi una
+             tabella dei punteggi
+  pack       scrive una serata e ogni file che nomina in un solo file (.qzp),
+             da mandare a un altro conduttore
+  unpack     restituisce i file di una serata raccolta in un solo file
+</translation>
+    </message>
+    <message>
+        <source>unpack writes into a folder, not to the standard output</source>
+        <translation>unpack scrive in una cartella, non sullo standard output</translation>
     </message>
 </context>
 <context>
@@ -242,6 +252,25 @@ suo limite, per esempio), 2 se non è stato scritto nulla.
     <message>
         <source>the game is kept in %1 again</source>
         <translation>la partita è di nuovo conservata in %1</translation>
+    </message>
+</context>
+<context>
+    <name>CNightPackTool</name>
+    <message>
+        <source>the file exists; give --force to replace it</source>
+        <translation>il file esiste; indicare --force per sostituirlo</translation>
+    </message>
+    <message>
+        <source>cannot write: %1</source>
+        <translation>impossibile scrivere: %1</translation>
+    </message>
+    <message>
+        <source>it is no folder: give a folder to unpack into</source>
+        <translation>non è una cartella: indicare una cartella in cui estrarre</translation>
+    </message>
+    <message>
+        <source>cannot make the folder: %1</source>
+        <translation>impossibile creare la cartella: %1</translation>
     </message>
 </context>
 <context>

@@ -4,33 +4,6 @@
 <context>
     <name>BoardCommandLine</name>
     <message>
-        <source>Turns Quizmora question files into tables for spreadsheets and back, and
-makes the host&apos;s sheet to read from on the night.
-
-  to-csv     write the board as CSV: the header Category,Value,Clue,Response
-             and sixteen rows (to standard output without -o)
-  from-csv   make a question file from a CSV table a spreadsheet wrote
-  to-xlsx    write the board as a spreadsheet file, every cell kept as text:
-             the way to a spreadsheet that keeps 007, 3/4 and =2+2 as typed
-  from-xlsx  make a question file from the first sheet of a spreadsheet file
-  sheet      write the host&apos;s sheet as PDF: the board, then a score table
-</source>
-        <translation>Zamienia pliki pytań Quizmory na tabele dla arkuszy kalkulacyjnych i
-z powrotem oraz przygotowuje arkusz, z którego prowadzący czyta w trakcie gry.
-
-  to-csv     zapisuje planszę jako CSV: nagłówek Category,Value,Clue,Response
-             i szesnaście wierszy (bez -o na standardowe wyjście)
-  from-csv   tworzy plik pytań z tabeli CSV zapisanej w arkuszu
-             kalkulacyjnym
-  to-xlsx    zapisuje planszę jako plik arkusza, każdą komórkę jako tekst:
-             tak arkusz zachowa 007, 3/4 i =2+2 tak, jak je wpisano
-  from-xlsx  tworzy plik pytań z pierwszego arkusza pliku arkusza
-             kalkulacyjnego
-  sheet      zapisuje arkusz prowadzącego jako PDF: planszę, a potem
-             tabelę wyników
-</translation>
-    </message>
-    <message>
         <source>Exit status: 0 when done, 1 when done with warnings (a text cut to its
 limit, say), 2 when nothing was written.
 </source>
@@ -111,6 +84,43 @@ przycięty do limitu), 2 gdy nic nie zapisano.
     <message>
         <source>%1 is for the sheet only</source>
         <translation>%1 dotyczy tylko arkusza (sheet)</translation>
+    </message>
+    <message>
+        <source>Turns Quizmora question files into tables for spreadsheets and back, and
+makes the host&apos;s sheet to read from on the night.
+
+  to-csv     write the board as CSV: the header Category,Value,Clue,Response
+             and sixteen rows (to standard output without -o)
+  from-csv   make a question file from a CSV table a spreadsheet wrote
+  to-xlsx    write the board as a spreadsheet file, every cell kept as text:
+             the way to a spreadsheet that keeps 007, 3/4 and =2+2 as typed
+  from-xlsx  make a question file from the first sheet of a spreadsheet file
+  sheet      write the host&apos;s sheet as PDF: the board, then a score table
+  pack       write a night and every file it names into one file (.qzp),
+             to send to another host
+  unpack     give back the files of a night packed into one file
+</source>
+        <translation>Zamienia pliki pytań Quizmory na tabele dla arkuszy kalkulacyjnych i
+z powrotem oraz przygotowuje arkusz, z którego prowadzący czyta w trakcie gry.
+
+  to-csv     zapisuje planszę jako CSV: nagłówek Category,Value,Clue,Response
+             i szesnaście wierszy (bez -o na standardowe wyjście)
+  from-csv   tworzy plik pytań z tabeli CSV zapisanej w arkuszu
+             kalkulacyjnym
+  to-xlsx    zapisuje planszę jako plik arkusza, każdą komórkę jako tekst:
+             tak arkusz zachowa 007, 3/4 i =2+2 tak, jak je wpisano
+  from-xlsx  tworzy plik pytań z pierwszego arkusza pliku arkusza
+             kalkulacyjnego
+  sheet      zapisuje arkusz prowadzącego jako PDF: planszę, a potem
+             tabelę wyników
+  pack       zapisuje wieczór i każdy plik, który wymienia, w jednym pliku
+             (.qzp), aby wysłać go innemu prowadzącemu
+  unpack     oddaje pliki wieczoru spakowanego w jeden plik
+</translation>
+    </message>
+    <message>
+        <source>unpack writes into a folder, not to the standard output</source>
+        <translation>unpack zapisuje do folderu, nie na standardowe wyjście</translation>
     </message>
 </context>
 <context>
@@ -241,6 +251,25 @@ przycięty do limitu), 2 gdy nic nie zapisano.
     <message>
         <source>the game is kept in %1 again</source>
         <translation>gra znów jest zachowywana w %1</translation>
+    </message>
+</context>
+<context>
+    <name>CNightPackTool</name>
+    <message>
+        <source>the file exists; give --force to replace it</source>
+        <translation>plik istnieje; podaj --force, aby go zastąpić</translation>
+    </message>
+    <message>
+        <source>cannot write: %1</source>
+        <translation>nie można zapisać: %1</translation>
+    </message>
+    <message>
+        <source>it is no folder: give a folder to unpack into</source>
+        <translation>to nie folder: podaj folder do rozpakowania</translation>
+    </message>
+    <message>
+        <source>cannot make the folder: %1</source>
+        <translation>nie można utworzyć folderu: %1</translation>
     </message>
 </context>
 <context>

@@ -4,34 +4,6 @@
 <context>
     <name>BoardCommandLine</name>
     <message>
-        <source>Turns Quizmora question files into tables for spreadsheets and back, and
-makes the host&apos;s sheet to read from on the night.
-
-  to-csv     write the board as CSV: the header Category,Value,Clue,Response
-             and sixteen rows (to standard output without -o)
-  from-csv   make a question file from a CSV table a spreadsheet wrote
-  to-xlsx    write the board as a spreadsheet file, every cell kept as text:
-             the way to a spreadsheet that keeps 007, 3/4 and =2+2 as typed
-  from-xlsx  make a question file from the first sheet of a spreadsheet file
-  sheet      write the host&apos;s sheet as PDF: the board, then a score table
-</source>
-        <translation>Transforma arquivos de perguntas do Quizmora em tabelas para planilhas e
-vice-versa, e prepara a folha que o apresentador lê durante a noite.
-
-  to-csv     grava o tabuleiro como CSV: o cabeçalho
-             Category,Value,Clue,Response e dezesseis linhas
-             (na saída padrão sem -o)
-  from-csv   cria um arquivo de perguntas a partir de uma tabela CSV
-             de uma planilha
-  to-xlsx    grava o tabuleiro como arquivo de planilha, cada célula como
-             texto: assim a planilha mantém 007, 3/4 e =2+2 como digitados
-  from-xlsx  cria um arquivo de perguntas a partir da primeira aba de um
-             arquivo de planilha
-  sheet      grava a folha do apresentador em PDF: o tabuleiro e depois
-             uma tabela de pontos
-</translation>
-    </message>
-    <message>
         <source>Exit status: 0 when done, 1 when done with warnings (a text cut to its
 limit, say), 2 when nothing was written.
 </source>
@@ -112,6 +84,44 @@ cortado no limite, por exemplo), 2 quando nada foi gravado.
     <message>
         <source>%1 is for the sheet only</source>
         <translation>%1 serve apenas para a folha (sheet)</translation>
+    </message>
+    <message>
+        <source>Turns Quizmora question files into tables for spreadsheets and back, and
+makes the host&apos;s sheet to read from on the night.
+
+  to-csv     write the board as CSV: the header Category,Value,Clue,Response
+             and sixteen rows (to standard output without -o)
+  from-csv   make a question file from a CSV table a spreadsheet wrote
+  to-xlsx    write the board as a spreadsheet file, every cell kept as text:
+             the way to a spreadsheet that keeps 007, 3/4 and =2+2 as typed
+  from-xlsx  make a question file from the first sheet of a spreadsheet file
+  sheet      write the host&apos;s sheet as PDF: the board, then a score table
+  pack       write a night and every file it names into one file (.qzp),
+             to send to another host
+  unpack     give back the files of a night packed into one file
+</source>
+        <translation>Transforma arquivos de perguntas do Quizmora em tabelas para planilhas e
+vice-versa, e prepara a folha que o apresentador lê durante a noite.
+
+  to-csv     grava o tabuleiro como CSV: o cabeçalho
+             Category,Value,Clue,Response e dezesseis linhas
+             (na saída padrão sem -o)
+  from-csv   cria um arquivo de perguntas a partir de uma tabela CSV
+             de uma planilha
+  to-xlsx    grava o tabuleiro como arquivo de planilha, cada célula como
+             texto: assim a planilha mantém 007, 3/4 e =2+2 como digitados
+  from-xlsx  cria um arquivo de perguntas a partir da primeira aba de um
+             arquivo de planilha
+  sheet      grava a folha do apresentador em PDF: o tabuleiro e depois
+             uma tabela de pontos
+  pack       grava uma noite e cada arquivo que ela cita num só arquivo
+             (.qzp), para enviar a outro apresentador
+  unpack     devolve os arquivos de uma noite empacotada num só arquivo
+</translation>
+    </message>
+    <message>
+        <source>unpack writes into a folder, not to the standard output</source>
+        <translation>unpack grava numa pasta, não na saída padrão</translation>
     </message>
 </context>
 <context>
@@ -242,6 +252,25 @@ cortado no limite, por exemplo), 2 quando nada foi gravado.
     <message>
         <source>the game is kept in %1 again</source>
         <translation>o jogo volta a ser guardado em %1</translation>
+    </message>
+</context>
+<context>
+    <name>CNightPackTool</name>
+    <message>
+        <source>the file exists; give --force to replace it</source>
+        <translation>o arquivo já existe; informe --force para substituí-lo</translation>
+    </message>
+    <message>
+        <source>cannot write: %1</source>
+        <translation>não é possível gravar: %1</translation>
+    </message>
+    <message>
+        <source>it is no folder: give a folder to unpack into</source>
+        <translation>não é uma pasta: informe uma pasta onde desempacotar</translation>
+    </message>
+    <message>
+        <source>cannot make the folder: %1</source>
+        <translation>não é possível criar a pasta: %1</translation>
     </message>
 </context>
 <context>
