@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <set>
@@ -208,7 +209,13 @@ bool CNightArchive::Has(const std::string& name) const {
     return false;
 }
 
-std::optional<std::string> CNightArchive::Read(const std::string& name) {
+std::string CNightArchive::Problem() const {
+    std::lock_guard lock(m_mutex);
+    return m_strProblem;
+}
+
+std::optional<std::string> CNightArchive::Read(const std::string& name, std::uint64_t limit) {
+    std::lock_guard lock(m_mutex);
     if (m_pZip == nullptr)
         return std::nullopt;
     if (!Has(name)) {
@@ -223,6 +230,11 @@ std::optional<std::string> CNightArchive::Read(const std::string& name) {
     }
     const std::string overBudget =
         "the archive unpacks to over " + Wording::MebibytesOf(m_nLimit) + ": no night does";
+    const std::string overLimit = name + " in the archive is over " + Wording::MebibytesOf(limit);
+    if ((stat.valid & ZIP_STAT_SIZE) != 0 && stat.size > limit) {
+        m_strProblem = overLimit;
+        return std::nullopt;
+    }
     if ((stat.valid & ZIP_STAT_SIZE) != 0 && stat.size > m_nBudget) {
         m_strProblem = overBudget;
         return std::nullopt;
@@ -240,9 +252,11 @@ std::optional<std::string> CNightArchive::Read(const std::string& name) {
     std::string chunk(CHUNK_BYTES, '\0');
     zip_int64_t got = 0;
     while ((got = zip_fread(file, chunk.data(), chunk.size())) > 0) {
-        if (static_cast<std::uint64_t>(got) > m_nBudget - bytes.size()) {
+        if (static_cast<std::uint64_t>(got) > m_nBudget - bytes.size() ||
+            static_cast<std::uint64_t>(got) >
+                limit - std::min<std::uint64_t>(limit, bytes.size())) {
             zip_fclose(file);
-            m_strProblem = overBudget;
+            m_strProblem = bytes.size() + got > limit ? overLimit : overBudget;
             return std::nullopt;
         }
         bytes.append(chunk.data(), static_cast<std::size_t>(got));

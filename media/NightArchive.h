@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,7 +34,7 @@ public:
 
     bool IsOpen() const { return m_pZip != nullptr; }
     // Why the archive or the last entry could not be read, in words for the host.
-    const std::string& Problem() const { return m_strProblem; }
+    std::string Problem() const;
 
     // Why a name is no place for a file of a night ("it climbs out of the
     // night's folder with .."), or nothing when it is one: a relative path
@@ -46,9 +47,10 @@ public:
     // The night file's name: the one .qzn at the archive's top.
     const std::string& NightName() const { return m_strNight; }
 
-    // The entry's bytes, or nothing when it is missing, damaged or would
-    // pass what is left of the budget, which every read shares.
-    std::optional<std::string> Read(const std::string& name);
+    // The entry's bytes, or nothing when it is missing, damaged, larger
+    // than limit or would pass what is left of the budget, which every read
+    // shares. Reads may come from several threads: one is served at a time.
+    std::optional<std::string> Read(const std::string& name, std::uint64_t limit = UNPACK_BUDGET);
 
 private:
     explicit CNightArchive(std::uint64_t budget) : m_nLimit(budget), m_nBudget(budget) {}
@@ -65,4 +67,5 @@ private:
     // What is left of the limit after the entries read.
     std::uint64_t m_nBudget;
     std::string m_strProblem;
+    mutable std::mutex m_mutex;
 };

@@ -127,4 +127,13 @@ ReadFile ReadFromDisk(const std::string& path, std::size_t limit) {
     return {std::move(file.bytes), {}};
 }
 
+FileReader ArchiveReader(CNightArchive& archive) {
+    return [&archive](const std::string& name, std::size_t limit) -> ReadFile {
+        std::optional<std::string> bytes = archive.Read(name, limit);
+        if (!bytes)
+            return {std::nullopt, archive.Problem()};
+        return {std::move(bytes), {}};
+    };
+}
+
 } // namespace NightMedia

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "NightArchive.h"
 #include "NightFile.h"
 #include "NightPlan.h"
 
@@ -70,5 +71,10 @@ std::optional<NightFault> Check(const NightPlan& plan, const FileReader& readFil
 // Reads a plain file from disk within the limit; a pipe or a device is
 // refused unread.
 ReadFile ReadFromDisk(const std::string& path, std::size_t limit);
+
+// Reads the files of a night played from its archive, never from disk: the
+// night file read from the archive with the folder "" names them by their
+// names in the archive. The archive must outlive the reader.
+FileReader ArchiveReader(CNightArchive& archive);
 
 } // namespace NightMedia

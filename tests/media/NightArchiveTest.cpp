@@ -234,6 +234,16 @@ TEST(NightArchive, EveryReadCountsAgainstTheBudget) {
     EXPECT_NE(archive->Problem().find("unpacks to over"), std::string::npos);
 }
 
+TEST(NightArchive, AReadTakesNoMoreThanItsLimit) {
+    const std::string mebibyte(1 << 20, 'x');
+    const auto archive =
+        CNightArchive::OpenBytes(RawZip({{"night.qzn", NIGHT}, {"ship.png", mebibyte}}));
+    ASSERT_TRUE(archive->IsOpen()) << archive->Problem();
+    EXPECT_FALSE(archive->Read("ship.png", (1 << 20) - 1));
+    EXPECT_NE(archive->Problem().find("ship.png in the archive is over"), std::string::npos);
+    EXPECT_EQ(archive->Read("ship.png", 1 << 20), mebibyte);
+}
+
 TEST(NightArchiveWriter, RefusesWhatTheReaderWould) {
     CNightArchiveWriter writer;
     EXPECT_FALSE(writer.Add("../night.qzn", NIGHT));

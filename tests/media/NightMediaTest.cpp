@@ -1,6 +1,7 @@
 #include "NightMedia.h"
 
 #include "MediaSamples.h"
+#include "NightArchiveWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -132,6 +133,36 @@ INSTANTIATE_TEST_SUITE_P(
                   "Line 7: The picture \"gone.png\" cannot be shown: cannot open gone.png: no "
                   "such file."}),
     [](const testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
+
+// Played from its archive, a night's pictures and sounds never touch the disk.
+TEST(NightMedia, ARoundLoadsFromTheNightsArchive) {
+    CNightArchiveWriter writer;
+    ASSERT_TRUE(writer.Add("quiz.qzn", "Quizmora night\nround a.qzm\n"
+                                       "picture 1 1 1 outside/ship.png\nsound 1 1 1 horn.ogg\n"));
+    ASSERT_TRUE(writer.Add("outside/ship.png", Picture(QSize(1000, 1000))));
+    ASSERT_TRUE(writer.Add("horn.ogg", Sound(800)));
+    const auto archive = CNightArchive::OpenBytes(*writer.Finish());
+    ASSERT_TRUE(archive->IsOpen()) << archive->Problem();
+    const CNightFile::ReadResult read = CNightFile::Read(*archive->Read("quiz.qzn"), "");
+    ASSERT_TRUE(read.plan) << read.fault->Text();
+    const NightMedia::Loaded loaded =
+        NightMedia::LoadRound(*read.plan, 0, BOXES, NightMedia::ArchiveReader(*archive));
+    ASSERT_FALSE(loaded.fault) << loaded.fault->Text();
+    EXPECT_EQ(loaded.clues.at(0).picture.size(), QSize(400, 400));
+    EXPECT_TRUE(loaded.clues.at(0).sound);
+}
+
+TEST(NightMedia, APictureTheArchiveLacksIsAFaultOnItsLine) {
+    CNightArchiveWriter writer;
+    ASSERT_TRUE(writer.Add("quiz.qzn", "Quizmora night\nround a.qzm\npicture 1 1 1 ship.png\n"));
+    const auto archive = CNightArchive::OpenBytes(*writer.Finish());
+    const CNightFile::ReadResult read = CNightFile::Read(*archive->Read("quiz.qzn"), "");
+    const std::optional<NightFault> fault =
+        NightMedia::Check(*read.plan, NightMedia::ArchiveReader(*archive));
+    ASSERT_TRUE(fault);
+    EXPECT_EQ(fault->Text(), "Line 3: The picture \"ship.png\" cannot be shown: the archive "
+                             "holds no ship.png.");
+}
 
 TEST(NightMedia, ANightWithoutPicturesOrSoundsChecksClean) {
     Files files({});
