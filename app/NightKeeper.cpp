@@ -33,6 +33,7 @@ SavedNight CNightKeeper::Snapshot() const {
     SavedNight night;
     night.boardPath = m_strBoardPath;
     night.boardHash = m_strBoardHash;
+    night.bNightFile = m_night.Program().bNightFile;
     night.savedAt = WallClock::MillisecondsSinceEpoch() / 1000;
     night.steps = history.Steps();
     night.undone = history.Undone();

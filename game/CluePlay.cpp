@@ -58,6 +58,9 @@ CluePlay::KeyOutcome CluePlay::HostKeyUp(std::uint32_t virtualKey) {
     }
     if (Answered())
         return {};
+    // On a wager clue the other teams' keys do nothing, not even a sound.
+    if (key->team != NO_TEAM && !m_night.ClueTakesTeam(key->team))
+        return {};
     switch (key->action) {
     case HostAction::Award: {
         const std::int32_t value = Value();

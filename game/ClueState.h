@@ -29,6 +29,8 @@ struct ClueState {
     std::array<int, TEAM_COUNT> penalties{};
     // The team the host gave the clue to, or NO_TEAM.
     int awardedTeam = NO_TEAM;
+    // On a wager clue, the team that wagered the value: only its keys count.
+    int wagerTeam = NO_TEAM;
     // The award's cue has been heard: from now on the clue takes no award,
     // penalty or reveal.
     bool bAnswered = false;

@@ -36,8 +36,39 @@ void CGameNight::SetPhase(NightPhase phase) {
 }
 
 void CGameNight::SetBoard(const BoardText& board) {
+    m_program = NightProgram::OneBoard(board);
     m_board = board;
     Tell(NightEvent::Kind::BoardChanged);
+}
+
+void CGameNight::SetProgram(const NightProgram& program) {
+    if (program.rounds.empty())
+        return;
+    m_program = program;
+    const int round = std::min(Round(), RoundCount() - 1);
+    m_board = m_program.rounds[static_cast<std::size_t>(round)].board;
+    Tell(NightEvent::Kind::BoardChanged);
+}
+
+bool CGameNight::EndRound() {
+    if (m_phase != NightPhase::Board || !CanChangeByHand())
+        return false;
+    const bool bLastRound = Round() + 1 >= RoundCount();
+    if (bLastRound && !m_program.final) {
+        EndGame();
+        return true;
+    }
+    NightStep step;
+    step.kind = NightStep::Kind::RoundEnd;
+    Record(step);
+    if (!bLastRound)
+        SetPhase(NightPhase::RoundBreak);
+    return true;
+}
+
+void CGameNight::StartRound() {
+    if (m_phase == NightPhase::RoundBreak)
+        SetPhase(NightPhase::Board);
 }
 
 void CGameNight::SetTeamNames(const TeamNames& names) {
@@ -60,18 +91,111 @@ bool CGameNight::AllCellsPlayed() const {
 }
 
 bool CGameNight::OpenClue(int cell) {
-    if (cell < 0 || cell >= CELL_COUNT || IsCellPlayed(cell) || IsClueOpen() || m_bEnded)
+    if (cell < 0 || cell >= CELL_COUNT || IsCellPlayed(cell) || IsClueOpen() || IsWagerOpen() ||
+        m_bEnded || InFinal() || m_phase == NightPhase::RoundBreak)
         return false;
+    if (IsWagerCell(cell)) {
+        m_wager = WagerState{};
+        m_wager.cell = cell;
+        SetPhase(NightPhase::Wager);
+        TellWager();
+        return true;
+    }
+    OpenClueAt(cell, CellValueOf(cell), NO_TEAM);
+    return true;
+}
+
+void CGameNight::OpenClueAt(int cell, std::int32_t value, int wagerTeam) {
     m_clue = ClueState{};
     m_clue.cell = cell;
-    m_clue.value = CellValue(cell);
+    m_clue.value = value;
+    m_clue.wagerTeam = wagerTeam;
     SetPhase(NightPhase::Clue);
     NightEvent event;
     event.kind = NightEvent::Kind::ClueOpened;
     event.cell = cell;
     event.amount = m_clue.value;
+    event.team = wagerTeam;
     Tell(event);
+}
+
+void CGameNight::TellWager() {
+    NightEvent event;
+    event.kind = NightEvent::Kind::WagerChanged;
+    event.cell = m_wager.cell;
+    event.team = m_wager.team;
+    Tell(event);
+}
+
+void CGameNight::ChooseWagerTeam(int team) {
+    if (!IsWagerOpen() || m_wager.team != NO_TEAM || team < 0 || team >= TEAM_COUNT)
+        return;
+    m_wager.team = team;
+    TellWager();
+}
+
+void CGameNight::TypeWagerDigit(int digit) {
+    if (!IsWagerOpen() || m_wager.team == NO_TEAM || !WagerDigits::Add(m_wager.digits, digit))
+        return;
+    m_wager.bRefused = false;
+    TellWager();
+}
+
+void CGameNight::EraseWagerDigit() {
+    if (!IsWagerOpen() || m_wager.team == NO_TEAM)
+        return;
+    if (m_wager.digits.empty())
+        m_wager.team = NO_TEAM;
+    else
+        m_wager.digits.pop_back();
+    m_wager.bRefused = false;
+    TellWager();
+}
+
+bool CGameNight::OfferWager(int team, std::int32_t amount) {
+    if (!IsWagerOpen() || team == NO_TEAM || team != m_wager.team || amount < 0)
+        return false;
+    m_wager.digits = std::to_string(amount);
+    m_wager.bRefused = false;
+    TellWager();
     return true;
+}
+
+std::int32_t CGameNight::WagerLimit(int team) const {
+    if (team < 0 || team >= TEAM_COUNT)
+        return HighestValue();
+    return std::max(m_scores[team], HighestValue());
+}
+
+bool CGameNight::ConfirmWager() {
+    if (!IsWagerOpen() || m_wager.team == NO_TEAM)
+        return false;
+    const std::optional<std::int32_t> amount = m_wager.Amount();
+    if (!amount || *amount < 0 || *amount > WagerLimit(m_wager.team)) {
+        m_wager.bRefused = true;
+        TellWager();
+        return false;
+    }
+    const WagerState wager = m_wager;
+    m_wager = WagerState{};
+    OpenClueAt(wager.cell, *amount, wager.team);
+    return true;
+}
+
+void CGameNight::CancelWager() {
+    if (!IsWagerOpen())
+        return;
+    m_wager = WagerState{};
+    SetPhase(NightPhase::Board);
+    TellWager();
+}
+
+bool CGameNight::ClueTakesTeam(int team) const {
+    if (!IsClueOpen() || team < 0 || team >= TEAM_COUNT)
+        return false;
+    if (m_clue.wagerTeam == NO_TEAM)
+        return true;
+    return team == m_clue.wagerTeam && m_clue.penalties[team] == 0 && m_clue.awardedTeam == NO_TEAM;
 }
 
 void CGameNight::ShowCount(int count) {
@@ -135,7 +259,7 @@ void CGameNight::ShowResponse() {
 }
 
 void CGameNight::Penalise(int team) {
-    if (!IsClueOpen() || team < 0 || team >= TEAM_COUNT)
+    if (!ClueTakesTeam(team))
         return;
     ++m_clue.penalties[team];
     TakeFromScore(m_scores, team, m_clue.value);
@@ -150,7 +274,7 @@ void CGameNight::Penalise(int team) {
 }
 
 void CGameNight::Award(int team) {
-    if (!IsClueOpen() || team < 0 || team >= TEAM_COUNT)
+    if (!ClueTakesTeam(team))
         return;
     m_clue.awardedTeam = team;
     NightEvent event;
@@ -210,6 +334,8 @@ void CGameNight::CloseClue() {
     record.value = m_clue.value;
     record.penalties = m_clue.penalties;
     record.awardedTeam = m_clue.awardedTeam;
+    record.round = Round();
+    record.wagerTeam = m_clue.wagerTeam;
     m_clue = ClueState{};
     m_played[CellColumn(record.cell)][CellRow(record.cell)] = 1;
     if (record.awardedTeam != NO_TEAM)
@@ -243,8 +369,155 @@ bool CGameNight::UndoFromResult() {
     if (m_phase != NightPhase::Result || !m_history.CanUndo())
         return false;
     m_bEnded = false;
+    if (InFinal()) {
+        SetPhase(NightPhase::Final);
+        return UndoFinalJudgement();
+    }
     SetPhase(NightPhase::Board);
     return Undo();
+}
+
+// The steps after the last judgement of the final come back with it, so
+// that the host is on that team's reveal, ready to judge it again.
+bool CGameNight::UndoFinalJudgement() {
+    const std::vector<NightStep>& steps = m_history.Steps();
+    std::size_t judgement = m_history.Standing();
+    while (judgement > 0 && steps[judgement - 1].kind != NightStep::Kind::FinalJudgement &&
+           steps[judgement - 1].kind != NightStep::Kind::RoundEnd)
+        --judgement;
+    if (judgement == 0 || steps[judgement - 1].kind != NightStep::Kind::FinalJudgement)
+        return Undo();
+    bool bUndone = false;
+    while (m_history.Standing() >= judgement && m_history.Undo())
+        bUndone = true;
+    if (bUndone)
+        TakeTally();
+    return bUndone;
+}
+
+void CGameNight::TellFinal() {
+    NightEvent event;
+    event.kind = NightEvent::Kind::FinalChanged;
+    event.team = FinalRules::RevealedTeam(Final());
+    Tell(event);
+}
+
+bool CGameNight::SetFinalWager(int team, std::int32_t amount) {
+    if (!CanStepFinal() || !FinalRules::WagerFits(Final(), team, amount))
+        return false;
+    const FinalStage stage = CurrentFinalStage();
+    const bool bBeforeClue = stage == FinalStage::Wagers;
+    const bool bAtReveal = stage == FinalStage::Reveal &&
+                           FinalRules::RevealedTeam(Final()) == team &&
+                           Final().wagers[team] == NO_WAGER;
+    if ((!bBeforeClue && !bAtReveal) || Final().wagers[team] == amount)
+        return false;
+    NightStep step;
+    step.kind = NightStep::Kind::FinalWager;
+    step.team = team;
+    step.amount = amount;
+    step.previousAmount = Final().wagers[team];
+    Record(step);
+    return true;
+}
+
+bool CGameNight::SetFinalAnswer(int team, const std::string& answer) {
+    if (!CanStepFinal() || CurrentFinalStage() != FinalStage::Clue || m_final.bTimedOut ||
+        !FinalRules::TakesPart(Final(), team) || !FinalRules::AnswerFits(answer) ||
+        Final().answers[team] == answer)
+        return false;
+    NightStep step;
+    step.kind = NightStep::Kind::FinalAnswer;
+    step.team = team;
+    step.name = answer;
+    step.previousName = Final().answers[team];
+    Record(step);
+    return true;
+}
+
+bool CGameNight::AdvanceFinal() {
+    if (!CanStepFinal() || CurrentFinalStage() == FinalStage::Response ||
+        (CurrentFinalStage() == FinalStage::Wagers && FinalRules::RevealOrder(Final()).empty()))
+        return false;
+    NightStep step;
+    step.kind = NightStep::Kind::FinalOn;
+    Record(step);
+    return true;
+}
+
+bool CGameNight::JudgeFinal(int team, int verdict) {
+    if (!CanStepFinal() || (verdict != 1 && verdict != -1) ||
+        FinalRules::RevealedTeam(Final()) != team || Final().wagers[team] == NO_WAGER ||
+        Final().verdicts[team] != 0)
+        return false;
+    NightStep step;
+    step.kind = NightStep::Kind::FinalJudgement;
+    step.team = team;
+    step.verdict = verdict;
+    step.amount = Final().wagers[team];
+    Record(step);
+    return true;
+}
+
+void CGameNight::TypeFinalDigit(int digit) {
+    const int team = FinalRules::RevealedTeam(Final());
+    if (!CanStepFinal() || team == NO_TEAM || Final().wagers[team] != NO_WAGER ||
+        !WagerDigits::Add(m_final.digits, digit))
+        return;
+    m_final.bRefused = false;
+    TellFinal();
+}
+
+void CGameNight::EraseFinalDigit() {
+    if (!CanStepFinal() || m_final.digits.empty())
+        return;
+    m_final.digits.pop_back();
+    m_final.bRefused = false;
+    TellFinal();
+}
+
+bool CGameNight::ConfirmFinalDigits() {
+    const int team = FinalRules::RevealedTeam(Final());
+    if (!CanStepFinal() || team == NO_TEAM || m_final.digits.empty())
+        return false;
+    const std::int32_t amount = static_cast<std::int32_t>(std::stol(m_final.digits));
+    if (!SetFinalWager(team, amount)) {
+        m_final.bRefused = true;
+        TellFinal();
+        return false;
+    }
+    m_final.digits.clear();
+    TellFinal();
+    return true;
+}
+
+void CGameNight::ShowFinalCount(int count) {
+    if (!CanStepFinal() || m_final.countShown == count)
+        return;
+    m_final.countShown = count;
+    TellFinal();
+}
+
+void CGameNight::FinalCountDown() {
+    if (!CanStepFinal())
+        return;
+    --m_final.secondsLeft;
+    TellFinal();
+}
+
+void CGameNight::SetFinalCounting(bool bCounting) {
+    if (!CanStepFinal() || m_final.bCounting == bCounting)
+        return;
+    m_final.bCounting = bCounting;
+    TellFinal();
+}
+
+void CGameNight::MarkFinalTimedOut() {
+    if (!CanStepFinal() || m_final.bTimedOut)
+        return;
+    m_final.bTimedOut = true;
+    m_final.bCounting = false;
+    TellFinal();
 }
 
 void CGameNight::Finish() {
@@ -325,6 +598,10 @@ void CGameNight::Record(const NightStep& step) {
 void CGameNight::TakeTally() {
     const NightTally& tally = m_history.Tally();
     const PlayedFlags before = m_played;
+    const int roundBefore = m_nRound;
+    const FinalTally finalBefore = m_finalTally;
+    m_nRound = tally.round;
+    m_finalTally = tally.final;
     const bool bScores = m_scores != tally.scores;
     const bool bNames = m_names != tally.names;
     m_scores = tally.scores;
@@ -342,5 +619,29 @@ void CGameNight::TakeTally() {
         Tell(NightEvent::Kind::ScoresChanged);
     if (bNames)
         Tell(NightEvent::Kind::TeamNamesChanged);
+    FollowRound(roundBefore);
+    if (m_finalTally.progress != finalBefore.progress) {
+        // A new stage of the final starts with its countdown and typing afresh.
+        m_final = FinalPlayState{};
+        m_final.countShown = m_program.finalSeconds;
+        m_final.secondsLeft = m_program.finalSeconds;
+    }
+    if (m_finalTally != finalBefore || m_nRound != roundBefore)
+        TellFinal();
     Tell(NightEvent::Kind::HistoryChanged);
+}
+
+void CGameNight::FollowRound(int roundBefore) {
+    if (m_nRound != roundBefore && m_nRound < RoundCount()) {
+        m_board = m_program.rounds[static_cast<std::size_t>(m_nRound)].board;
+        Tell(NightEvent::Kind::BoardChanged);
+        Tell(NightEvent::Kind::RoundChanged);
+    }
+    if (m_bEnded)
+        return;
+    if (InFinal())
+        SetPhase(NightPhase::Final);
+    else if (m_phase == NightPhase::Final ||
+             (m_phase == NightPhase::RoundBreak && m_nRound != roundBefore))
+        SetPhase(NightPhase::Board);
 }

@@ -37,6 +37,9 @@ void IGameNightObserver::OnNightEvent(const NightEvent& event) {
         break;
     case Kind::PhaseChanged:
     case Kind::QuestionChanged:
+    case Kind::RoundChanged:
+    case Kind::WagerChanged:
+    case Kind::FinalChanged:
         break;
     }
 }

@@ -7,8 +7,9 @@
 #include <optional>
 
 // Where the night stands: the teams joining their buzzers, the board, a clue
-// being played, or the result.
-enum class NightPhase { Joining, Board, Clue, Result };
+// being played, or the result; in a night of several rounds also the pause
+// between two rounds, a wager clue's wager being made, and the final.
+enum class NightPhase { Joining, Board, Clue, Result, RoundBreak, Wager, Final };
 
 // What the host is being asked and has not answered yet.
 enum class HostQuestion { None, Resume, ScoresAndNames, Confirmation };
@@ -32,6 +33,13 @@ struct NightEvent {
         SoundWaitEnded,
         // The night is over: the program ends from its result.
         NightFinished,
+        // Another round's board is being played.
+        RoundChanged,
+        // The team, the amount typed or the refusal of the wager being made.
+        WagerChanged,
+        // A wager, an answer, a judgement, the progress or the countdown of
+        // the final.
+        FinalChanged,
     };
 
     Kind kind = Kind::ClueChanged;

@@ -1,5 +1,7 @@
 #include "SavedNight.h"
 
+#include "NightPlan.h"
+
 #include <algorithm>
 #include <charconv>
 #include <limits>
@@ -54,12 +56,30 @@ std::optional<std::string> Unescaped(std::string_view text) {
     return out;
 }
 
-void WriteStep(std::ostringstream& out, const NightStep& step) {
+void WriteStep(std::ostringstream& out, const NightStep& step, bool bNightFile) {
     switch (step.kind) {
     case NightStep::Kind::Clue:
         out << "clue " << step.cell << ' ' << step.value << ' ' << step.awardedTeam;
         for (int count : step.penalties)
             out << ' ' << count;
+        if (bNightFile)
+            out << ' ' << step.round << ' ' << step.wagerTeam;
+        break;
+    case NightStep::Kind::RoundEnd:
+        out << "round-end";
+        break;
+    case NightStep::Kind::FinalOn:
+        out << "final-on";
+        break;
+    case NightStep::Kind::FinalWager:
+        out << "final-wager " << step.team << ' ' << step.amount << ' ' << step.previousAmount;
+        break;
+    case NightStep::Kind::FinalAnswer:
+        out << "final-answer " << step.team << " %" << Escaped(step.name) << " %"
+            << Escaped(step.previousName);
+        break;
+    case NightStep::Kind::FinalJudgement:
+        out << "final-judgement " << step.team << ' ' << step.verdict << ' ' << step.amount;
         break;
     case NightStep::Kind::Score:
         out << "score " << step.team << ' ' << step.amount;
@@ -106,6 +126,12 @@ std::optional<std::string> ParseText(std::string_view field) {
     return Unescaped(field.substr(1));
 }
 
+bool IsStepLine(std::string_view keyword) {
+    return keyword == "clue" || keyword == "score" || keyword == "name" || keyword == "round-end" ||
+           keyword == "final-on" || keyword == "final-wager" || keyword == "final-answer" ||
+           keyword == "final-judgement";
+}
+
 class CReader {
 public:
     explicit CReader(std::string_view bytes) : m_bytes(bytes) {}
@@ -118,8 +144,12 @@ private:
     bool ReadHeader(ReadResult& result);
     bool ReadField(std::string_view line, SavedNight& night, std::string& problem);
     bool ReadStep(const std::vector<std::string_view>& fields, NightStep& step) const;
+    bool ReadClue(const std::vector<std::string_view>& fields, NightStep& step) const;
+    bool ReadNightStep(const std::vector<std::string_view>& fields, NightStep& step) const;
     static bool StepFits(const NightStep& step, const NightTally& tally);
-    static std::string CheckTally(const SavedNight& night, const NightTally& stated);
+    static bool ClueFits(const NightStep& step, const NightTally& tally);
+    static bool FinalStepFits(const NightStep& step, const NightTally& tally);
+    static std::string CheckTally(SavedNight& night);
 
     std::string_view m_bytes;
     std::size_t m_at = 0;
@@ -161,20 +191,79 @@ bool CReader::ReadHeader(ReadResult& result) {
     return true;
 }
 
-bool CReader::ReadStep(const std::vector<std::string_view>& fields, NightStep& step) const {
-    if (fields[0] == "clue" && fields.size() == 4 + TEAM_COUNT) {
-        step.kind = NightStep::Kind::Clue;
-        if (!ParseNumber(fields[1], 0, CELL_COUNT - 1, step.cell) ||
-            !ParseNumber(fields[2], 0, std::numeric_limits<std::int32_t>::max(), step.value) ||
-            step.value != CellValue(step.cell) ||
-            !ParseNumber(fields[3], NO_TEAM, TEAM_COUNT - 1, step.awardedTeam))
+// A night file's clue also names its round and its wagering team; its
+// value is then a multiple of the cell's, or the wager.
+bool CReader::ReadClue(const std::vector<std::string_view>& fields, NightStep& step) const {
+    const bool bNight = m_nVersion >= SavedNight::FORMAT_VERSION;
+    if (fields.size() != 4 + TEAM_COUNT + (bNight ? 2 : 0))
+        return false;
+    step.kind = NightStep::Kind::Clue;
+    if (!ParseNumber(fields[1], 0, CELL_COUNT - 1, step.cell) ||
+        !ParseNumber(fields[2], 0, std::numeric_limits<std::int32_t>::max(), step.value) ||
+        !ParseNumber(fields[3], NO_TEAM, TEAM_COUNT - 1, step.awardedTeam))
+        return false;
+    for (int team = 0; team < TEAM_COUNT; ++team) {
+        if (!ParseNumber(fields[4 + team], 0, LARGEST_PENALTIES, step.penalties[team]))
             return false;
-        for (int team = 0; team < TEAM_COUNT; ++team) {
-            if (!ParseNumber(fields[4 + team], 0, LARGEST_PENALTIES, step.penalties[team]))
-                return false;
-        }
+    }
+    if (!bNight)
+        return step.value == CellValue(step.cell);
+    if (!ParseNumber(fields[4 + TEAM_COUNT], 0, NightPlan::ROUND_LIMIT - 1, step.round) ||
+        !ParseNumber(fields[5 + TEAM_COUNT], NO_TEAM, TEAM_COUNT - 1, step.wagerTeam))
+        return false;
+    if (step.wagerTeam == NO_TEAM)
+        return step.value % CellValue(step.cell) == 0 && step.value > 0 &&
+               step.value / CellValue(step.cell) <= NightPlan::MULTIPLIER_LIMIT;
+    // Only the wagering team plays a wager clue, and once.
+    for (int team = 0; team < TEAM_COUNT; ++team) {
+        if (team != step.wagerTeam && step.penalties[team] != 0)
+            return false;
+    }
+    return (step.awardedTeam == NO_TEAM || step.awardedTeam == step.wagerTeam) &&
+           step.penalties[step.wagerTeam] + (step.awardedTeam == NO_TEAM ? 0 : 1) <= 1;
+}
+
+bool CReader::ReadNightStep(const std::vector<std::string_view>& fields, NightStep& step) const {
+    if (fields[0] == "round-end" && fields.size() == 1) {
+        step.kind = NightStep::Kind::RoundEnd;
         return true;
     }
+    if (fields[0] == "final-on" && fields.size() == 1) {
+        step.kind = NightStep::Kind::FinalOn;
+        return true;
+    }
+    if (fields.size() < 2 || !ParseNumber(fields[1], 0, TEAM_COUNT - 1, step.team))
+        return false;
+    constexpr std::int32_t MOST = std::numeric_limits<std::int32_t>::max();
+    if (fields[0] == "final-wager" && fields.size() == 4) {
+        step.kind = NightStep::Kind::FinalWager;
+        return ParseNumber(fields[2], 0, MOST, step.amount) &&
+               ParseNumber(fields[3], NO_WAGER, MOST, step.previousAmount);
+    }
+    if (fields[0] == "final-answer" && fields.size() == 4) {
+        step.kind = NightStep::Kind::FinalAnswer;
+        const auto answer = ParseText(fields[2]);
+        const auto previous = ParseText(fields[3]);
+        if (!answer || !previous || !FinalRules::AnswerFits(*answer) ||
+            previous->size() > FinalTally::ANSWER_LIMIT)
+            return false;
+        step.name = *answer;
+        step.previousName = *previous;
+        return true;
+    }
+    if (fields[0] == "final-judgement" && fields.size() == 4) {
+        step.kind = NightStep::Kind::FinalJudgement;
+        return ParseNumber(fields[2], -1, 1, step.verdict) && step.verdict != 0 &&
+               ParseNumber(fields[3], 0, MOST, step.amount);
+    }
+    return false;
+}
+
+bool CReader::ReadStep(const std::vector<std::string_view>& fields, NightStep& step) const {
+    if (fields[0] == "clue")
+        return ReadClue(fields, step);
+    if (m_nVersion >= SavedNight::FORMAT_VERSION && ReadNightStep(fields, step))
+        return true;
     if (fields[0] == "score" && fields.size() == 3) {
         step.kind = NightStep::Kind::Score;
         return ParseNumber(fields[1], 0, TEAM_COUNT - 1, step.team) &&
@@ -198,14 +287,54 @@ bool CReader::ReadStep(const std::vector<std::string_view>& fields, NightStep& s
 // A clue can only be played on a cell not yet played; a name only replaces
 // the one the team has.
 bool CReader::StepFits(const NightStep& step, const NightTally& tally) {
-    if (step.kind == NightStep::Kind::Clue)
-        return !IsCellPlayed(tally.played, step.cell);
-    if (step.kind == NightStep::Kind::Name)
+    switch (step.kind) {
+    case NightStep::Kind::Clue:
+        return ClueFits(step, tally);
+    case NightStep::Kind::Name:
         return tally.names[step.team] == step.previousName;
-    return true;
+    case NightStep::Kind::RoundEnd:
+        return tally.round + 1 <= NightPlan::ROUND_LIMIT;
+    case NightStep::Kind::Score:
+        return true;
+    default:
+        return tally.round > 0 && FinalStepFits(step, tally);
+    }
 }
 
-std::string CReader::CheckTally(const SavedNight& night, const NightTally& stated) {
+bool CReader::ClueFits(const NightStep& step, const NightTally& tally) {
+    return !IsCellPlayed(tally.played, step.cell) && step.round == tally.round &&
+           (step.wagerTeam == NO_TEAM || tally.final.progress == 0);
+}
+
+// The final's steps come in the order the game allows them.
+bool CReader::FinalStepFits(const NightStep& step, const NightTally& tally) {
+    const FinalTally& final = tally.final;
+    const FinalStage stage = FinalRules::Stage(final);
+    const int revealed = FinalRules::RevealedTeam(final);
+    switch (step.kind) {
+    case NightStep::Kind::FinalOn:
+        return stage != FinalStage::Response &&
+               !(stage == FinalStage::Wagers && FinalRules::RevealOrder(final).empty());
+    case NightStep::Kind::FinalWager:
+        return FinalRules::WagerFits(final, step.team, step.amount) &&
+               final.wagers[step.team] == step.previousAmount &&
+               (stage == FinalStage::Wagers ||
+                (revealed == step.team && step.previousAmount == NO_WAGER));
+    case NightStep::Kind::FinalAnswer:
+        return stage == FinalStage::Clue && FinalRules::TakesPart(final, step.team) &&
+               final.answers[step.team] == step.previousName;
+    case NightStep::Kind::FinalJudgement:
+        return revealed == step.team && final.wagers[step.team] == step.amount &&
+               final.verdicts[step.team] == 0;
+    default:
+        return false;
+    }
+}
+
+// The file states the scores, cells, names and round; what the rounds
+// before and the final hold follows from the steps alone.
+std::string CReader::CheckTally(SavedNight& night) {
+    const NightTally& stated = night.tally;
     NightTally replayed;
     replayed.names = night.startNames;
     for (std::size_t at = 0; at < night.steps.size(); ++at) {
@@ -221,6 +350,9 @@ std::string CReader::CheckTally(const SavedNight& night, const NightTally& state
         return "the played cells are not the clues of the steps";
     if (replayed.names != stated.names)
         return "the names are not the steps' names";
+    if (replayed.round != stated.round)
+        return "the round is not the one the steps reach";
+    night.tally = replayed;
     return {};
 }
 
@@ -239,7 +371,7 @@ ReadResult CReader::Read() {
             break;
         }
         std::string problem;
-        if (fields[0] == "clue" || fields[0] == "score" || fields[0] == "name") {
+        if (IsStepLine(fields[0])) {
             if (night.steps.size() >= SavedNight::STEP_LIMIT)
                 return Damaged("more steps than a night has");
             NightStep step;
@@ -257,9 +389,11 @@ ReadResult CReader::Read() {
         return Damaged("the file ends too early");
     if (night.boardPath.empty() || night.boardHash.empty() || !bHaveUndone)
         return Damaged("the board or the steps are missing");
+    if (m_nVersion >= SavedNight::FORMAT_VERSION && !night.bNightFile)
+        return Damaged("the round is missing");
     if (night.undone > night.steps.size())
         return Damaged("more steps undone than there are");
-    if (const std::string problem = CheckTally(night, night.tally); !problem.empty())
+    if (const std::string problem = CheckTally(night); !problem.empty())
         return Damaged(problem);
     result.night = std::move(night);
     return result;
@@ -310,9 +444,13 @@ bool CReader::ReadField(std::string_view line, SavedNight& night, std::string& p
         names[team - 1] = *name;
         return true;
     }
+    if (fields[0] == "round" && fields.size() == 2 && m_nVersion >= SavedNight::FORMAT_VERSION) {
+        night.bNightFile = true;
+        return ParseNumber(fields[1], 0, NightPlan::ROUND_LIMIT, night.tally.round);
+    }
     if (fields[0] == "undone" && fields.size() == 2)
         return ParseNumber(fields[1], std::size_t{0}, SavedNight::STEP_LIMIT, night.undone);
-    if (fields[0] == "buzzers" && fields.size() == 3 && m_nVersion >= 2) {
+    if (fields[0] == "buzzers" && fields.size() == 3 && m_nVersion >= SavedNight::BUZZERS_VERSION) {
         problem = "buzzers' address that is not one";
         if (!IsBuzzerCode(fields[2]))
             return false;
@@ -328,7 +466,10 @@ bool CReader::ReadField(std::string_view line, SavedNight& night, std::string& p
 std::string Write(const SavedNight& night) {
     std::ostringstream out;
     const bool bBuzzers = night.buzzerPort != 0 && IsBuzzerCode(night.buzzerCode);
-    out << MAGIC << (bBuzzers ? SavedNight::FORMAT_VERSION : SavedNight::FIRST_VERSION) << '\n';
+    const int version = night.bNightFile ? SavedNight::FORMAT_VERSION
+                        : bBuzzers       ? SavedNight::BUZZERS_VERSION
+                                         : SavedNight::FIRST_VERSION;
+    out << MAGIC << version << '\n';
     out << "board %" << Escaped(night.boardPath) << '\n';
     out << "board-hash " << night.boardHash << '\n';
     out << "saved " << night.savedAt << '\n';
@@ -339,6 +480,8 @@ std::string Write(const SavedNight& night) {
     for (int cell = 0; cell < CELL_COUNT; ++cell)
         out << (IsCellPlayed(night.tally.played, cell) ? '1' : '0');
     out << '\n';
+    if (night.bNightFile)
+        out << "round " << night.tally.round << '\n';
     for (int team = 0; team < TEAM_COUNT; ++team)
         out << "start-team " << team + 1 << " %" << Escaped(night.startNames[team]) << '\n';
     for (int team = 0; team < TEAM_COUNT; ++team)
@@ -346,7 +489,7 @@ std::string Write(const SavedNight& night) {
     if (bBuzzers)
         out << "buzzers " << night.buzzerPort << ' ' << night.buzzerCode << '\n';
     for (const NightStep& step : night.steps)
-        WriteStep(out, step);
+        WriteStep(out, step, night.bNightFile);
     out << "undone " << night.undone << '\n';
     out << "end\n";
     return out.str();

@@ -13,15 +13,20 @@
 // steps of the night in order (the last `undone` of them taken back and
 // ready to be redone) and what they add up to.
 struct SavedNight {
-    // A night with buzzers is written in version 2, which adds their
-    // address; one without is written in version 1, as before.
-    static constexpr int FORMAT_VERSION = 2;
+    // A night from a night file is written in version 3, which adds the
+    // round, the rounds' ends, the wager clues and the final; a night with
+    // buzzers in version 2, which adds their address; one with neither in
+    // version 1, as before.
+    static constexpr int FORMAT_VERSION = 3;
+    static constexpr int BUZZERS_VERSION = 2;
     static constexpr int FIRST_VERSION = 1;
     static constexpr std::size_t BUZZER_CODE_LIMIT = 64;
     // More steps than any night has; a file with more is not one of ours.
     static constexpr std::size_t STEP_LIMIT = 100000;
 
+    // The question file, or the night file of a night of rounds.
     std::string boardPath;
+    bool bNightFile = false;
     // Of the board file's bytes, to tell a board that has changed since.
     std::string boardHash;
     // Seconds since 1970 when it was written.

@@ -6,12 +6,15 @@
 // keyboard's top row; letters are upper case whatever Shift or Caps Lock do.
 namespace VirtualKey {
 constexpr std::uint32_t NONE = 0;
+constexpr std::uint32_t BACKSPACE = 0x08;
 constexpr std::uint32_t SPACE = 0x20;
+constexpr std::uint32_t DIGIT_0 = 0x30;
 constexpr std::uint32_t DIGIT_1 = 0x31;
 constexpr std::uint32_t DIGIT_2 = 0x32;
 constexpr std::uint32_t DIGIT_3 = 0x33;
 constexpr std::uint32_t DIGIT_4 = 0x34;
 constexpr std::uint32_t DIGIT_5 = 0x35;
+constexpr std::uint32_t DIGIT_9 = 0x39;
 constexpr std::uint32_t B = 0x42;
 constexpr std::uint32_t E = 0x45;
 constexpr std::uint32_t Q = 0x51;

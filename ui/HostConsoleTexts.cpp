@@ -94,6 +94,9 @@ QString StepLine(const NightStep& step, const TeamNames& names, const NightTally
         line = TeamNaming::ShownName(names, step.team) + " renamed " +
                TeamNaming::ShownName(after.names, step.team);
         break;
+    default:
+        line = NightSteps::Describe(step, names);
+        break;
     }
     line += ". Scores:";
     for (int team = 0; team < TEAM_COUNT; ++team)

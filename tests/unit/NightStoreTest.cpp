@@ -92,7 +92,7 @@ TEST_F(NightStoreTest, ANightThatCannotBeResumedSaysWhyOnce) {
          file + " is not a game saved by Quizmora; a new game starts."},
         {"newer", "Quizmora saved game 9\n", "0011223344556677",
          "The saved game of this board was written by a newer Quizmora (its format 9, this one "
-         "reads 2); a new game starts."},
+         "reads 3); a new game starts."},
     };
     for (const ProblemCase& c : cases) {
         WriteKept(c.kept);

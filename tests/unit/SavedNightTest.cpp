@@ -72,7 +72,7 @@ TEST(SavedNightFormat, RefusesWhatIsNotASoundNightOfOurs) {
     const BadCase cases[] = {
         {"empty", "", Problem::Foreign},
         {"a question file", "Capitals\nInstruments\n", Problem::Foreign},
-        {"a newer version", Replaced(good, "game 1\n", "game 3\n"), Problem::Newer},
+        {"a newer version", Replaced(good, "game 1\n", "game 4\n"), Problem::Newer},
         {"no version", Replaced(good, "game 1\n", "game x\n"), Problem::Damaged},
         {"cut short", good.substr(0, good.size() / 2), Problem::Damaged},
         {"without its end", Replaced(good, "end\n", ""), Problem::Damaged},
@@ -163,6 +163,145 @@ TEST(HashOf, TellsChangedBytesApart) {
     EXPECT_EQ(SavedNightFormat::HashOf(""), "cbf29ce484222325");
     EXPECT_EQ(SavedNightFormat::HashOf("Capitals\n"), SavedNightFormat::HashOf("Capitals\n"));
     EXPECT_NE(SavedNightFormat::HashOf("Capitals\n"), SavedNightFormat::HashOf("Capitals\r\n"));
+}
+
+TEST(SavedNightFormat, WritesAQuestionFilesNightByteForByteAsBefore) {
+    SavedNight night;
+    night.boardPath = "/home/host/capitals.qzm";
+    night.boardHash = "00ff00ff00ff00ff";
+    night.savedAt = 1766179440;
+    night.steps = {Clue(5, 1, {1, 0, 0, 0}), Score(3, -300)};
+    for (const NightStep& step : night.steps)
+        NightSteps::Apply(step, night.tally);
+    EXPECT_EQ(SavedNightFormat::Write(night), "Quizmora saved game 1\n"
+                                              "board %/home/host/capitals.qzm\n"
+                                              "board-hash 00ff00ff00ff00ff\n"
+                                              "saved 1766179440\n"
+                                              "scores -200 200 0 -300\n"
+                                              "played 0000010000000000\n"
+                                              "start-team 1 %\n"
+                                              "start-team 2 %\n"
+                                              "start-team 3 %\n"
+                                              "start-team 4 %\n"
+                                              "team 1 %\n"
+                                              "team 2 %\n"
+                                              "team 3 %\n"
+                                              "team 4 %\n"
+                                              "clue 5 200 1 1 0 0 0\n"
+                                              "score 3 -300\n"
+                                              "undone 0\n"
+                                              "end\n");
+}
+
+NightStep Step(NightStep::Kind kind, int team = NO_TEAM, std::int32_t amount = 0) {
+    NightStep step;
+    step.kind = kind;
+    step.team = team;
+    step.amount = amount;
+    return step;
+}
+
+// Two rounds, the second at double values with a wager clue, then the final
+// up to its reveal, the last judgement undone.
+SavedNight NightOfRounds() {
+    using Kind = NightStep::Kind;
+    SavedNight night;
+    night.bNightFile = true;
+    night.boardPath = "/home/host/friday.qzn";
+    night.boardHash = SavedNightFormat::HashOf("Quizmora night\n");
+    night.startNames = {"Owls", "", "", ""};
+    NightStep doubled = Clue(5, 0);
+    doubled.value = 400;
+    doubled.round = 1;
+    NightStep wager = Clue(6, NO_TEAM, {0, 0, 1, 0});
+    wager.value = 150;
+    wager.round = 1;
+    wager.wagerTeam = 2;
+    NightStep answer = Step(Kind::FinalAnswer, 0);
+    answer.name = "The Titanic, 100% sure";
+    NightStep typed = Step(Kind::FinalWager, 1, 100);
+    NightStep judged = Step(Kind::FinalJudgement, 1, 100);
+    judged.verdict = -1;
+    NightStep judgedFirst = Step(Kind::FinalJudgement, 1, 100);
+    judgedFirst.verdict = 1;
+    night.steps = {Clue(1, 1),
+                   Step(Kind::RoundEnd),
+                   doubled,
+                   wager,
+                   Step(Kind::RoundEnd),
+                   Step(Kind::FinalWager, 0, 300),
+                   Step(Kind::FinalOn),
+                   answer,
+                   Step(Kind::FinalOn),
+                   typed,
+                   judged};
+    night.undone = 1;
+    for (std::size_t at = 0; at + night.undone < night.steps.size(); ++at)
+        NightSteps::Apply(night.steps[at], night.tally);
+    night.tally.names = night.startNames;
+    return night;
+}
+
+TEST(SavedNightFormat, KeepsANightOfRoundsWagersAndTheFinal) {
+    const SavedNight night = NightOfRounds();
+    const std::string bytes = SavedNightFormat::Write(night);
+    EXPECT_EQ(bytes.rfind("Quizmora saved game 3\n", 0), 0u) << bytes;
+    const SavedNightFormat::ReadResult read = SavedNightFormat::Read(bytes);
+    ASSERT_EQ(read.problem, Problem::None) << read.detail << "\n" << bytes;
+    ASSERT_TRUE(read.night);
+    EXPECT_TRUE(read.night->bNightFile);
+    EXPECT_EQ(read.night->tally.round, 2);
+    EXPECT_EQ(read.night->tally.scores, (TeamScores{400, 200, -150, 0}));
+    EXPECT_EQ(read.night->tally.final.wagers[0], 300);
+    EXPECT_EQ(read.night->tally.final.wagers[1], 100);
+    EXPECT_EQ(read.night->tally.final.answers[0], "The Titanic, 100% sure");
+    EXPECT_EQ(read.night->tally.final.progress, 2);
+    EXPECT_EQ(read.night->steps[3].wagerTeam, 2);
+    EXPECT_EQ(read.night->steps[2].round, 1);
+    EXPECT_EQ(read.night->undone, 1u);
+    EXPECT_EQ(SavedNightFormat::Write(*read.night), bytes);
+}
+
+TEST(SavedNightFormat, RefusesANightOfRoundsThatCannotHaveBeenPlayed) {
+    const std::string good = SavedNightFormat::Write(NightOfRounds());
+    const BadCase cases[] = {
+        {"without its round", Replaced(good, "round 2\n", ""), Problem::Damaged},
+        {"the round not where the steps reach", Replaced(good, "round 2\n", "round 1\n"),
+         Problem::Damaged},
+        {"a round's step in the second version", Replaced(good, "game 3\n", "game 2\n"),
+         Problem::Damaged},
+        {"a clue of another round",
+         Replaced(good, "clue 5 400 0 0 0 0 0 1", "clue 5 400 0 0 0 0 0 0"), Problem::Damaged},
+        {"a value no multiplier gives", Replaced(good, "clue 5 400", "clue 5 500"),
+         Problem::Damaged},
+        {"a value past ten times", Replaced(good, "clue 5 400", "clue 5 2200"), Problem::Damaged},
+        {"another team penalised on a wager",
+         Replaced(good, "150 -1 0 0 1 0 1 2", "150 -1 1 0 1 0 1 2"), Problem::Damaged},
+        {"a wager penalised twice", Replaced(good, "150 -1 0 0 1 0 1 2", "150 -1 0 0 2 0 1 2"),
+         Problem::Damaged},
+        {"a final wager past the score", Replaced(good, "final-wager 0 300", "final-wager 0 401"),
+         Problem::Damaged},
+        {"a final wager of a team at $0",
+         Replaced(good, "final-wager 0 300 -1", "final-wager 3 0 -1"), Problem::Damaged},
+        {"an answer before the clue",
+         Replaced(good, "final-on\nfinal-answer", "final-answer 0 %x %\nfinal-on\nfinal-answer"),
+         Problem::Damaged},
+        {"an answer too long", Replaced(good, "%The", "%" + std::string(101, 'a')),
+         Problem::Damaged},
+        {"a judgement of a team not revealed",
+         Replaced(good, "final-judgement 1", "final-judgement 0"), Problem::Damaged},
+        {"a judgement of another wager",
+         Replaced(good, "final-judgement 1 -1 100", "final-judgement 1 -1 90"), Problem::Damaged},
+        {"a final before any round ended",
+         Replaced(good, "clue 1 200 1 0 0 0 0 0 -1\nround-end\n",
+                  "final-on\nclue 1 200 1 0 0 0 0 0 -1\n"),
+         Problem::Damaged},
+    };
+    for (const BadCase& c : cases) {
+        const SavedNightFormat::ReadResult read = SavedNightFormat::Read(c.bytes);
+        EXPECT_EQ(read.problem, c.problem) << c.name << ": " << read.detail;
+        EXPECT_FALSE(read.night) << c.name;
+    }
 }
 
 } // namespace
