@@ -3,18 +3,22 @@
 #include "HostConsole.h"
 #include "HostQuestions.h"
 #include "NightKeeper.h"
+#include "Translations.h"
 
 #include <QLabel>
 
 namespace {
 
 QString KeptText(const std::string& file) {
-    return QStringLiteral("The game is kept after every step, in %1.")
+    //: %1 is the file the game is kept in.
+    return CTranslations::Translate("CNightSaveNotice", "The game is kept after every step, in %1.")
         .arg(QString::fromStdString(file));
 }
 
 QString KeptAgainText(const std::string& file) {
-    return QStringLiteral("The game can be kept again: it is in %1 once more.")
+    //: %1 is the file the game is kept in.
+    return CTranslations::Translate("CNightSaveNotice",
+                                    "The game can be kept again: it is in %1 once more.")
         .arg(QString::fromStdString(file));
 }
 
@@ -60,9 +64,11 @@ void CNightSaveNotice::ShowOnConsole(const QString& text, bool bProblem) {
 // closed.
 void CNightSaveNotice::ShowInRoom(const QString& text, bool bProblem) {
     delete m_pMessage;
-    m_pMessage = m_questions.Notify(bProblem ? QMessageBox::Warning : QMessageBox::Information,
-                                    bProblem ? QStringLiteral("Quizmora - the game is not kept")
-                                             : QStringLiteral("Quizmora - the game is kept again"),
-                                    text);
+    m_pMessage = m_questions.Notify(
+        bProblem ? QMessageBox::Warning : QMessageBox::Information,
+        bProblem
+            ? CTranslations::Translate("CNightSaveNotice", "Quizmora - the game is not kept")
+            : CTranslations::Translate("CNightSaveNotice", "Quizmora - the game is kept again"),
+        text);
     m_pMessage->setObjectName(QString::fromLatin1(MESSAGE_NAME));
 }

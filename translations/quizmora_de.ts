@@ -273,6 +273,27 @@ zurück und erstellt das Blatt, von dem die Spielleitung am Abend abliest.
     </message>
 </context>
 <context>
+    <name>CNightSaveNotice</name>
+    <message>
+        <source>The game is kept after every step, in %1.</source>
+        <extracomment>%1 is the file the game is kept in.</extracomment>
+        <translation>Das Spiel wird nach jedem Schritt gesichert, in %1.</translation>
+    </message>
+    <message>
+        <source>The game can be kept again: it is in %1 once more.</source>
+        <extracomment>%1 is the file the game is kept in.</extracomment>
+        <translation>Das Spiel kann wieder gesichert werden: es liegt wieder in %1.</translation>
+    </message>
+    <message>
+        <source>Quizmora - the game is not kept</source>
+        <translation>Quizmora – das Spiel wird nicht gesichert</translation>
+    </message>
+    <message>
+        <source>Quizmora - the game is kept again</source>
+        <translation>Quizmora – das Spiel wird wieder gesichert</translation>
+    </message>
+</context>
+<context>
     <name>CQuestionFileChecker</name>
     <message>
         <source>cannot open: %1, not a question file</source>

@@ -275,6 +275,27 @@ cálculo y viceversa, y prepara la hoja que el presentador lee durante la noche.
     </message>
 </context>
 <context>
+    <name>CNightSaveNotice</name>
+    <message>
+        <source>The game is kept after every step, in %1.</source>
+        <extracomment>%1 is the file the game is kept in.</extracomment>
+        <translation>La partida se guarda tras cada paso, en %1.</translation>
+    </message>
+    <message>
+        <source>The game can be kept again: it is in %1 once more.</source>
+        <extracomment>%1 is the file the game is kept in.</extracomment>
+        <translation>La partida se puede guardar de nuevo: vuelve a estar en %1.</translation>
+    </message>
+    <message>
+        <source>Quizmora - the game is not kept</source>
+        <translation>Quizmora – la partida no se guarda</translation>
+    </message>
+    <message>
+        <source>Quizmora - the game is kept again</source>
+        <translation>Quizmora – la partida vuelve a guardarse</translation>
+    </message>
+</context>
+<context>
     <name>CQuestionFileChecker</name>
     <message>
         <source>cannot open: %1, not a question file</source>

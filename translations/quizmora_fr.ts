@@ -272,6 +272,27 @@ inversement, et prépare la fiche que l&apos;animateur lit pendant la soirée.
     </message>
 </context>
 <context>
+    <name>CNightSaveNotice</name>
+    <message>
+        <source>The game is kept after every step, in %1.</source>
+        <extracomment>%1 is the file the game is kept in.</extracomment>
+        <translation>La partie est gardée après chaque étape, dans %1.</translation>
+    </message>
+    <message>
+        <source>The game can be kept again: it is in %1 once more.</source>
+        <extracomment>%1 is the file the game is kept in.</extracomment>
+        <translation>La partie peut de nouveau être gardée : elle est de nouveau dans %1.</translation>
+    </message>
+    <message>
+        <source>Quizmora - the game is not kept</source>
+        <translation>Quizmora – la partie n&apos;est pas gardée</translation>
+    </message>
+    <message>
+        <source>Quizmora - the game is kept again</source>
+        <translation>Quizmora – la partie est de nouveau gardée</translation>
+    </message>
+</context>
+<context>
     <name>CQuestionFileChecker</name>
     <message>
         <source>cannot open: %1, not a question file</source>

@@ -274,6 +274,27 @@ viceversa, e prepara il foglio da cui il conduttore legge durante la serata.
     </message>
 </context>
 <context>
+    <name>CNightSaveNotice</name>
+    <message>
+        <source>The game is kept after every step, in %1.</source>
+        <extracomment>%1 is the file the game is kept in.</extracomment>
+        <translation>La partita è conservata dopo ogni passo, in %1.</translation>
+    </message>
+    <message>
+        <source>The game can be kept again: it is in %1 once more.</source>
+        <extracomment>%1 is the file the game is kept in.</extracomment>
+        <translation>La partita può di nuovo essere conservata: è di nuovo in %1.</translation>
+    </message>
+    <message>
+        <source>Quizmora - the game is not kept</source>
+        <translation>Quizmora – la partita non viene conservata</translation>
+    </message>
+    <message>
+        <source>Quizmora - the game is kept again</source>
+        <translation>Quizmora – la partita è di nuovo conservata</translation>
+    </message>
+</context>
+<context>
     <name>CQuestionFileChecker</name>
     <message>
         <source>cannot open: %1, not a question file</source>

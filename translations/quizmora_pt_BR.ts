@@ -274,6 +274,27 @@ vice-versa, e prepara a folha que o apresentador lê durante a noite.
     </message>
 </context>
 <context>
+    <name>CNightSaveNotice</name>
+    <message>
+        <source>The game is kept after every step, in %1.</source>
+        <extracomment>%1 is the file the game is kept in.</extracomment>
+        <translation>O jogo é guardado após cada passo, em %1.</translation>
+    </message>
+    <message>
+        <source>The game can be kept again: it is in %1 once more.</source>
+        <extracomment>%1 is the file the game is kept in.</extracomment>
+        <translation>O jogo pode ser guardado de novo: ele está em %1 outra vez.</translation>
+    </message>
+    <message>
+        <source>Quizmora - the game is not kept</source>
+        <translation>Quizmora – o jogo não está sendo guardado</translation>
+    </message>
+    <message>
+        <source>Quizmora - the game is kept again</source>
+        <translation>Quizmora – o jogo volta a ser guardado</translation>
+    </message>
+</context>
+<context>
     <name>CQuestionFileChecker</name>
     <message>
         <source>cannot open: %1, not a question file</source>
