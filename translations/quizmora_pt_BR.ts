@@ -455,7 +455,7 @@ faltarem ali, da cópia instalada com o jogo.
     </message>
     <message>
         <source>a screen&apos;s name or number</source>
-        <translation>o nome ou o número de uma tela</translation>
+        <translation>nome ou número de uma tela</translation>
     </message>
     <message>
         <source>show the game on that screen, named or by its place in the list (default: the primary screen)</source>
@@ -480,7 +480,7 @@ faltarem ali, da cópia instalada com o jogo.
     </message>
     <message>
         <source>the teams&apos; names, such as &quot;Owls,Foxes&quot;</source>
-        <translation>os nomes das equipes, como &quot;Corujas,Raposas&quot;</translation>
+        <translation>nomes das equipes, como &quot;Corujas,Raposas&quot;</translation>
     </message>
     <message>
         <source>the teams&apos; names, in order and separated by commas (at most 40 bytes each); an empty one stays &quot;Team n&quot;</source>
