@@ -135,8 +135,13 @@ int CGameApp::InitInstance() {
     board.m_strQuestionPath = *chosen;
     CRandomGenerator::Process().Seed(Seed());
     std::unique_ptr<CHostConsole> console;
-    if (m_pConsoleScreen)
+    if (m_pConsoleScreen) {
         console = std::make_unique<CHostConsole>(m_room);
+        // The console names the categories before the board is up (a kept
+        // night's steps, the join screen); the board reads the file again as
+        // it shows, and tells of one it cannot read then.
+        board.LoadQuestionFile();
+    }
     std::unique_ptr<CNightStore> store;
     std::unique_ptr<CNightKeeper> keeper;
     const std::string path = QFileInfo(*chosen).absoluteFilePath().toStdString();

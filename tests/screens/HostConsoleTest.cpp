@@ -7,7 +7,10 @@
 #include "ClueDlg.h"
 #include "ColorEdit.h"
 #include "Colors.h"
+#include "GameApp.h"
 #include "GameBuzzers.h"
+#include "GameNightObserver.h"
+#include "NightStore.h"
 #include "ResultDlg.h"
 #include "RoomMiniature.h"
 #include "ScoresDlg.h"
@@ -23,7 +26,9 @@
 
 #include <QCloseEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
+#include <QMessageBox>
 #include <QTemporaryDir>
 
 // Texts in test messages as they read.
@@ -865,6 +870,91 @@ TEST_F(HostConsoleTest, TheColumnsKeepTheirWidthAsCellsArePlayedAndScoresAndName
         EXPECT_EQ(ColumnsOf(m_console), before);
         PressKey(&m_board, Qt::Key_Escape);
     });
+}
+
+// A night kept from an earlier run, of a clue that Team 2 won with Team 1
+// penalised and one that nobody won, taken up again with the console on.
+class CResumedNight : public CProjectorRoom, public IGameNightObserver {
+public:
+    CResumedNight() {
+        QFile::copy(SAMPLE_BOARD, Board());
+        const std::string path = QFileInfo(Board()).absoluteFilePath().toStdString();
+        SavedNight night;
+        night.boardPath = path;
+        night.boardHash = *CNightStore::HashOfFile(path);
+        night.savedAt = 1766178840;
+        NightStep won;
+        won.cell = 0;
+        won.value = CellValue(0);
+        won.awardedTeam = 1;
+        won.penalties = {1, 0, 0, 0};
+        NightStep nobody;
+        nobody.cell = CellOf(1, 1);
+        nobody.value = CellValue(nobody.cell);
+        for (const NightStep& step : {won, nobody}) {
+            night.steps.push_back(step);
+            NightSteps::Apply(step, night.tally);
+        }
+        EXPECT_EQ(CNightStore(StateFolder()).Save(night), "");
+        m_night.AddObserver(this);
+    }
+    ~CResumedNight() override { m_night.RemoveObserver(this); }
+
+    QString Board() const { return m_folder.filePath(QStringLiteral("capitals.qzm")); }
+    std::string StateFolder() const {
+        return m_folder.filePath(QStringLiteral("state")).toStdString();
+    }
+    static CHostConsole* Console() {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (auto* console = qobject_cast<CHostConsole*>(top); console != nullptr)
+                return console;
+        }
+        return nullptr;
+    }
+
+    // The console's steps as it shows them the moment the kept night is
+    // back, and whether the board was up by then.
+    QStringList m_stepsOnResume;
+    bool m_bBoardUpOnResume = false;
+
+private:
+    void OnHistoryChanged() override {
+        CHostConsole* console = Console();
+        if (console == nullptr || !m_stepsOnResume.isEmpty())
+            return;
+        console->Refresh();
+        for (int row = 0; row < console->m_listHistory->count(); ++row)
+            m_stepsOnResume << console->m_listHistory->item(row)->text();
+        m_bBoardUpOnResume = m_room.Events().Showing() != nullptr;
+    }
+
+    QTemporaryDir m_folder;
+};
+
+TEST(HostConsoleResumeTest, AKeptNightsStepsNameTheirCategoriesBeforeTheBoardIsUp) {
+    CResumedNight resumed;
+    CGameApp app(resumed.m_room);
+    app.SetQuestionFile(resumed.Board());
+    app.SetNightFolder(resumed.StateFolder());
+    app.SetConsoleScreen(Laptop());
+    QStringList headingsAtTheQuestion;
+    WhenModal<QMessageBox>([&](QMessageBox* question) {
+        CHostConsole* console = CResumedNight::Console();
+        ASSERT_NE(console, nullptr);
+        console->FlushRefresh();
+        for (const QLabel* category : console->m_labelCategory)
+            headingsAtTheQuestion << category->text();
+        question->button(QMessageBox::Yes)->click();
+    });
+    WhenModal<CBoardDlg>([](CBoardDlg* board) { PressKey(board, Qt::Key_Escape); });
+    app.InitInstance();
+    EXPECT_EQ(headingsAtTheQuestion, (QStringList{"Capitals", "Instruments", "Rivers", "Planets"}));
+    EXPECT_FALSE(resumed.m_bBoardUpOnResume);
+    EXPECT_EQ(resumed.m_stepsOnResume,
+              (QStringList{"1. Capitals $100: Team 2 won $100; Team 1 -$100. Scores: Team 1 "
+                           "-$100, Team 2 $100, Team 3 $0, Team 4 $0",
+                           "2. Instruments $200: nobody won. Scores: Team 1 -$100, Team 2 $100, "
+                           "Team 3 $0, Team 4 $0"}));
 }
 
 } // namespace
