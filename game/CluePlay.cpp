@@ -13,6 +13,7 @@ CluePlay::~CluePlay() {
 }
 
 void CluePlay::StartCountdown() {
+    m_bTickHeld = false;
     ShowCount(SecondsLeft());
     m_night.SetCounting(true);
 }
@@ -78,6 +79,11 @@ CluePlay::KeyOutcome CluePlay::HostKeyUp(std::uint32_t virtualKey) {
     default:
         return {};
     }
+}
+
+void CluePlay::OnClueClosed() {
+    // A tick held for a decision belongs to its clue.
+    m_bTickHeld = false;
 }
 
 void CluePlay::OnClueChanged() {

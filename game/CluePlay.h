@@ -52,6 +52,7 @@ private:
     // A tick held for the buzzers' decision runs once it is made, unless a
     // team buzzed and the count paused.
     void OnClueChanged() override;
+    void OnClueClosed() override;
     const ClueState& Clue() const { return m_night.Clue(); }
     void ShowCount(int count);
     void StopTimer();

@@ -241,6 +241,17 @@ TEST(BuzzCount, APressDuringTheTimeOutBuzzerIsTooLate) {
     EXPECT_EQ(clue.night.Clue().CurrentStage(), ClueState::Stage::TimedOut);
 }
 
+TEST(BuzzCount, ATickHeldWhenTheClueClosesStaysWithIt) {
+    CBuzzedClue clue;
+    clue.Run(Press(1));
+    clue.Run(Tick());
+    clue.night.CloseClue();
+    ASSERT_TRUE(clue.night.OpenClue(1));
+    clue.play.StartCountdown();
+    EXPECT_TRUE(clue.night.Clue().bCounting);
+    EXPECT_EQ(clue.play.SecondsLeft(), ClueState::START_COUNT);
+}
+
 TEST(BuzzCount, WithoutBuzzersNothingHoldsTheCount) {
     CGameNight night;
     night.OpenClue(0);
