@@ -6,6 +6,7 @@
 #include "GameNight.h"
 #include "GameRoom.h"
 #include "HostKeys.h"
+#include "NightFileLoad.h"
 #include "QuestionReader.h"
 #include "ResultDlg.h"
 #include "ScoresDlg.h"
@@ -57,10 +58,9 @@ void CBoardDlg::OnInitDialog() {
 
 void CBoardDlg::OnFirstShow() {
     LoadImages();
-    if (!LoadQuestionFile()) {
+    if (const QString problem = LoadQuestionFile(); !problem.isEmpty()) {
         // Told once the board's run is under way, which the message then ends.
-        QTimer::singleShot(0, this,
-                           [this] { CloseWithMessage(QStringLiteral("Unable to load file")); });
+        QTimer::singleShot(0, this, [this, problem] { CloseWithMessage(problem); });
         return;
     }
     for (int column = 0; column < COLUMN_COUNT; ++column)
@@ -88,14 +88,25 @@ void CBoardDlg::LoadImages() {
     m_bmpPlayed.load(ScreenLayout::PlayedImagePath());
 }
 
-bool CBoardDlg::LoadQuestionFile() {
+QString CBoardDlg::LoadQuestionFile() {
+    const std::string path = m_strQuestionPath.toStdString();
+    if (NightFileLoad::IsNightPath(path)) {
+        const NightFileLoad::Result night = NightFileLoad::Load(path);
+        if (!night.program)
+            return QString::fromStdString(night.fault->Text());
+        // The room has no screens yet for a round's end, a wager or the
+        // final: a sound night is not half played.
+        return QStringLiteral("This night file is sound, but this version of Quizmora cannot "
+                              "play a night of rounds yet. Its question files play one at a "
+                              "time.");
+    }
     CTextFileStream stream;
-    if (!stream.Open(m_strQuestionPath.toStdString()))
-        return false;
+    if (!stream.Open(path))
+        return QStringLiteral("Unable to load file");
     const auto board = std::make_unique<BoardText>();
     QuestionReader::ReadBoardText(stream, *board);
     Room().Night().SetBoard(*board);
-    return true;
+    return {};
 }
 
 void CBoardDlg::CloseWithMessage(const QString& text) {

@@ -30,7 +30,8 @@ public:
     // is still in the chooser, so the board need not wait for them.
     void PrepareImages();
     // Reads the question file into the night; false when it cannot.
-    bool LoadQuestionFile();
+    // The problem that stops the start, or empty once the night has its board.
+    QString LoadQuestionFile();
     void LayoutColumn(int column);
     void LayoutScores();
     // Writes the four score captions from the night.
