@@ -98,8 +98,9 @@ CQuestionFileChecker::Outcome CQuestionFileChecker::Check(const std::string& pat
 }
 
 CQuestionFileChecker::Outcome CQuestionFileChecker::NotChecked(const std::string& path,
-                                                               const std::string& error) const {
-    PrintFinding(path, {Severity::Error, 0, error});
+                                                               const std::string& error,
+                                                               int line) const {
+    PrintFinding(path, {Severity::Error, line, error});
     std::fprintf(
         m_pOut, "%s: %s\n", PrintableText(path).c_str(),
         qPrintable(Text(QT_TRANSLATE_NOOP("CQuestionFileChecker", "1 error: not checked"))));

@@ -20,15 +20,17 @@ public:
     // Judges the texts as the game shows them with its --wrap.
     void SetWrap(bool bWrap) { m_bWrap = bWrap; }
 
+    // Shared with the night's checker, which reports in the same words.
+    Outcome NotChecked(const std::string& path, const std::string& error, int line = 0) const;
+    void PrintFinding(const std::string& path, const Finding& finding) const;
+    void PrintSummary(const std::string& path, int warnings, int notes) const;
+
 private:
     using Diagnosis = CQuestionFileDiagnosis;
 
     std::vector<Finding> FitFindings(const Diagnosis& diagnosis) const;
     static std::vector<Finding> GlyphFindings(const Diagnosis& diagnosis);
-    Outcome NotChecked(const std::string& path, const std::string& error) const;
-    void PrintFinding(const std::string& path, const Finding& finding) const;
     void PrintBoard(const std::string& path, const Diagnosis& diagnosis) const;
-    void PrintSummary(const std::string& path, int warnings, int notes) const;
 
     std::vector<QSize> m_screens;
     bool m_bShowBoard;

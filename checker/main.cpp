@@ -1,5 +1,7 @@
 // quizmora-check: says what the game will make of question files.
 #include "CheckerCommandLine.h"
+#include "NightFileChecker.h"
+#include "NightFileLoad.h"
 #include "QuestionFileChecker.h"
 #include "Translations.h"
 
@@ -46,8 +48,13 @@ int main(int argc, char** argv) {
 
     CQuestionFileChecker checker(commandLine.screens, commandLine.bShowBoard, stdout);
     checker.SetWrap(commandLine.bWrap);
+    CNightFileChecker nights(checker, commandLine.screens, stdout);
+    nights.SetWrap(commandLine.bWrap);
     int status = 0;
-    for (const std::string& file : commandLine.files)
-        status = std::max(status, StatusOf(checker.Check(file)));
+    for (const std::string& file : commandLine.files) {
+        const auto outcome =
+            NightFileLoad::IsNightPath(file) ? nights.Check(file) : checker.Check(file);
+        status = std::max(status, StatusOf(outcome));
+    }
     return status;
 }

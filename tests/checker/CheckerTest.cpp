@@ -96,6 +96,60 @@ TEST_F(Checker, ABoardThatPlaysAsWrittenExitsZero) {
     EXPECT_TRUE(run.err.isEmpty()) << qPrintable(run.err);
 }
 
+TEST_F(Checker, ANightChecksEachRoundTheWagerCellsAndTheFinal) {
+    const QString first = Fixture("first.qzm", Board());
+    const QString second = Fixture("second round.qzm", Board({{7, ""}}));
+    const QString night = Fixture("friday.qzn", "Quizmora night\n"
+                                                "round first.qzm\n"
+                                                "round second round.qzm x2\n"
+                                                "wager 2 1 2\n"
+                                                "wager 1 2 1\n"
+                                                "final-category Ships\n"
+                                                "final-clue " +
+                                                    std::string(300, 'c') +
+                                                    "\n"
+                                                    "final-response Titanic\n");
+    const CheckRun run = Check({night, QStringLiteral("--screen"), QStringLiteral("1920x1080")});
+    EXPECT_EQ(run.status, 1);
+    QStringList lines = run.out;
+    // How much of the long clue the room sees is the fit's test.
+    for (QString& line : lines)
+        line = line.section(QStringLiteral(": the room sees only"), 0, 0);
+    EXPECT_EQ(lines, (QStringList{
+                         first + ": plays as written",
+                         second + ":7: note: Capitals $200 clue is empty",
+                         second + ": plays as written (1 note)",
+                         night + ": warning: final-clue does not fit its box on a 1920x1080 "
+                                 "screen",
+                         night + ":4: warning: the wager clue at round 2, category 1, row 2 has "
+                                 "no clue in second round.qzm: the room sees an empty clue after "
+                                 "the wager",
+                         night + ":7: warning: the final's text is longer than its room and is "
+                                 "cut",
+                         night + ": 3 warnings: does not play as written",
+                     }))
+        << qPrintable(run.out.join('\n'));
+}
+
+TEST_F(Checker, ANightThatCannotStartSaysWhereAndWhyAndExitsTwo) {
+    Fixture("first.qzm", Board());
+    const QString missing = Fixture("missing.qzn", "Quizmora night\nround first.qzm\n"
+                                                   "# the second round\nround gone.qzm x2\n");
+    const QString wrong = Fixture("wrong.qzn", "Quizmora night\nround first.qzm x11\n");
+    const CheckRun run = Check({missing, wrong});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out,
+              (QStringList{missing +
+                               ":4: error: The question file \"gone.qzm\" cannot be read "
+                               "(looked for at " +
+                               m_dir.path() + "/gone.qzm).",
+                           missing + ": 1 error: not checked",
+                           wrong + ":2: error: A round's values can be multiplied by 1 to 10, not "
+                                   "by 11.",
+                           wrong + ": 1 error: not checked"}))
+        << qPrintable(run.out.join('\n'));
+}
+
 TEST_F(Checker, ControlBytesAndCharactersNoFontDrawsAreWarnings) {
     const QString board = Fixture(
         "odd.qzm", Board({{5, "Tab\there"}, {7, "A snowman \xE2\x98\x83 and \xF4\x8F\xBF\xBD"}}));
