@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <thread>
@@ -57,6 +58,51 @@ TEST(Startup, MissingFileSaysSoAndEnds) {
     EXPECT_FALSE(app.InitInstance());
     EXPECT_EQ(answerer.m_answered,
               QStringList{QStringLiteral("Error|Unable to load file|none|buttons=1")});
+}
+
+// A night typed into the chooser is read as a night: what stops it is named
+// by its line, in the box that ends the game as an unreadable file does.
+TEST(Startup, ANightTypedIntoTheChooserSaysWhatStopsIt) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(QFile::copy(SAMPLE_BOARD, folder.filePath(QStringLiteral("capitals.qzm"))));
+    const auto write = [&](const char* name, const QByteArray& bytes) {
+        QFile file(folder.filePath(QString::fromUtf8(name)));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return file.fileName();
+    };
+    const struct {
+        QString path;
+        QString says;
+    } cases[] = {
+        {write("faulty.qzn", "Quizmora night\nround capitals.qzm\nwager 1 5 1\n"),
+         QStringLiteral("Line 3: The category of a wager clue must be from 1 to 4 (from the "
+                        "left), not 5.")},
+        {write("sound.QZN", "Quizmora night\r\nround capitals.qzm x2\r\n"),
+         QStringLiteral("This night file is sound, but this version of Quizmora cannot play a "
+                        "night of rounds yet. Its question files play one at a time.")},
+        {write("board.qzm", "Quizmora night\nround capitals.qzm\n"), QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        CTestRoom room;
+        CGameApp app(room.m_room);
+        CMessageBoxAnswerer answerer;
+        app.SetFileChooser(BrowsingChooser(c.path, 0));
+        QString directoryDuringGame;
+        if (c.says.isEmpty())
+            EscapeTheBoard(&directoryDuringGame);
+        EXPECT_FALSE(app.InitInstance());
+        if (c.says.isEmpty()) {
+            // A question file whose first line reads so is still a question file.
+            EXPECT_TRUE(answerer.m_answered.isEmpty())
+                << answerer.m_answered.join('\n').toStdString();
+            EXPECT_STREQ(room.m_room.Night().Board().categories[0], "Quizmora night");
+        } else {
+            EXPECT_EQ(answerer.m_answered,
+                      QStringList{QStringLiteral("Error|%1|none|buttons=1").arg(c.says)});
+        }
+    }
 }
 
 TEST(Startup, RestoresTheStartDirectoryAndRunsTheBoard) {
