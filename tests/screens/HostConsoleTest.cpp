@@ -10,6 +10,7 @@
 #include "GameApp.h"
 #include "GameBuzzers.h"
 #include "GameNightObserver.h"
+#include "JoinDlg.h"
 #include "NightStore.h"
 #include "ResultDlg.h"
 #include "RoomMiniature.h"
@@ -931,30 +932,58 @@ private:
     QTemporaryDir m_folder;
 };
 
+const QStringList SAMPLE_CATEGORIES{"Capitals", "Instruments", "Rivers", "Planets"};
+
+QStringList HeadingsOf(CHostConsole* console) {
+    QStringList headings;
+    console->FlushRefresh();
+    for (const QLabel* category : console->m_labelCategory)
+        headings << category->text();
+    return headings;
+}
+
+// Resumed with and without buzzers: with them, the join screen comes up
+// before the board, and the console over it has the board's headings.
 TEST(HostConsoleResumeTest, AKeptNightsStepsNameTheirCategoriesBeforeTheBoardIsUp) {
-    CResumedNight resumed;
-    CGameApp app(resumed.m_room);
-    app.SetQuestionFile(resumed.Board());
-    app.SetNightFolder(resumed.StateFolder());
-    app.SetConsoleScreen(Laptop());
-    QStringList headingsAtTheQuestion;
-    WhenModal<QMessageBox>([&](QMessageBox* question) {
-        CHostConsole* console = CResumedNight::Console();
-        ASSERT_NE(console, nullptr);
-        console->FlushRefresh();
-        for (const QLabel* category : console->m_labelCategory)
-            headingsAtTheQuestion << category->text();
-        question->button(QMessageBox::Yes)->click();
-    });
-    WhenModal<CBoardDlg>([](CBoardDlg* board) { PressKey(board, Qt::Key_Escape); });
-    app.InitInstance();
-    EXPECT_EQ(headingsAtTheQuestion, (QStringList{"Capitals", "Instruments", "Rivers", "Planets"}));
-    EXPECT_FALSE(resumed.m_bBoardUpOnResume);
-    EXPECT_EQ(resumed.m_stepsOnResume,
-              (QStringList{"1. Capitals $100: Team 2 won $100; Team 1 -$100. Scores: Team 1 "
-                           "-$100, Team 2 $100, Team 3 $0, Team 4 $0",
-                           "2. Instruments $200: nobody won. Scores: Team 1 -$100, Team 2 $100, "
-                           "Team 3 $0, Team 4 $0"}));
+    for (const bool bBuzzers : {false, true}) {
+        SCOPED_TRACE(bBuzzers ? "with buzzers" : "without buzzers");
+        CResumedNight resumed;
+        CGameApp app(resumed.m_room);
+        app.SetQuestionFile(resumed.Board());
+        app.SetNightFolder(resumed.StateFolder());
+        app.SetConsoleScreen(Laptop());
+        if (bBuzzers)
+            app.SetBuzzerPort(0);
+        QStringList headingsAtTheQuestion;
+        WhenModal<QMessageBox>([&](QMessageBox* question) {
+            CHostConsole* console = CResumedNight::Console();
+            ASSERT_NE(console, nullptr);
+            headingsAtTheQuestion = HeadingsOf(console);
+            question->button(QMessageBox::Yes)->click();
+        });
+        QStringList headingsAtTheJoinScreen;
+        if (bBuzzers) {
+            WhenModal<CJoinDlg>([&](CJoinDlg* join) {
+                CHostConsole* console = CResumedNight::Console();
+                ASSERT_NE(console, nullptr);
+                EXPECT_TRUE(console->isVisible());
+                headingsAtTheJoinScreen = HeadingsOf(console);
+                PressKey(join, Qt::Key_Return);
+            });
+        }
+        WhenModal<CBoardDlg>([](CBoardDlg* board) { PressKey(board, Qt::Key_Escape); });
+        app.InitInstance();
+        EXPECT_EQ(headingsAtTheQuestion, SAMPLE_CATEGORIES);
+        if (bBuzzers) {
+            EXPECT_EQ(headingsAtTheJoinScreen, SAMPLE_CATEGORIES);
+        }
+        EXPECT_FALSE(resumed.m_bBoardUpOnResume);
+        EXPECT_EQ(resumed.m_stepsOnResume,
+                  (QStringList{"1. Capitals $100: Team 2 won $100; Team 1 -$100. Scores: Team 1 "
+                               "-$100, Team 2 $100, Team 3 $0, Team 4 $0",
+                               "2. Instruments $200: nobody won. Scores: Team 1 -$100, Team 2 "
+                               "$100, Team 3 $0, Team 4 $0"}));
+    }
 }
 
 } // namespace
