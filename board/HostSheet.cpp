@@ -1,6 +1,7 @@
 #include "HostSheet.h"
 
 #include "DisplayText.h"
+#include "FindingWords.h"
 #include "FontPackages.h"
 #include "GameState.h"
 #include "GlyphCheck.h"
@@ -141,7 +142,7 @@ std::vector<Finding> CHostSheet::Findings() const {
              Text(QT_TRANSLATE_NOOP("CHostSheet",
                                     "%1 has characters no installed font can draw: %2; the sheet "
                                     "shows a box in their place (%3 would draw them)"))
-                 .arg(QString::fromStdString(BoardLines::RoleOfLine(m_board, line)),
+                 .arg(QString::fromStdString(FindingWords::LineRole(m_board, line)),
                       QString::fromStdString(GlyphCheck::Describe(missing)),
                       QString::fromStdString(FontPackages::For(missing)))
                  .toStdString()});

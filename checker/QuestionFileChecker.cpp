@@ -112,6 +112,7 @@ std::vector<Finding> CQuestionFileChecker::FitFindings(const Diagnosis& diagnosi
     for (const auto& [line, index, text] : ShownLines(diagnosis)) {
         if (text.isEmpty())
             continue;
+        const QString role = Utf8(FindingWords::LineRole(diagnosis.Board(), index));
         const ScreenFit::Box box = ScreenFit::BoxOfLine(index);
         for (const QSize& screen : m_screens) {
             const ScreenFit::Fit fit = ScreenFit::Measure(box, text, screen, {false, m_bWrap});
@@ -127,7 +128,7 @@ std::vector<Finding> CQuestionFileChecker::FitFindings(const Diagnosis& diagnosi
                                              "%1 does not fit its header on a %2 screen even on %n "
                                              "lines in smaller type: the room sees only \"%3\""),
                                          ScreenFit::CATEGORY_LINES)
-                                        .arg(Utf8(line.role), size, fit.shown)
+                                        .arg(role, size, fit.shown)
                                         .toStdString()});
                 continue;
             }
@@ -139,7 +140,7 @@ std::vector<Finding> CQuestionFileChecker::FitFindings(const Diagnosis& diagnosi
                      Text(QT_TRANSLATE_NOOP("CQuestionFileChecker",
                                             "%1 does not fit its half of a %2 screen even on more "
                                             "lines in smaller type: the room sees only \"%3\""))
-                         .arg(Utf8(line.role), size, fit.shown)
+                         .arg(role, size, fit.shown)
                          .toStdString()});
                 continue;
             }
@@ -150,8 +151,8 @@ std::vector<Finding> CQuestionFileChecker::FitFindings(const Diagnosis& diagnosi
                  Text(QT_TRANSLATE_NOOP("CQuestionFileChecker",
                                         "%1 is %2 px wide, its box %3 px on a %4 screen: the room "
                                         "sees only \"%5\""))
-                     .arg(Utf8(line.role), QString::number(fit.nTextWidth),
-                          QString::number(fit.nBoxWidth), size, fit.shown)
+                     .arg(role, QString::number(fit.nTextWidth), QString::number(fit.nBoxWidth),
+                          size, fit.shown)
                      .toStdString()});
         }
     }
@@ -165,12 +166,13 @@ std::vector<Finding> CQuestionFileChecker::GlyphFindings(const Diagnosis& diagno
             GlyphCheck::MissingCharacters(ScreenFit::FontOf(ScreenFit::BoxOfLine(index)), text);
         if (missing.isEmpty())
             continue;
+        const QString role = Utf8(FindingWords::LineRole(diagnosis.Board(), index));
         //: %1 is the line's place; %2 the characters, such as "U+1F600".
         findings.push_back({Severity::Warning, line.number,
                             Text(QT_TRANSLATE_NOOP("CQuestionFileChecker",
                                                    "%1 has characters the game's fonts cannot "
                                                    "draw: %2; the room sees a box in their place"))
-                                .arg(Utf8(line.role), Utf8(GlyphCheck::Describe(missing)))
+                                .arg(role, Utf8(GlyphCheck::Describe(missing)))
                                 .toStdString()});
     }
     return findings;

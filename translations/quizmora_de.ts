@@ -316,19 +316,19 @@ zurück und erstellt das Blatt, von dem die Spielleitung am Abend abliest.
         <source>%1 does not fit its header on a %2 screen even on %n lines in smaller type: the room sees only &quot;%3&quot;</source>
         <extracomment>%1 is the line&apos;s place, such as &quot;category 2&quot;; %2 a screen size; %3 the text the room sees.</extracomment>
         <translation>
-            <numerusform>%1 passt selbst auf %n Zeile in kleinerer Schrift nicht in seine Kopfzeile auf einem %2-Bildschirm: der Saal sieht nur &quot;%3&quot;</numerusform>
-            <numerusform>%1 passt selbst auf %n Zeilen in kleinerer Schrift nicht in seine Kopfzeile auf einem %2-Bildschirm: der Saal sieht nur &quot;%3&quot;</numerusform>
+            <numerusform>%1 passt selbst auf %n Zeile in kleinerer Schrift nicht in die Kopfzeile auf einem %2-Bildschirm: der Saal sieht nur &quot;%3&quot;</numerusform>
+            <numerusform>%1 passt selbst auf %n Zeilen in kleinerer Schrift nicht in die Kopfzeile auf einem %2-Bildschirm: der Saal sieht nur &quot;%3&quot;</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 does not fit its half of a %2 screen even on more lines in smaller type: the room sees only &quot;%3&quot;</source>
         <extracomment>%1 is the line&apos;s place, such as &quot;History $200 clue&quot;; %2 a screen size; %3 the text the room sees.</extracomment>
-        <translation>%1 passt selbst auf mehr Zeilen in kleinerer Schrift nicht in seine Hälfte eines %2-Bildschirms: der Saal sieht nur &quot;%3&quot;</translation>
+        <translation>%1 passt selbst auf mehr Zeilen in kleinerer Schrift nicht in die Hälfte eines %2-Bildschirms: der Saal sieht nur &quot;%3&quot;</translation>
     </message>
     <message>
         <source>%1 is %2 px wide, its box %3 px on a %4 screen: the room sees only &quot;%5&quot;</source>
         <extracomment>%1 is the line&apos;s place; %2 and %3 widths in pixels; %4 a screen size; %5 the text the room sees.</extracomment>
-        <translation>%1 ist %2 px breit, sein Feld %3 px auf einem %4-Bildschirm: der Saal sieht nur &quot;%5&quot;</translation>
+        <translation>%1 ist %2 px breit, das Feld %3 px auf einem %4-Bildschirm: der Saal sieht nur &quot;%5&quot;</translation>
     </message>
     <message>
         <source>%1 has characters the game&apos;s fonts cannot draw: %2; the room sees a box in their place</source>
@@ -523,6 +523,20 @@ und was dort fehlt, aus der mit dem Spiel installierten Kopie.
     <message>
         <source>note</source>
         <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>category %1</source>
+        <extracomment>A category&apos;s line, or a category with no name, by its place from 1 to 4.</extracomment>
+        <translation>Kategorie %1</translation>
+    </message>
+    <message>
+        <source>%1 $%2 clue</source>
+        <extracomment>%1 is the category; %2 the cell&apos;s value in dollars.</extracomment>
+        <translation>%1 $%2 (Frage)</translation>
+    </message>
+    <message>
+        <source>%1 $%2 response</source>
+        <translation>%1 $%2 (Antwort)</translation>
     </message>
 </context>
 <context>

@@ -526,6 +526,20 @@ y los que falten allí, de la copia instalada con el juego.
         <source>note</source>
         <translation>nota</translation>
     </message>
+    <message>
+        <source>category %1</source>
+        <extracomment>A category&apos;s line, or a category with no name, by its place from 1 to 4.</extracomment>
+        <translation>categoría %1</translation>
+    </message>
+    <message>
+        <source>%1 $%2 clue</source>
+        <extracomment>%1 is the category; %2 the cell&apos;s value in dollars.</extracomment>
+        <translation>%1 $%2 (pregunta)</translation>
+    </message>
+    <message>
+        <source>%1 $%2 response</source>
+        <translation>%1 $%2 (respuesta)</translation>
+    </message>
 </context>
 <context>
     <name>QuestionFileChooser</name>

@@ -327,7 +327,7 @@ inversement, et prépare la fiche que l&apos;animateur lit pendant la soirée.
     <message>
         <source>%1 is %2 px wide, its box %3 px on a %4 screen: the room sees only &quot;%5&quot;</source>
         <extracomment>%1 is the line&apos;s place; %2 and %3 widths in pixels; %4 a screen size; %5 the text the room sees.</extracomment>
-        <translation>%1 fait %2 px de large, sa case %3 px sur un écran %4 : la salle ne voit que &quot;%5&quot;</translation>
+        <translation>%1 fait %2 px de large, la case %3 px sur un écran %4 : la salle ne voit que &quot;%5&quot;</translation>
     </message>
     <message>
         <source>%1 has characters the game&apos;s fonts cannot draw: %2; the room sees a box in their place</source>
@@ -522,6 +522,20 @@ courant, et ceux qui y manquent, de la copie installée avec le jeu.
     <message>
         <source>note</source>
         <translation>remarque</translation>
+    </message>
+    <message>
+        <source>category %1</source>
+        <extracomment>A category&apos;s line, or a category with no name, by its place from 1 to 4.</extracomment>
+        <translation>catégorie %1</translation>
+    </message>
+    <message>
+        <source>%1 $%2 clue</source>
+        <extracomment>%1 is the category; %2 the cell&apos;s value in dollars.</extracomment>
+        <translation>%1 $%2 (question)</translation>
+    </message>
+    <message>
+        <source>%1 $%2 response</source>
+        <translation>%1 $%2 (réponse)</translation>
     </message>
 </context>
 <context>

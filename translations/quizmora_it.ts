@@ -329,7 +329,7 @@ viceversa, e prepara il foglio da cui il conduttore legge durante la serata.
     <message>
         <source>%1 is %2 px wide, its box %3 px on a %4 screen: the room sees only &quot;%5&quot;</source>
         <extracomment>%1 is the line&apos;s place; %2 and %3 widths in pixels; %4 a screen size; %5 the text the room sees.</extracomment>
-        <translation>%1 è largo %2 px, il suo riquadro %3 px su uno schermo %4: la sala vede solo &quot;%5&quot;</translation>
+        <translation>%1 misura %2 px di larghezza, il riquadro %3 px su uno schermo %4: la sala vede solo &quot;%5&quot;</translation>
     </message>
     <message>
         <source>%1 has characters the game&apos;s fonts cannot draw: %2; the room sees a box in their place</source>
@@ -524,6 +524,20 @@ che mancano lì, dalla copia installata con il gioco.
     <message>
         <source>note</source>
         <translation>nota</translation>
+    </message>
+    <message>
+        <source>category %1</source>
+        <extracomment>A category&apos;s line, or a category with no name, by its place from 1 to 4.</extracomment>
+        <translation>categoria %1</translation>
+    </message>
+    <message>
+        <source>%1 $%2 clue</source>
+        <extracomment>%1 is the category; %2 the cell&apos;s value in dollars.</extracomment>
+        <translation>%1 $%2 (domanda)</translation>
+    </message>
+    <message>
+        <source>%1 $%2 response</source>
+        <translation>%1 $%2 (risposta)</translation>
     </message>
 </context>
 <context>

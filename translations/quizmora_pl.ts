@@ -329,7 +329,7 @@ z powrotem oraz przygotowuje arkusz, z którego prowadzący czyta w trakcie gry.
     <message>
         <source>%1 is %2 px wide, its box %3 px on a %4 screen: the room sees only &quot;%5&quot;</source>
         <extracomment>%1 is the line&apos;s place; %2 and %3 widths in pixels; %4 a screen size; %5 the text the room sees.</extracomment>
-        <translation>%1 ma %2 px szerokości, jego pole %3 px na ekranie %4: sala widzi tylko &quot;%5&quot;</translation>
+        <translation>%1 ma %2 px szerokości, a pole %3 px na ekranie %4: sala widzi tylko &quot;%5&quot;</translation>
     </message>
     <message>
         <source>%1 has characters the game&apos;s fonts cannot draw: %2; the room sees a box in their place</source>
@@ -526,6 +526,20 @@ z kopii zainstalowanej razem z grą.
     <message>
         <source>note</source>
         <translation>uwaga</translation>
+    </message>
+    <message>
+        <source>category %1</source>
+        <extracomment>A category&apos;s line, or a category with no name, by its place from 1 to 4.</extracomment>
+        <translation>kategoria %1</translation>
+    </message>
+    <message>
+        <source>%1 $%2 clue</source>
+        <extracomment>%1 is the category; %2 the cell&apos;s value in dollars.</extracomment>
+        <translation>%1 $%2 (pytanie)</translation>
+    </message>
+    <message>
+        <source>%1 $%2 response</source>
+        <translation>%1 $%2 (odpowiedź)</translation>
     </message>
 </context>
 <context>

@@ -526,6 +526,20 @@ faltarem ali, da cópia instalada com o jogo.
         <source>note</source>
         <translation>observação</translation>
     </message>
+    <message>
+        <source>category %1</source>
+        <extracomment>A category&apos;s line, or a category with no name, by its place from 1 to 4.</extracomment>
+        <translation>categoria %1</translation>
+    </message>
+    <message>
+        <source>%1 $%2 clue</source>
+        <extracomment>%1 is the category; %2 the cell&apos;s value in dollars.</extracomment>
+        <translation>%1 $%2 (pergunta)</translation>
+    </message>
+    <message>
+        <source>%1 $%2 response</source>
+        <translation>%1 $%2 (resposta)</translation>
+    </message>
 </context>
 <context>
     <name>QuestionFileChooser</name>

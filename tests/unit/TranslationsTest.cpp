@@ -1,6 +1,9 @@
 // Every text of the sources is translated into every language, keeps its
 // placeholders, and has each plural form its language needs.
 #include "Translations.h"
+#include "BoardLines.h"
+#include "BoardText.h"
+#include "FindingWords.h"
 #include "LanguageChoice.h"
 
 #include <QDir>
@@ -12,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <set>
@@ -229,6 +233,36 @@ TEST(AskedLanguage, IsTheLastLanguageOptionBeforeTheFileNames) {
     EXPECT_EQ(LanguageChoice::Asked(3, afterEnd), std::nullopt);
     const char* const missing[] = {"quizmora", "--language"};
     EXPECT_EQ(LanguageChoice::Asked(2, missing), std::nullopt);
+}
+
+// A board with named categories, an empty one and one of spaces.
+BoardText BoardOfNames() {
+    BoardText board{};
+    const char* const names[] = {"Capitals", "", "  ", "Rivers %2"};
+    for (int column = 0; column < COLUMN_COUNT; ++column)
+        std::snprintf(board.categories[column], sizeof board.categories[column], "%s",
+                      names[column]);
+    return board;
+}
+
+TEST(LineRoles, AreTheDiagnosisOwnInEnglish) {
+    ASSERT_TRUE(CTranslations::Process().Load(QStringLiteral("en")));
+    const BoardText board = BoardOfNames();
+    for (int line = 0; line < BoardLines::LINE_COUNT; ++line)
+        EXPECT_EQ(FindingWords::LineRole(board, line), BoardLines::RoleOfLine(board, line));
+}
+
+TEST(LineRoles, SayTheHostsLanguage) {
+    ASSERT_TRUE(CTranslations::Process().Load(QStringLiteral("de")));
+    const BoardText board = BoardOfNames();
+    EXPECT_EQ(FindingWords::LineRole(board, BoardLines::CategoryLine(1)), "Kategorie 2");
+    EXPECT_EQ(FindingWords::LineRole(board, BoardLines::ClueLine(CellOf(0, 1))),
+              "Capitals $200 (Frage)");
+    EXPECT_EQ(FindingWords::LineRole(board, BoardLines::ResponseLine(CellOf(2, 3))),
+              "Kategorie 3 $400 (Antwort)");
+    EXPECT_EQ(FindingWords::LineRole(board, BoardLines::ClueLine(CellOf(3, 0))),
+              "Rivers %2 $100 (Frage)");
+    CTranslations::Process().Load(QStringLiteral("en"));
 }
 
 TEST(ALanguageNotTranslated, KeepsEnglish) {
