@@ -158,6 +158,9 @@ void CBuzzNight::OnTeamNamesChanged() {
 }
 
 void CBuzzNight::OnClueOpened() {
+    // A wager clue is the wagering team's alone: nobody buzzes on it.
+    if (m_night.Clue().wagerTeam != NO_TEAM)
+        return;
     m_countingTeams.clear();
     for (const auto& [device, member] : m_members)
         m_countingTeams[device] = member.team;

@@ -108,6 +108,28 @@ TEST_F(BuzzNightTest, ThePressOrderNamesTheTeamsAsTheRoomDoesAndFollowsARename) 
     EXPECT_EQ(m_buzzers.PressOrder(), "The Quizzly Bears first, Owls +1 ms, Bears +91 ms");
 }
 
+TEST_F(BuzzNightTest, NobodyBuzzesOnAWagerClue) {
+    NightProgram program = NightProgram::OneBoard(BoardText{});
+    program.bNightFile = true;
+    program.rounds[0].wagerCells = {0};
+    m_night.SetProgram(program);
+    JoinRoom({10'000, 10'000});
+    ASSERT_TRUE(m_night.OpenClue(0));
+    m_night.ChooseWagerTeam(1);
+    m_night.TypeWagerDigit(5);
+    ASSERT_TRUE(m_night.ConfirmWager());
+    m_buzzers.PressPhone(1, 15'000, 30'000);
+    m_buzzers.PressPhone(2, 16'000, 31'000);
+    EXPECT_EQ(DecideAt(200'000), NO_TEAM);
+    EXPECT_EQ(m_buzzers.PressOrder(), "");
+    m_night.CloseClue();
+    // The next clue is buzzed as ever.
+    m_nNextCell = 1;
+    OpenClue(300'000);
+    m_buzzers.PressPhone(2, 315'000, 330'000);
+    EXPECT_EQ(DecideAt(500'000), 1);
+}
+
 TEST_F(BuzzNightTest, AStampFromTheFutureCountsAsItsArrival) {
     JoinRoom({10'000, 10'000});
     OpenClue(0);
