@@ -15,6 +15,7 @@
 #include "WallClock.h"
 #include "WorkingDirectory.h"
 
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QMessageBox>
 
@@ -181,10 +182,26 @@ int CGameApp::InitInstance() {
     std::unique_ptr<CNightSaveNotice> saveNotice;
     if (keeper)
         saveNotice = std::make_unique<CNightSaveNotice>(*keeper, console.get(), m_room.Questions());
-    // The teams join before the board comes up.
-    if (buzzers)
-        buzzers->RunJoinScreen(nullptr);
-    // The clue and result screens name the board as their owner themselves.
-    board.exec();
+    RunNight(board, buzzers.get());
     return 0;
+}
+
+void CGameApp::RunNight(CBoardDlg& board, CGameBuzzers* buzzers) {
+    // The program's one loop, from the first screen of the night until the
+    // board ends; every screen is a page of the room's window, and none
+    // runs a loop of its own.
+    QEventLoop night;
+    QObject::connect(&board, &QDialog::finished, &night, [&night] { night.exit(0); });
+    // The teams join before the board comes up; Escape there ends the game.
+    if (buzzers != nullptr) {
+        buzzers->OpenJoinScreen([&board, &night](int result) {
+            if (result == QDialog::Rejected)
+                night.exit(0);
+            else
+                board.Open();
+        });
+    } else {
+        board.Open();
+    }
+    night.exec();
 }

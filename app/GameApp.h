@@ -16,8 +16,8 @@ class CNightStore;
 struct SavedNight;
 class CGameRoom;
 
-// The application: asks the host for a question file, then runs the board,
-// inside which the whole game of the room's night is played.
+// The application: asks the host for a question file, then plays the room's
+// night on the board, from the join screen to the result.
 class CGameApp final {
 public:
     // Returns the full path of the chosen file, or nothing for no choice.
@@ -71,6 +71,7 @@ private:
     void OfferKeptNight(CHostConsole* console, const CNightStore& store, const std::string& path,
                         const std::string& hash);
     bool StartBuzzers(CGameBuzzers& buzzers, QString* problem) const;
+    void RunNight(CBoardDlg& board, CGameBuzzers* buzzers);
     std::uint32_t Seed() const;
 
     CGameRoom& m_room;

@@ -17,14 +17,17 @@ class QWidget;
 class CGameBuzzers final {
 public:
     CGameBuzzers(CGameRoom& room, CBoardDlg& board);
+    ~CGameBuzzers();
     CGameBuzzers(const CGameBuzzers&) = delete;
     CGameBuzzers& operator=(const CGameBuzzers&) = delete;
 
     // Starts the server (port 0: any free one) and the controllers.
     bool Start(quint16 port, QString* problem) { return m_room.Start(port, problem); }
     void PrintAddress(std::FILE* out, std::FILE* notes) const { m_room.PrintAddress(out, notes); }
-    // The join screen, until Enter.
-    void RunJoinScreen(QWidget* parent) { m_room.RunJoinScreen(parent); }
+    // The join screen; told how it ended.
+    void OpenJoinScreen(std::function<void(int result)> onClosed) {
+        m_room.OpenJoinScreen(std::move(onClosed));
+    }
     // The buzzers' part of the host's console.
     QWidget* MakeConsolePanel(QWidget* parent);
 

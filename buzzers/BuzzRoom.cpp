@@ -2,22 +2,16 @@
 
 #include "BoardDlg.h"
 #include "BuzzNight.h"
-#include "BuzzTeamColors.h"
-#include "ClueDlg.h"
 #include "GameNight.h"
 #include "GameRoom.h"
 #include "JoinDlg.h"
 #include "RoomEvents.h"
-#include "RoomScreen.h"
-#include "ScreenFonts.h"
-#include "ScreenLayout.h"
 #include "SoundCue.h"
 #include "TeamNames.h"
 #include "WallClock.h"
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QLabel>
 
 #include <algorithm>
 
@@ -38,10 +32,6 @@ QString StateWord(BuzzTeamState state) {
         return "out";
     }
     return "closed";
-}
-
-QColor TeamColor(int team) {
-    return QColor::fromRgb(BUZZ_TEAM_COLORS[static_cast<std::size_t>(team)]);
 }
 
 } // namespace
@@ -109,18 +99,19 @@ void BuzzRoom::ConnectSources() {
             [&buzzers](quint32 device, qint64 stampUs) {
                 buzzers.PressController(device, stampUs, WallClock::MicrosecondsSinceStart());
             });
-    CRoomEvents& events = m_room.Events();
-    connect(&events, &CRoomEvents::ScreenOpened, this, &BuzzRoom::OnScreenOpened);
-    connect(&events, &CRoomEvents::ScreenClosed, this, &BuzzRoom::OnScreenClosed);
 }
 
-void BuzzRoom::RunJoinScreen(QWidget* parent) {
+void BuzzRoom::OpenJoinScreen(std::function<void(int result)> onClosed) {
     if (m_join)
         return;
-    CJoinDlg join(m_room, m_buzzers, m_service, parent);
-    m_join = &join;
-    join.exec();
-    m_join = nullptr;
+    auto* join = new CJoinDlg(m_room, m_buzzers, m_service);
+    m_join = join;
+    connect(join, &QDialog::finished, this, [join, onClosed = std::move(onClosed)](int result) {
+        join->deleteLater();
+        if (onClosed)
+            onClosed(result);
+    });
+    join->Open();
 }
 
 bool BuzzRoom::eventFilter(QObject* watched, QEvent* event) {
@@ -134,29 +125,12 @@ bool BuzzRoom::eventFilter(QObject* watched, QEvent* event) {
         return false;
     if (m_room.Events().Showing() != &m_board || m_join)
         return false;
-    RunJoinScreen(&m_board);
+    // Escape there ends the game, as it does on the board.
+    OpenJoinScreen([this](int result) {
+        if (result == QDialog::Rejected)
+            m_board.reject();
+    });
     return true;
-}
-
-void BuzzRoom::OnScreenOpened(CScreenDlg* screen) {
-    auto* clue = qobject_cast<CClueDlg*>(screen);
-    if (clue == nullptr)
-        return;
-    m_clue = clue;
-    auto* label = new QLabel(clue);
-    label->setObjectName("BuzzWinner");
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignCenter);
-    label->setAutoFillBackground(true);
-    label->hide();
-    m_winnerLabel = label;
-    if (m_buzzers.Winner() != NO_TEAM)
-        ShowWinner(m_buzzers.Winner());
-}
-
-void BuzzRoom::OnScreenClosed(CScreenDlg* screen) {
-    if (screen != nullptr && screen == m_clue.data())
-        m_clue = nullptr;
 }
 
 void BuzzRoom::OnMembersChanged() {
@@ -164,14 +138,12 @@ void BuzzRoom::OnMembersChanged() {
 }
 
 void BuzzRoom::OnBuzzingChanged() {
-    if (m_buzzers.Winner() == NO_TEAM && m_winnerLabel)
-        m_winnerLabel->hide();
     ScheduleDecision();
     SendTeamStates();
 }
 
-void BuzzRoom::OnBuzzWon(int team) {
-    ShowWinner(team);
+void BuzzRoom::OnBuzzWon(int) {
+    // The clue page names the team itself, from the night's buzzers.
     m_room.Cues().PlayCue(SoundCue::Buzz);
 }
 
@@ -191,28 +163,6 @@ void BuzzRoom::ScheduleDecision() {
 void BuzzRoom::Decide() {
     m_buzzers.DecideIfDue();
     ScheduleDecision();
-}
-
-void BuzzRoom::ShowWinner(int team) {
-    if (!m_clue || !m_winnerLabel)
-        return;
-    // The band above the clue, which nothing else on the screen uses.
-    const ScreenLayout::Frame frame = m_room.Screen().Frame();
-    m_winnerLabel->setGeometry(frame.Place(ScreenLayout::BuzzBandRect(frame.layout)));
-    QFont font = frame.Font(ScreenFonts::ClueFont());
-    font.setBold(true);
-    font.setPixelSize(
-        std::max(1, frame.Place(QRect(0, 0, 1, ScreenLayout::BUZZ_BAND_TEXT_HEIGHT)).height()));
-    m_winnerLabel->setFont(font);
-    QPalette palette = m_winnerLabel->palette();
-    palette.setColor(QPalette::Window, TeamColor(team));
-    palette.setColor(QPalette::WindowText, Qt::white);
-    m_winnerLabel->setPalette(palette);
-    m_winnerLabel->setText(
-        QString::fromStdString(TeamNaming::ShownName(m_room.Night().Names(), team)));
-    m_winnerLabel->show();
-    m_winnerLabel->raise();
-    m_room.Events().NoteChanged();
 }
 
 void BuzzRoom::SendTeamNames() {

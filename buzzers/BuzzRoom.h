@@ -10,21 +10,19 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <functional>
 
 class CBoardDlg;
 class CBuzzNight;
-class CClueDlg;
 class CGameRoom;
 class CJoinDlg;
-class CScreenDlg;
-class QLabel;
 class QWidget;
 
 // The buzzers in the game: the phones' server and the controllers feed the
 // night's buzzers (the model, which decides), and this side of it keeps the
-// time of the decision, names the first team on the clue screen with a short
-// sound and tells the phones what their buttons do. It changes nothing of the
-// game when it is not made.
+// time of the decision, greets the first team with a short sound and tells
+// the phones what their buttons do; the clue screen names the team itself. It changes nothing of
+// the game when it is not made.
 class BuzzRoom final : public QObject, private IBuzzNightObserver {
     Q_OBJECT
 
@@ -41,8 +39,9 @@ public:
     QString Url() const { return m_service.Url(); }
     bool IsOnLocalNetwork() const { return m_service.IsOnLocalNetwork(); }
 
-    // The join screen, until Enter; over the board when it is given.
-    void RunJoinScreen(QWidget* parent);
+    // Opens the join screen; told how it ended: accepted goes on to the
+    // board, rejected ends the game.
+    void OpenJoinScreen(std::function<void(int result)> onClosed);
 
     BuzzService& Service() { return m_service; }
     CBuzzNight& Buzzers() const { return m_buzzers; }
@@ -52,15 +51,12 @@ protected:
 
 private:
     void ConnectSources();
-    void OnScreenOpened(CScreenDlg* screen);
-    void OnScreenClosed(CScreenDlg* screen);
     void OnMembersChanged() override;
     void OnBuzzingChanged() override;
     void OnBuzzWon(int team) override;
     void OnNamesChanged() override { SendTeamNames(); }
     void ScheduleDecision();
     void Decide();
-    void ShowWinner(int team);
     void SendTeamStates();
     void SendTeamNames();
 
@@ -69,8 +65,6 @@ private:
     CBuzzNight& m_buzzers;
     BuzzService m_service;
     BuzzControllers m_controllers;
-    QPointer<CClueDlg> m_clue;
-    QPointer<QLabel> m_winnerLabel;
     QTimer m_decisionTimer;
     QPointer<CJoinDlg> m_join;
 };

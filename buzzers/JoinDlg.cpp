@@ -54,10 +54,9 @@ QString AddressLines(const QString& url, const QFont& font, int width) {
 
 } // namespace
 
-CJoinDlg::CJoinDlg(CGameRoom& room, CBuzzNight& buzzers, const BuzzService& service,
-                   QWidget* parent)
-    : CScreenDlg(room, parent, Qt::Dialog), m_buzzers(buzzers), m_service(service),
-      m_strAddress(service.Url()), m_bOnLocalNetwork(service.IsOnLocalNetwork()) {
+CJoinDlg::CJoinDlg(CGameRoom& room, CBuzzNight& buzzers, const BuzzService& service)
+    : CScreenDlg(room), m_buzzers(buzzers), m_service(service), m_strAddress(service.Url()),
+      m_bOnLocalNetwork(service.IsOnLocalNetwork()) {
     setObjectName(QStringLiteral("JoinDlg"));
     m_labelAddress = PlainLabel(this, "JoinAddress");
     m_labelHint = PlainLabel(this, "JoinHint");
@@ -90,10 +89,7 @@ CJoinDlg::~CJoinDlg() {
 }
 
 bool CJoinDlg::OnKeyPress(QKeyEvent& event) {
-    if (event.key() != Qt::Key_Return && event.key() != Qt::Key_Enter)
-        return event.key() == Qt::Key_Escape;
-    accept();
-    return true;
+    return CloseOnEnterOrEscape(event);
 }
 
 void CJoinDlg::OnInitDialog() {

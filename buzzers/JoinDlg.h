@@ -13,13 +13,13 @@ class QLabel;
 // The room's screen before the board and whenever the host presses J on it:
 // the buzzers' address as text, whole at any size, and as a QR code, what to
 // do and how to begin, and under each team's name the phones and
-// controllers that have joined it. Enter goes on to the board.
+// controllers that have joined it. Enter goes on to the board; Escape ends
+// the game, as it does on the board.
 class CJoinDlg final : public CScreenDlg, private IBuzzNightObserver {
     Q_OBJECT
 
 public:
-    CJoinDlg(CGameRoom& room, CBuzzNight& buzzers, const BuzzService& service,
-             QWidget* parent = nullptr);
+    CJoinDlg(CGameRoom& room, CBuzzNight& buzzers, const BuzzService& service);
     ~CJoinDlg() override;
 
     // Shows another address than the service's (a test's longest one).

@@ -9,6 +9,7 @@
 #include "NightFileLoad.h"
 #include "QuestionReader.h"
 #include "ResultDlg.h"
+#include "RoomWindow.h"
 #include "ScoresDlg.h"
 #include "ScreenFit.h"
 #include "ScreenFonts.h"
@@ -22,9 +23,8 @@
 
 #include <memory>
 
-CBoardDlg::CBoardDlg(CGameRoom& room, QWidget* parent) : CScreenDlg(room, parent, Qt::Window) {
+CBoardDlg::CBoardDlg(CGameRoom& room) : CScreenDlg(room) {
     setObjectName(QStringLiteral("BoardDlg"));
-    setWindowTitle(QStringLiteral("Quizmora"));
     setFont(ScreenFonts::BoardFont());
     CreateControls();
     CGameNightSignals& nightSignals = room.Signals();
@@ -35,6 +35,8 @@ CBoardDlg::CBoardDlg(CGameRoom& room, QWidget* parent) : CScreenDlg(room, parent
     connect(&nightSignals, &CGameNightSignals::TeamNamesChanged, this, &CBoardDlg::ShowTeamNames);
     ShowTeamNames();
 }
+
+CBoardDlg::~CBoardDlg() = default;
 
 void CBoardDlg::CreateControls() {
     // Created in the order of the original template, which is the tab order.
@@ -51,7 +53,7 @@ void CBoardDlg::CreateControls() {
 
 void CBoardDlg::OnInitDialog() {
     PrepareImages();
-    setWindowIcon(m_hIcon);
+    Room().Window().setWindowIcon(m_hIcon);
     Room().Cues().PlayCue(SoundCue::BoardOpening);
     m_btnCell[0]->setFocus();
 }
@@ -187,20 +189,24 @@ void CBoardDlg::RefreshScores() {
 void CBoardDlg::EndGameIfAllPlayed() {
     if (!Room().Night().AllCellsPlayed())
         return;
-    if (RunResultScreen())
-        done(0);
+    OpenResultScreen();
 }
 
 void CBoardDlg::PlayCell(int cell) {
     CGameNight& night = Room().Night();
     if (!night.OpenClue(cell))
         return;
-    CClueDlg clue(Room(), this);
-    clue.SetResponse(night.Board().responses[cell]);
-    clue.SetClue(night.Board().clues[cell]);
-    clue.exec();
+    // The last clue's page goes only now, long after it closed.
+    m_pClue = std::make_unique<CClueDlg>(Room());
+    m_pClue->SetResponse(night.Board().responses[cell]);
+    m_pClue->SetClue(night.Board().clues[cell]);
+    connect(m_pClue.get(), &QDialog::finished, this, &CBoardDlg::OnClueClosed);
+    m_pClue->Open();
+}
+
+void CBoardDlg::OnClueClosed() {
     // The night marks the cell played and adds the award.
-    night.CloseClue();
+    Room().Night().CloseClue();
     RefreshScores();
     EndGameIfAllPlayed();
 }
@@ -236,19 +242,23 @@ bool CBoardDlg::OnKeyRelease(QKeyEvent& event) {
     }
     if (key == nullptr || key->action != HostAction::EndGame)
         return false;
-    if (RunResultScreen())
-        done(0);
+    OpenResultScreen();
     return true;
 }
 
-bool CBoardDlg::RunResultScreen() {
+void CBoardDlg::OpenResultScreen() {
     CGameNight& night = Room().Night();
     night.EndGame();
     // Made anew each time the night reaches it, from the scores as they are.
-    CResultDlg result(Room(), this);
-    result.SetScores(night.Scores(), night.Names());
-    if (result.exec() == CResultDlg::UNDONE)
-        return false;
-    night.Finish();
-    return true;
+    m_pResult = std::make_unique<CResultDlg>(Room());
+    m_pResult->SetScores(night.Scores(), night.Names());
+    connect(m_pResult.get(), &QDialog::finished, this, &CBoardDlg::OnResultClosed);
+    m_pResult->Open();
+}
+
+void CBoardDlg::OnResultClosed(int result) {
+    if (result == CResultDlg::UNDONE)
+        return;
+    Room().Night().Finish();
+    done(0);
 }

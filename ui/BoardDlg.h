@@ -9,14 +9,17 @@
 #include <QString>
 
 #include <array>
+#include <memory>
 
 class CCellButton;
+class CClueDlg;
+class CResultDlg;
 class CColorEdit;
 
 // The board the game is played on: four category headers, sixteen cells and
 // the four team scores, as the night has them. A click on an unplayed cell
-// runs its clue; after the sixteenth cell, or on the X key, the result
-// screen ends the game.
+// opens its clue over the board; after the sixteenth cell, or on the X key,
+// the result screen opens, and the board ends when it closes.
 class CBoardDlg final : public CScreenDlg {
     Q_OBJECT
 
@@ -24,7 +27,8 @@ public:
     static constexpr std::array<int, TEAM_COUNT> SCORE_BOX_IDS = {1004, 1005, 1006, 1007};
     static constexpr std::array<int, COLUMN_COUNT> HEADER_IDS = {1027, 1028, 1030, 1031};
 
-    explicit CBoardDlg(CGameRoom& room, QWidget* parent = nullptr);
+    explicit CBoardDlg(CGameRoom& room);
+    ~CBoardDlg() override;
 
     // Reads the window icon and the cell pictures, once. Done while the host
     // is still in the chooser, so the board need not wait for them.
@@ -39,6 +43,7 @@ public:
     // After the sixteenth cell: the result screen, then the board ends,
     // unless the host takes the last clue back there.
     void EndGameIfAllPlayed();
+    // Opens the clue of an unplayed cell over the board.
     void PlayCell(int cell);
     // Gives the night the names the score boxes and the result show; an
     // empty one is "Team n".
@@ -64,11 +69,17 @@ private:
     void CreateControls();
     void LoadImages();
     void LoadIcon();
-    // Says whether the night has ended: false when the host went back to
-    // the board from the result.
-    bool RunResultScreen();
+    void OnClueClosed();
+    // The night ends with the result screen, unless the host goes back to
+    // the board from it.
+    void OpenResultScreen();
+    void OnResultClosed(int result);
     void CloseWithMessage(const QString& text);
     void ChooseCell(int cell);
     void ShowTeamNames();
     const QPixmap* ImageOfCell(int cell) const;
+
+    // The pages the board opened last, kept until it opens the next.
+    std::unique_ptr<CClueDlg> m_pClue;
+    std::unique_ptr<CResultDlg> m_pResult;
 };

@@ -1,5 +1,6 @@
 #include "ClueDlg.h"
 
+#include "BuzzBand.h"
 #include "ColorEdit.h"
 #include "GameRoom.h"
 #include "HostKeys.h"
@@ -10,8 +11,7 @@
 #include <QPushButton>
 #include <QTimerEvent>
 
-CClueDlg::CClueDlg(CGameRoom& room, QWidget* parent)
-    : CScreenDlg(room, parent, Qt::Dialog), m_play(room.Cues(), room.Night()) {
+CClueDlg::CClueDlg(CGameRoom& room) : CScreenDlg(room), m_play(room.Cues(), room.Night()) {
     setObjectName(QStringLiteral("ClueDlg"));
     setFont(ScreenFonts::ClueFont());
     m_btnOK = AddHiddenOkButton();
@@ -21,6 +21,8 @@ CClueDlg::CClueDlg(CGameRoom& room, QWidget* parent)
     // Hidden before the screen is ever visible, so not one frame shows it.
     m_editResponse->hide();
     ShowCount(CluePlay::START_COUNT);
+    if (CBuzzNight* buzzers = room.Buzzers(); buzzers != nullptr)
+        m_buzzBand = new CBuzzBand(room, *buzzers, this);
     connect(&room.Signals(), &CGameNightSignals::Changed, this, [this](const NightEvent& event) {
         using Kind = NightEvent::Kind;
         if (event.kind == Kind::ClueChanged || event.kind == Kind::SoundWaitBegan ||
@@ -68,6 +70,8 @@ void CClueDlg::LayOut() {
     m_editClue->setGeometry(frame.Place(ScreenLayout::ClueRect(frame.layout)));
     m_editResponse->setGeometry(frame.Place(ScreenLayout::ResponseRect(frame.layout)));
     m_editCountdown->setGeometry(frame.Place(ScreenLayout::CountdownRect(frame.layout)));
+    if (m_buzzBand != nullptr)
+        m_buzzBand->LayOut();
 }
 
 void CClueDlg::timerEvent(QTimerEvent* event) {

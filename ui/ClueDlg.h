@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+class CBuzzBand;
 class CColorEdit;
 class QPushButton;
 
@@ -23,7 +24,7 @@ public:
     static constexpr int COUNTDOWN_BOX_ID = 1034;
 
     // Plays the room's night's open clue, with the room's cues.
-    explicit CClueDlg(CGameRoom& room, QWidget* parent = nullptr);
+    explicit CClueDlg(CGameRoom& room);
 
     void SetResponse(const char* response);
     void SetClue(const char* clue);
@@ -38,6 +39,8 @@ public:
     CColorEdit* m_editCountdown = nullptr;
     CColorEdit* m_editClue = nullptr;
     CColorEdit* m_editResponse = nullptr;
+    // With buzzers only: who buzzed first.
+    CBuzzBand* m_buzzBand = nullptr;
 
 protected:
     bool OnKeyPress(QKeyEvent& event) override;

@@ -49,9 +49,9 @@ void CHeldKeys::ReleaseNext() {
     const std::unique_ptr<QKeyEvent> key = std::move(m_keys.front());
     m_keys.pop_front();
     CScreenDlg* showing = m_room.Events().Showing();
-    if (showing != nullptr && showing->windowHandle() != nullptr) {
+    if (showing != nullptr && showing->window()->windowHandle() != nullptr) {
         m_bReleasing = true;
-        QCoreApplication::sendEvent(showing->windowHandle(), key.get());
+        QCoreApplication::sendEvent(showing->window()->windowHandle(), key.get());
         m_bReleasing = false;
     }
     ReleaseSoon();

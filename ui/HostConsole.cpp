@@ -667,12 +667,12 @@ bool CHostConsole::eventFilter(QObject* watched, QEvent* event) {
         return QWidget::eventFilter(watched, event);
     // Typed here, a key acts in the room as if typed on the room's screen.
     CScreenDlg* showing = m_room.Events().Showing();
-    if (showing != nullptr && showing->windowHandle() != nullptr) {
+    if (showing != nullptr && showing->window()->windowHandle() != nullptr) {
         const auto& key = static_cast<const QKeyEvent&>(*event);
         QKeyEvent copy(key.type(), key.key(), key.modifiers(), key.nativeScanCode(),
                        key.nativeVirtualKey(), key.nativeModifiers(), key.text(),
                        key.isAutoRepeat(), key.count());
-        QCoreApplication::sendEvent(showing->windowHandle(), &copy);
+        QCoreApplication::sendEvent(showing->window()->windowHandle(), &copy);
     }
     return true;
 }

@@ -3,6 +3,7 @@
 #include "GameNight.h"
 #include "GameRoom.h"
 #include "RoomScreen.h"
+#include "RoomWindow.h"
 #include "ScoresDlg.h"
 #include "ScreenDlg.h"
 
@@ -108,7 +109,12 @@ int CHostQuestions::Ask(QDialog& dialog) {
     // The whole game waits for the answer: the keys are the question's.
     dialog.setWindowModality(Qt::ApplicationModal);
     Place(dialog);
-    return dialog.exec();
+    const int answer = dialog.exec();
+    // Answered on the room's screen, the keys are the room's again: without
+    // a window manager nobody would give them back.
+    if (!m_pConsole || !m_pConsole->isVisible())
+        m_room.Window().activateWindow();
+    return answer;
 }
 
 void CHostQuestions::Place(QDialog& dialog) const {

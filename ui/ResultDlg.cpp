@@ -10,7 +10,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
-CResultDlg::CResultDlg(CGameRoom& room, QWidget* parent) : CScreenDlg(room, parent, Qt::Dialog) {
+CResultDlg::CResultDlg(CGameRoom& room) : CScreenDlg(room) {
     setObjectName(QStringLiteral("ResultDlg"));
     setFont(ScreenFonts::ResultFont());
     m_btnOK = AddHiddenOkButton();

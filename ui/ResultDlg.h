@@ -22,7 +22,7 @@ public:
     // night goes on from the board.
     static constexpr int UNDONE = 2;
 
-    explicit CResultDlg(CGameRoom& room, QWidget* parent = nullptr);
+    explicit CResultDlg(CGameRoom& room);
 
     // Makes the winner text. The fanfare starts when the screen runs and
     // plays on while it shows.

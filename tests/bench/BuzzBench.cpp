@@ -18,6 +18,7 @@
 #include "WallClock.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QLabel>
 #include <QTest>
 #include <QThread>
@@ -128,16 +129,14 @@ public:
         auto clue = std::make_unique<CClueDlg>(m_room);
         clue->SetClue("The capital of France");
         clue->SetResponse("What is Paris?");
-        m_room.Events().NoteOpened(clue.get());
-        clue->show();
+        clue->Open();
         Within(5000, [&] { return clue->isVisible(); });
         QCoreApplication::processEvents();
         return clue;
     }
 
     void CloseClue(std::unique_ptr<CClueDlg>& clue) {
-        clue->close();
-        m_room.Events().NoteClosed(clue.get());
+        clue->reject();
         clue.reset();
         if (m_night.IsClueOpen()) {
             m_night.CloseClue();
@@ -168,7 +167,7 @@ public:
         PaintClock painted;
         clue->m_editResponse->installEventFilter(&painted);
         const std::int64_t startUs = WallClock::MicrosecondsSinceStart();
-        QTest::keyRelease(clue->windowHandle(), Qt::Key_5);
+        QTest::keyRelease(clue->window()->windowHandle(), Qt::Key_5);
         const bool bShown = Within(5000, [&] { return painted.m_nPaintedUs > startUs; });
         if (bShown)
             into.ms.push_back((painted.m_nPaintedUs - startUs) / 1000.0);
@@ -235,9 +234,11 @@ void ControllerPresses(Bench& bench) {
         Within(2000, [&] { return controllerIn(0); });
         SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_A, 0);
         Within(50, [] { return false; });
-        QTest::keyPress(QApplication::activeModalWidget()->windowHandle(), Qt::Key_Return);
+        QTest::keyPress(bench.m_room.Window().windowHandle(), Qt::Key_Return);
     });
-    bench.m_buzzers.RunJoinScreen(nullptr);
+    QEventLoop joined;
+    bench.m_buzzers.OpenJoinScreen([&joined](int) { joined.quit(); });
+    joined.exec();
     Figures figures;
     for (int run = 0; run < RUNS; ++run) {
         bench.TimeName([&] { SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_A, 1); },

@@ -3,7 +3,6 @@
 #include "ClueDlg.h"
 #include "GameNight.h"
 #include "GameRoom.h"
-#include "RoomEvents.h"
 
 #include <QLabel>
 #include <QString>
@@ -28,15 +27,13 @@ public:
         m_clue = std::make_unique<CClueDlg>(m_room);
         m_clue->SetClue("The capital of France");
         m_clue->SetResponse("What is Paris?");
-        m_room.Events().NoteOpened(m_clue.get());
-        m_clue->show();
+        m_clue->Open();
     }
 
     void Close() {
         if (!m_clue)
             return;
-        m_clue->close();
-        m_room.Events().NoteClosed(m_clue.get());
+        m_clue->reject();
         m_clue.reset();
         m_room.Night().CloseClue();
     }

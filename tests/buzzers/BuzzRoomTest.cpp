@@ -201,6 +201,7 @@ TEST_F(BuzzRoomTest, JBringsTheJoinScreenWhereControllersChooseTheirTeam) {
     EXPECT_TRUE(console.findChild<QLabel*>("BuzzAddress")->text().contains(Service().Url()));
     EXPECT_FALSE(console.findChild<QLabel*>("BuzzCode")->pixmap().isNull());
     m_room.Events().NoteOpened(&m_board);
+    m_room.Window().show();
     // Plugged in before the join screen, pressed twice on it: team 2.
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_JOYSTICK), 0) << SDL_GetError();
     const int index = SDL_JoystickAttachVirtual(
@@ -213,7 +214,7 @@ TEST_F(BuzzRoomTest, JBringsTheJoinScreenWhereControllersChooseTheirTeam) {
     QTimer::singleShot(0, [&] {
         CJoinDlg* join = nullptr;
         bJoinSeen = static_cast<bool>(Eventually([&] {
-            join = qobject_cast<CJoinDlg*>(QApplication::activeModalWidget());
+            join = ScreenTest::ShownScreen<CJoinDlg>();
             return join != nullptr;
         }));
         if (!bJoinSeen)
@@ -232,7 +233,7 @@ TEST_F(BuzzRoomTest, JBringsTheJoinScreenWhereControllersChooseTheirTeam) {
     });
     ScreenTest::TypeKey(&console, Qt::Key_J);
     EXPECT_TRUE(bJoinSeen);
-    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(ScreenTest::ShownScreen<CJoinDlg>(), nullptr);
     m_room.Events().NoteClosed(&m_board);
     // On the board the controller buzzes for its team.
     OpenClue();

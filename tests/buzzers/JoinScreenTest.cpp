@@ -190,7 +190,7 @@ TEST_F(JoinScreenTest, ShowsEveryTextWholeAtTheScreensSizeAndFitted) {
                 ExpectClearOfTheSides(image, label);
             PressKey(&join, Qt::Key_Return);
         });
-        join.exec();
+        RunPage(join);
     }
 }
 
@@ -203,7 +203,7 @@ TEST_F(JoinScreenTest, ARenameShowsAtOnce) {
         EXPECT_EQ(join.m_labelTeam[0]->text(), QStringLiteral("Team 1"));
         PressKey(&join, Qt::Key_Return);
     });
-    join.exec();
+    RunPage(join);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "RandomGenerator.h"
 #include "ResultDlg.h"
 #include "RoomScreen.h"
+#include "RunPage.h"
 #include "SdlWavePlayer.h"
 
 #include <QApplication>
@@ -32,7 +33,7 @@ int RunClue(CGameRoom& room, char** argv) {
     CClueDlg clue(room);
     clue.SetClue(argv[2]);
     clue.SetResponse(argv[3]);
-    clue.exec();
+    RunPage(clue);
     const TeamScores& scores = room.Night().Scores();
     std::printf("team %d, scores %d %d %d %d\n", clue.AwardedTeam(), scores[0], scores[1],
                 scores[2], scores[3]);
@@ -45,7 +46,7 @@ int RunResult(CGameRoom& room, char** argv) {
         scores[team] = std::atoi(argv[2 + team]);
     CResultDlg result(room);
     result.SetScores(scores);
-    result.exec();
+    RunPage(result);
     return 0;
 }
 

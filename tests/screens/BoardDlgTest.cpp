@@ -32,7 +32,8 @@ protected:
         });
     }
 
-    void ClickCell(int cell) { QTest::mouseClick(m_board.m_btnCell[cell], Qt::LeftButton); }
+    // Clicks the cell and plays what it opens through.
+    void ClickCell(int cell) { Click(m_board.m_btnCell[cell]); }
 
     // Closes the next result screen with Enter, noting its text.
     void CloseNextResult() {
@@ -72,7 +73,7 @@ TEST_F(BoardDlgTest, LaysItselfOutFromTheScreenWidth) {
         }
         PressKey(&m_board, Qt::Key_Escape);
     });
-    m_board.exec();
+    RunPage(m_board);
 }
 
 TEST_F(BoardDlgTest, ShowsHeadersCellsAndCaptionsInItsColours) {
@@ -100,7 +101,7 @@ TEST_F(BoardDlgTest, ShowsHeadersCellsAndCaptionsInItsColours) {
         EXPECT_GT(CountColour(image, m_board.m_editCategory[1]->geometry(), TEXT_YELLOW), 100);
         PressKey(&m_board, Qt::Key_Escape);
     });
-    m_board.exec();
+    RunPage(m_board);
     EXPECT_EQ(m_cues.m_cues, std::vector<SoundCue>{SoundCue::BoardOpening});
 }
 
@@ -135,7 +136,7 @@ TEST_F(BoardDlgTest, PlayingACellBlanksItAndAddsTheAward) {
         EXPECT_EQ(m_night.Scores(), (TeamScores{-300, 300, 0, 0}));
         PressKey(&m_board, Qt::Key_Escape);
     });
-    m_board.exec();
+    RunPage(m_board);
 }
 
 TEST_F(BoardDlgTest, ClueWithoutAwardStillBlanksTheCell) {
@@ -146,7 +147,7 @@ TEST_F(BoardDlgTest, ClueWithoutAwardStillBlanksTheCell) {
         EXPECT_EQ(m_night.Scores(), (TeamScores{0, 0, 0, 0}));
         PressKey(&m_board, Qt::Key_Escape);
     });
-    m_board.exec();
+    RunPage(m_board);
 }
 
 TEST_F(BoardDlgTest, SixteenthCellEndsTheGameThroughTheResultScreen) {
@@ -162,7 +163,7 @@ TEST_F(BoardDlgTest, SixteenthCellEndsTheGameThroughTheResultScreen) {
         ClickCell(15);
         bBoardStillUp = m_board.isVisible();
     });
-    m_board.exec();
+    RunPage(m_board);
     EXPECT_EQ(m_seenClues.size(), 16);
     EXPECT_EQ(m_strResult, QStringLiteral("Team 3 Wins!"));
     EXPECT_EQ(m_board.m_btnCell[15]->Image(), &m_board.m_bmpPlayed);
@@ -182,7 +183,7 @@ TEST_F(BoardDlgTest, XKeyEndsTheGameAtAnyTimeWithOrWithoutShift) {
             TypeKey(&board, Qt::Key_X, modifiers);
         });
         m_strResult.clear();
-        board.exec();
+        RunPage(board);
         EXPECT_EQ(m_strResult, QStringLiteral("Teams 1,2,3 and 4 Tie!"));
         EXPECT_FALSE(board.isVisible());
     }
@@ -190,7 +191,7 @@ TEST_F(BoardDlgTest, XKeyEndsTheGameAtAnyTimeWithOrWithoutShift) {
 
 TEST_F(BoardDlgTest, EscapeEndsTheBoardWithoutResult) {
     WhenRunning([&] { PressKey(&m_board, Qt::Key_Escape); });
-    m_board.exec();
+    RunPage(m_board);
     EXPECT_EQ(m_cues.Count(SoundCue::Result), 0);
 }
 
@@ -206,7 +207,7 @@ TEST_F(BoardDlgTest, SpaceAndEnterOpenTheFocusedCell) {
                                             QStringLiteral("The Tiber flows through it")}));
         PressKey(&m_board, Qt::Key_Escape);
     });
-    m_board.exec();
+    RunPage(m_board);
 }
 
 TEST_F(BoardDlgTest, XDoesNothingWhileAClueIsOpen) {
@@ -216,7 +217,7 @@ TEST_F(BoardDlgTest, XDoesNothingWhileAClueIsOpen) {
         EXPECT_TRUE(m_board.isVisible());
         PressKey(&m_board, Qt::Key_Escape);
     });
-    m_board.exec();
+    RunPage(m_board);
     EXPECT_EQ(m_cues.Count(SoundCue::Result), 0);
     EXPECT_EQ(m_seenClues.size(), 1);
 }
@@ -238,7 +239,7 @@ TEST_F(BoardDlgTest, ShowingAgainKeepsPlayedCellsAndReadsNothing) {
         EXPECT_EQ(m_night.Played()[2][1], 1);
         PressKey(&m_board, Qt::Key_Escape);
     });
-    m_board.exec();
+    RunPage(m_board);
 }
 
 // Counts the paints a widget gets.
@@ -274,7 +275,7 @@ TEST_F(BoardDlgTest, AnAwardShowsTheResponseAfterItsJingleAndTheScoreAfterEnter)
         EXPECT_GT(CountColour(board, m_board.m_editScore[0]->geometry(), TEXT_YELLOW), 100);
         PressKey(&m_board, Qt::Key_Escape);
     });
-    m_board.exec();
+    RunPage(m_board);
 }
 
 // The board says so and ends, and the game with it, as when the host quits.
@@ -287,7 +288,7 @@ TEST(BoardDlgLoad, AQuestionFileThatCannotBeReadEndsTheBoard) {
         CMessageBoxAnswerer answerer;
         CBoardDlg board(room.m_room);
         board.m_strQuestionPath = path;
-        EXPECT_EQ(board.exec(), QDialog::Rejected);
+        EXPECT_EQ(RunPage(board), QDialog::Rejected);
         EXPECT_EQ(answerer.m_answered,
                   QStringList{QStringLiteral("Error|Unable to load file|none|buttons=1")});
         EXPECT_FALSE(board.isVisible());

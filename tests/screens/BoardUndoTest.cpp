@@ -53,7 +53,7 @@ TEST_F(BoardUndoTest, CtrlZTakesTheClueBackSilentlyAndCtrlShiftZDoesItAgain) {
         EXPECT_EQ(m_night.Scores(), (TeamScores{-300, 300, 0, 0}));
         PressKey(&m_board, Qt::Key_Escape);
     });
-    m_board.exec();
+    RunPage(m_board);
 }
 
 TEST_F(BoardUndoTest, SOpensTheScoresDialogAndItsChangesAreStepsToTakeBack) {
@@ -80,7 +80,7 @@ TEST_F(BoardUndoTest, SOpensTheScoresDialogAndItsChangesAreStepsToTakeBack) {
         EXPECT_EQ(m_board.m_editScore[0]->Text(), QStringLiteral("Team 1\r\n$0"));
         PressKey(&m_board, Qt::Key_Escape);
     });
-    m_board.exec();
+    RunPage(m_board);
 }
 
 // With no console the scores dialog shows on the room's screen, centred.
@@ -98,7 +98,7 @@ TEST_F(BoardUndoTest, WithoutAConsoleTheScoresDialogIsCentredOnTheRoomsScreen) {
         TypeKey(&m_board, Qt::Key_S);
         PressKey(&m_board, Qt::Key_Escape);
     });
-    m_board.exec();
+    RunPage(m_board);
 }
 
 TEST_F(BoardUndoTest, EscapeInTheScoresDialogDropsItsChanges) {
@@ -115,7 +115,7 @@ TEST_F(BoardUndoTest, EscapeInTheScoresDialogDropsItsChanges) {
         EXPECT_TRUE(m_board.isVisible()) << "Escape in the dialog is not the board's";
         PressKey(&m_board, Qt::Key_Escape);
     });
-    m_board.exec();
+    RunPage(m_board);
 }
 
 // Ctrl+Z on the result stops its sound and goes back to the board with the
@@ -154,7 +154,7 @@ TEST_F(BoardUndoTest, CtrlZOnTheResultGoesBackToTheBoardWithTheLastStepTakenBack
             "the result made anew");
         ReleaseKey(&m_board, Qt::Key_X);
     });
-    m_board.exec();
+    RunPage(m_board);
     EXPECT_EQ(m_cues.m_nStops, 1);
     EXPECT_EQ(m_cues.Count(SoundCue::Result), 2);
 }
@@ -178,7 +178,7 @@ TEST_F(BoardUndoTest, CtrlZOnTheResultOfTheLastClueOpensItsCellAgain) {
                     EXPECT_FALSE(result->isVisible()) << "Ctrl+Z did not leave the result";
                 },
                 "the result");
-            QTest::mouseClick(m_board.m_btnCell[15], Qt::LeftButton);
+            Click(m_board.m_btnCell[15]);
         }
         EXPECT_TRUE(m_board.isVisible()) << "the board ended with the result";
         EXPECT_FALSE(m_night.IsCellPlayed(15));
@@ -186,7 +186,7 @@ TEST_F(BoardUndoTest, CtrlZOnTheResultOfTheLastClueOpensItsCellAgain) {
         EXPECT_NE(m_board.m_btnCell[15]->Image(), &m_board.m_bmpPlayed);
         PressKey(&m_board, Qt::Key_Escape);
     });
-    m_board.exec();
+    RunPage(m_board);
     EXPECT_EQ(m_night.History().Steps().size(), 16u) << "the undone clue stays to be done again";
 }
 

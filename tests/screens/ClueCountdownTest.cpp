@@ -44,7 +44,7 @@ TEST(ClueCountdown, RunsDownToTheBuzzerThenRevealsTheResponse) {
             << "the buzzer did not reveal the response";
         PressKey(&clue, Qt::Key_Escape);
     });
-    clue.exec();
+    RunPage(clue);
     EXPECT_EQ(cues.Count(SoundCue::TimeOut), 1);
     EXPECT_FALSE(bRevealedEarly);
     EXPECT_TRUE(clue.m_editResponse->isVisibleTo(&clue));
@@ -65,7 +65,7 @@ TEST(ClueCountdown, ClosingStopsItWithoutBuzzer) {
         })) << "the countdown did not tick";
         PressKey(&clue, Qt::Key_Return);
     });
-    clue.exec();
+    RunPage(clue);
     // With no timer left to the screen, no tick and no buzzer can follow.
     EXPECT_TRUE(QAbstractEventDispatcher::instance()->registeredTimers(&clue).isEmpty());
     for (const QTimer* timer : clue.findChildren<QTimer*>())
@@ -97,7 +97,7 @@ TEST(ClueCountdown, WaitingCueHoldsTheScreenAndTicksAreNotMadeUp) {
         secondsLeftAfterCue = clue.Play().SecondsLeft();
         PressKey(&clue, Qt::Key_Escape);
     });
-    clue.exec();
+    RunPage(clue);
     // The count stood still through the cue; two ticks fell due during it,
     // and at most one is handled after it.
     EXPECT_EQ(countDuringCue, QStringLiteral("15"));

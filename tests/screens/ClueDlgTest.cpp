@@ -50,7 +50,7 @@ protected:
             check();
             PressKey(&m_clue, Qt::Key_Escape);
         });
-        return m_clue.exec();
+        return RunPage(m_clue);
     }
 
     QImage Screenshot() { return m_clue.grab().toImage(); }
@@ -146,7 +146,7 @@ TEST_F(ClueDlgTest, EnterAndEscapeCloseOnThePress) {
         room.m_night.OpenClue(0);
         CClueDlg clue(room.m_room);
         WhenRunning([&clue, key = key] { PressKey(&clue, key); });
-        EXPECT_EQ(clue.exec(), result);
+        EXPECT_EQ(RunPage(clue), result);
         EXPECT_EQ(clue.AwardedTeam(), NO_TEAM);
     }
 }
@@ -190,7 +190,7 @@ TEST(ClueDlgObjects, ManyScreensLeaveNothingBehind) {
             ReleaseKey(&clue, Qt::Key_5);
             PressKey(&clue, Qt::Key_Escape);
         });
-        clue.exec();
+        RunPage(clue);
     };
     runOne(); // the first run builds the toolkit's caches
     QCoreApplication::processEvents();

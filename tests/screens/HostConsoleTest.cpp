@@ -71,12 +71,10 @@ protected:
             m_console.FlushRefresh();
             step();
         });
-        m_board.exec();
+        RunPage(m_board);
     }
 
-    void ClickConsoleCell(int cell) {
-        QTest::mouseClick(m_console.m_btnCell[cell], Qt::LeftButton);
-    }
+    void ClickConsoleCell(int cell) { Click(m_console.m_btnCell[cell]); }
     // The console follows the room a moment later; the tests take that
     // moment at once.
     void ReleaseOnConsole(Qt::Key key) {
@@ -122,7 +120,7 @@ TEST_F(HostConsoleTest, ConsoleIsOnTheLaptopAndTheRoomOnTheProjector) {
         EXPECT_TRUE(m_console.isMaximized());
         EXPECT_FALSE(m_console.isFullScreen());
         EXPECT_EQ(m_board.screen(), Projector());
-        EXPECT_EQ(m_board.geometry(), ProjectorRect());
+        EXPECT_EQ(m_board.window()->geometry(), ProjectorRect());
         PressKey(&m_board, Qt::Key_Escape);
     });
 }
@@ -149,12 +147,13 @@ TEST_F(HostConsoleTest, AClickOnAConsoleCellOpensThatClueInTheRoom) {
             m_console.FlushRefresh();
             EXPECT_EQ(clue->m_editClue->Text(), QStringLiteral("The Tiber flows through it"));
             EXPECT_EQ(clue->screen(), Projector());
-            EXPECT_EQ(clue->geometry(), ProjectorRect());
+            EXPECT_EQ(clue->window(), m_board.window());
+            EXPECT_EQ(clue->window()->geometry(), ProjectorRect());
             // The board under the clue takes no click, from either window.
             for (QPushButton* cell : m_console.m_btnCell)
                 EXPECT_FALSE(cell->isEnabled());
             ClickConsoleCell(2);
-            EXPECT_EQ(ActiveModal(), clue);
+            EXPECT_EQ(m_room.Window().Top(), clue);
             PressOnConsole(Qt::Key_Return);
         });
         ClickConsoleCell(1);
@@ -167,7 +166,7 @@ TEST_F(HostConsoleTest, AClickOnAConsoleCellOpensThatClueInTheRoom) {
         // A played cell does nothing, here as on the board.
         ClickConsoleCell(1);
         EXPECT_EQ(m_cues.Count(SoundCue::WrongAnswer), 0);
-        EXPECT_EQ(ActiveModal(), &m_board);
+        EXPECT_EQ(m_room.Window().Top(), &m_board);
         PressKey(&m_board, Qt::Key_Escape);
     });
 }
@@ -279,10 +278,10 @@ TEST_F(HostConsoleTest, EachMomentOfAClueShowsItsCountdownPenaltiesAndKeys) {
                     PressKey(clue, Qt::Key_Return);
                 },
                 "the clue opened from the console");
-            QTest::mouseClick(console.m_btnCell[1], Qt::LeftButton);
+            Click(console.m_btnCell[1]);
             PressKey(&board, Qt::Key_Escape);
         });
-        board.exec();
+        RunPage(board);
     }
 }
 
@@ -345,14 +344,14 @@ TEST_F(HostConsoleTest, KeysActTheSameFromEitherWindow) {
                 EXPECT_FALSE(clue->CountdownRunning());
                 PressKey(target, Qt::Key_Return);
             });
-            QTest::mouseClick(board.m_btnCell[6], Qt::LeftButton);
+            Click(board.m_btnCell[6]);
             WhenModal<CResultDlg>([&](CResultDlg* result) {
                 EXPECT_EQ(result->m_strResult, QStringLiteral("Teams 1, 3, and 4 Tie!"));
                 PressKey(keyboard != nullptr ? keyboard : result, Qt::Key_Escape);
             });
             ReleaseKey(keyboard != nullptr ? keyboard : &board, Qt::Key_X);
         });
-        board.exec();
+        RunPage(board);
         scores[bFromConsole ? 1 : 0] = room.m_night.Scores();
     }
     EXPECT_EQ(scores[0], (TeamScores{0, -600 + 300, 0, 0}));
@@ -808,7 +807,7 @@ TEST_F(HostConsoleTest, EveryTextReadsWholeInItsBox) {
                     PressKey(clue, Qt::Key_Return);
                 },
                 "the clue");
-            QTest::mouseClick(console.m_btnCell[0], Qt::LeftButton);
+            Click(console.m_btnCell[0]);
             room.m_night.ChangeScore(2, 123400);
             room.m_night.RenameTeam(3, "A Team Renamed As Long As A Name May Be");
             refreshed();
@@ -829,7 +828,7 @@ TEST_F(HostConsoleTest, EveryTextReadsWholeInItsBox) {
                 "the result");
             ReleaseKey(&console, Qt::Key_X);
         });
-        board.exec();
+        RunPage(board);
     }
 }
 

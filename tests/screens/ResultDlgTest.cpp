@@ -28,7 +28,7 @@ TEST(ResultDlg, SetScoresMakesTheTextAndRunningStartsTheFanfare) {
         EXPECT_EQ(cues.m_cues, std::vector<SoundCue>{SoundCue::Result});
         PressKey(&result, Qt::Key_Escape);
     });
-    result.exec();
+    RunPage(result);
     EXPECT_EQ(cues.m_cues, std::vector<SoundCue>{SoundCue::Result});
     EXPECT_FALSE(bVisibleAtCue);
 }
@@ -99,7 +99,7 @@ TEST(ResultDlg, CoversTheScreenWithTheTextAQuarterDown) {
                       LineDrawnAt(result.m_editResult->font(), text, left, firstLine.size()));
             PressKey(&result, Qt::Key_Escape);
         });
-        EXPECT_EQ(result.exec(), QDialog::Rejected);
+        EXPECT_EQ(RunPage(result), QDialog::Rejected);
     }
 }
 
@@ -236,7 +236,7 @@ TEST(ResultDlg, ShowsANamedFittedOrWrappedResultWhole) {
                       100);
             PressKey(&result, Qt::Key_Escape);
         });
-        result.exec();
+        RunPage(result);
     }
 }
 
@@ -245,7 +245,7 @@ TEST(ResultDlg, EnterClosesIt) {
     CResultDlg result(room.m_room);
     result.SetScores({100, 0, 0, 0});
     WhenRunning([&] { PressKey(&result, Qt::Key_Return); });
-    EXPECT_EQ(result.exec(), QDialog::Accepted);
+    EXPECT_EQ(RunPage(result), QDialog::Accepted);
 }
 
 } // namespace

@@ -65,7 +65,7 @@ ResultShown ShowResult(const TeamScores& scores, const TeamNames& names) {
         shown.bWhole = bWhole;
         PressKey(&result, Qt::Key_Escape);
     });
-    result.exec();
+    RunPage(result);
     return shown;
 }
 

@@ -119,7 +119,7 @@ TEST_F(RoomViewTest, FittedBoardKeepsEveryBoxInProportion) {
         EXPECT_NEAR((first + last) / 2.0, cell.center().x(), cell.width() / 10.0);
         PressKey(&board, Qt::Key_Escape);
     });
-    board.exec();
+    RunPage(board);
 }
 
 TEST_F(RoomViewTest, FittedClueAndResultKeepTheirBoxesInProportion) {
@@ -138,7 +138,7 @@ TEST_F(RoomViewTest, FittedClueAndResultKeepTheirBoxesInProportion) {
             ExpectBarsAndCornersInTheGround(clue.grab().toImage());
             PressKey(&clue, Qt::Key_Escape);
         });
-        clue.exec();
+        RunPage(clue);
     }
     CResultDlg result(m_room);
     result.SetScores({0, 100, 0, 0});
@@ -149,7 +149,7 @@ TEST_F(RoomViewTest, FittedClueAndResultKeepTheirBoxesInProportion) {
         ExpectBarsAndCornersInTheGround(result.grab().toImage());
         PressKey(&result, Qt::Key_Escape);
     });
-    result.exec();
+    RunPage(result);
 }
 
 TEST_F(RoomViewTest, WithoutTheFitTheBoxesAreTheScreensOwnPixels) {
@@ -159,7 +159,7 @@ TEST_F(RoomViewTest, WithoutTheFitTheBoxesAreTheScreensOwnPixels) {
         EXPECT_EQ(clue.m_editClue->font(), ScreenFonts::ClueFont());
         PressKey(&clue, Qt::Key_Escape);
     });
-    clue.exec();
+    RunPage(clue);
 }
 
 struct WrapCase {
@@ -212,7 +212,7 @@ TEST_F(RoomViewTest, WrappedCluesShowTheirBeginningAndNoLineWiderThanTheScreen) 
             EXPECT_EQ(CountColour(image, QRect(0, 0, image.width(), 100), TEXT_YELLOW), 0);
             PressKey(&clue, Qt::Key_Escape);
         });
-        clue.exec();
+        RunPage(clue);
     }
 }
 
@@ -235,7 +235,7 @@ TEST_F(RoomViewTest, WrappedLinesStandInTheMiddleOfTheirHalf) {
         EXPECT_NEAR((firstRow + lastRow) / 2.0, box.center().y(), box.height() / 8.0);
         PressKey(&clue, Qt::Key_Escape);
     });
-    clue.exec();
+    RunPage(clue);
 }
 
 TEST_F(RoomViewTest, WithoutWrapALongClueIsOneLine) {
@@ -246,7 +246,7 @@ TEST_F(RoomViewTest, WithoutWrapALongClueIsOneLine) {
         EXPECT_EQ(clue.m_editClue->ShownFont(), ScreenFonts::ClueFont());
         PressKey(&clue, Qt::Key_Escape);
     });
-    clue.exec();
+    RunPage(clue);
 }
 
 // A board whose first category is too long for one line of its header.
@@ -294,7 +294,7 @@ TEST_F(RoomViewTest, WithWrapALongCategoryTakesMoreLinesOfItsHeaderAndStaysWhole
             }
             PressKey(&board, Qt::Key_Escape);
         });
-        board.exec();
+        RunPage(board);
     }
 }
 

@@ -77,38 +77,41 @@ protected:
 TEST_F(RoomScreenTest, WithoutAChoiceTheRoomIsThePrimaryScreen) {
     EXPECT_EQ(m_screen.Screen(), QGuiApplication::primaryScreen());
     WhenRunning([&] {
-        EXPECT_EQ(m_board.geometry(), QRect(0, 0, 1366, 768));
+        EXPECT_EQ(m_board.window()->geometry(), QRect(0, 0, 1366, 768));
         EXPECT_EQ(m_board.screen(), ScreenNamed("DP-1"));
         ExpectBoardLaidOutFor(1366);
         PressKey(&m_board, Qt::Key_Escape);
     });
-    m_board.exec();
+    RunPage(m_board);
 }
 
 TEST_F(RoomScreenTest, EveryScreenOfTheGameCoversTheChosenScreen) {
     m_screen.Choose(ScreenNamed("HDMI-1"));
     const QRect projector(1366, 0, 1920, 1080);
     WhenRunning([&] {
-        EXPECT_EQ(m_board.geometry(), projector);
+        EXPECT_EQ(m_board.window()->geometry(), projector);
         EXPECT_EQ(m_board.screen(), ScreenNamed("HDMI-1"));
-        EXPECT_TRUE(m_board.isFullScreen());
+        EXPECT_TRUE(m_board.window()->isFullScreen());
         ExpectBoardLaidOutFor(1920);
         WhenModal<CClueDlg>([&](CClueDlg* clue) {
-            EXPECT_EQ(clue->geometry(), projector);
+            // A page of the board's own window, which covers the projector.
+            EXPECT_EQ(clue->window(), m_board.window());
+            EXPECT_EQ(clue->geometry(), QRect(QPoint(0, 0), projector.size()));
             EXPECT_EQ(clue->screen(), ScreenNamed("HDMI-1"));
             EXPECT_EQ(clue->m_editClue->geometry(), QRect(0, 100, 1920, 440));
             EXPECT_EQ(clue->m_editCountdown->geometry(), QRect(0, 980, 1920, 100));
             PressKey(clue, Qt::Key_Return);
             WhenModal<CResultDlg>([&](CResultDlg* result) {
-                EXPECT_EQ(result->geometry(), projector);
+                EXPECT_EQ(result->window(), m_board.window());
+                EXPECT_EQ(result->geometry(), QRect(QPoint(0, 0), projector.size()));
                 EXPECT_EQ(result->m_editResult->geometry(), QRect(0, 270, 1920, 540));
                 PressKey(result, Qt::Key_Return);
             });
             WhenRunning([&] { ReleaseKey(&m_board, Qt::Key_X); });
         });
-        QTest::mouseClick(m_board.m_btnCell[5], Qt::LeftButton);
+        Click(m_board.m_btnCell[5]);
     });
-    m_board.exec();
+    RunPage(m_board);
 }
 
 TEST_F(RoomScreenTest, ALostScreenMovesTheRoomToThePrimaryScreenAndPlayGoesOn) {
@@ -119,23 +122,24 @@ TEST_F(RoomScreenTest, ALostScreenMovesTheRoomToThePrimaryScreenAndPlayGoesOn) {
             m_screen.ForgetScreen(ScreenNamed("HDMI-1"));
             // Both the open clue and the board under it are on the laptop now.
             EXPECT_EQ(m_screen.Screen(), QGuiApplication::primaryScreen());
+            EXPECT_EQ(clue->window()->geometry(), QRect(0, 0, 1366, 768));
             EXPECT_EQ(clue->geometry(), QRect(0, 0, 1366, 768));
-            EXPECT_TRUE(clue->isFullScreen());
+            EXPECT_TRUE(clue->window()->isFullScreen());
             EXPECT_EQ(clue->m_editResponse->geometry(), QRect(0, 384, 1366, 284));
             EXPECT_EQ(clue->m_editCountdown->geometry(), QRect(0, 668, 1366, 100));
-            EXPECT_EQ(m_board.geometry(), QRect(0, 0, 1366, 768));
+            EXPECT_EQ(m_board.window()->geometry(), QRect(0, 0, 1366, 768));
             ExpectBoardLaidOutFor(1366);
             // The clue plays on where it was.
             ReleaseKey(clue, Qt::Key_2);
             PressKey(clue, Qt::Key_Return);
         });
-        QTest::mouseClick(m_board.m_btnCell[1], Qt::LeftButton);
+        Click(m_board.m_btnCell[1]);
         EXPECT_EQ(m_night.Scores(), (TeamScores{0, 0, 0, 0}));
         EXPECT_TRUE(m_night.IsCellPlayed(1));
         EXPECT_EQ(m_board.m_editScore[1]->Text(), QStringLiteral("Team 2\r\n$0"));
         PressKey(&m_board, Qt::Key_Escape);
     });
-    m_board.exec();
+    RunPage(m_board);
 }
 
 TEST_F(RoomScreenTest, ForgettingAnotherScreenMovesNothing) {

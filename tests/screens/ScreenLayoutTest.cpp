@@ -273,7 +273,7 @@ TEST_F(ScreensPlaceTheirBoxes, Board) {
         EXPECT_FALSE(board.m_bmpPlayed.isNull());
         PressKey(&board, Qt::Key_Escape);
     });
-    board.exec();
+    RunPage(board);
 }
 
 TEST_F(ScreensPlaceTheirBoxes, Clue) {
@@ -287,7 +287,7 @@ TEST_F(ScreensPlaceTheirBoxes, Clue) {
         EXPECT_EQ(clue.m_editCountdown->geometry(), ScreenLayout::CountdownRect(m_screenSize));
         PressKey(&clue, Qt::Key_Escape);
     });
-    clue.exec();
+    RunPage(clue);
 }
 
 TEST_F(ScreensPlaceTheirBoxes, Result) {
@@ -297,7 +297,7 @@ TEST_F(ScreensPlaceTheirBoxes, Result) {
         EXPECT_EQ(result.m_editResult->geometry(), ScreenLayout::ResultRect(m_screenSize));
         PressKey(&result, Qt::Key_Escape);
     });
-    result.exec();
+    RunPage(result);
 }
 
 } // namespace

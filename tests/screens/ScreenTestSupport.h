@@ -5,6 +5,8 @@
 #include "GameRoom.h"
 #include "PixelCount.h"
 #include "RoomScreen.h"
+#include "RunPage.h"
+#include "ScreenDlg.h"
 #include "SoundCue.h"
 
 #include <QApplication>
@@ -107,11 +109,14 @@ inline QWidget* ActiveModal() {
     return QApplication::activeModalWidget();
 }
 
-// Runs action once a screen of type Screen is the active modal one.
+template <typename Screen> Screen* ShownScreen();
+
+// Runs action once a screen of type Screen shows: the active modal dialog,
+// or the page on top of the room's window.
 template <typename Screen> void WhenModal(std::function<void(Screen*)> action) {
     auto* poll = new QTimer(qApp);
     QObject::connect(poll, &QTimer::timeout, qApp, [poll, action = std::move(action)] {
-        auto* screen = qobject_cast<Screen*>(ActiveModal());
+        auto* screen = ShownScreen<Screen>();
         if (screen == nullptr || !screen->isVisible())
             return;
         poll->stop();
@@ -161,6 +166,17 @@ inline void CloseAllScreens() {
         if (dialog == nullptr)
             break;
         dialog->reject();
+    }
+    // The room's pages, topmost first: only the top one is visible.
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        for (int round = 0; top->inherits("CRoomWindow") && round < 16; ++round) {
+            QDialog* shown = nullptr;
+            for (auto* page : top->findChildren<QDialog*>(Qt::FindDirectChildrenOnly))
+                shown = page->isVisible() ? page : shown;
+            if (shown == nullptr)
+                break;
+            shown->reject();
+        }
     }
     for (QWidget* top : QApplication::topLevelWidgets()) {
         if (auto* dialog = qobject_cast<QDialog*>(top); dialog != nullptr && dialog->isVisible())
@@ -238,17 +254,63 @@ inline QWindow* WindowOf(QWidget* widget) {
     return widget->window()->windowHandle();
 }
 
+// The room's window a key or click acts in: the widget's own, or for the
+// host's console, which acts in the room, the room's window that shows.
+// Known by name, so that the editor's tests need not link the game's screens.
+inline QWidget* RoomWindowOf(QWidget* widget) {
+    if (widget->window()->inherits("CRoomWindow"))
+        return widget->window();
+    if (!widget->window()->inherits("CHostConsole"))
+        return nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->inherits("CRoomWindow") && top->isVisible())
+            return top;
+    }
+    return nullptr;
+}
+
+inline int PageCount(const QWidget* roomWindow) {
+    return roomWindow != nullptr ? roomWindow->property("pageCount").toInt() : 0;
+}
+
+// Runs the events until the room's window holds no more pages than count:
+// the pages that opened over those have been played through.
+inline void UntilPagesDown(const QWidget* roomWindow, int count, int timeoutMs = 60000) {
+    if (PageCount(roomWindow) <= count)
+        return;
+    EXPECT_TRUE(Eventually([&] { return PageCount(roomWindow) <= count; }, timeoutMs))
+        << "a page that opened over the others never closed";
+}
+
+// A key or a click on the room's window comes back once whatever it opened
+// over the pages (a clue, then maybe the result) has closed again: the checks
+// that follow it see the board as the host sees it then.
+template <typename Act> void PlayThrough(const QWidget* roomWindow, Act act) {
+    const int count = PageCount(roomWindow);
+    act();
+    UntilPagesDown(roomWindow, count);
+}
+
 inline void PressKey(QWidget* screen, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
-    QTest::keyPress(WindowOf(screen), key, modifiers);
+    PlayThrough(RoomWindowOf(screen), [&] { QTest::keyPress(WindowOf(screen), key, modifiers); });
 }
 
 inline void ReleaseKey(QWidget* screen, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
-    QTest::keyRelease(WindowOf(screen), key, modifiers);
+    PlayThrough(RoomWindowOf(screen), [&] { QTest::keyRelease(WindowOf(screen), key, modifiers); });
 }
 
+// A click on a control of a page, or of the host's console in that room.
+inline void Click(QWidget* control) {
+    PlayThrough(RoomWindowOf(control), [&] { QTest::mouseClick(control, Qt::LeftButton); });
+}
+
+// The release goes where the press went, even when the press closed the
+// screen it was typed on.
 inline void TypeKey(QWidget* screen, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
-    PressKey(screen, key, modifiers);
-    ReleaseKey(screen, key, modifiers);
+    QWidget* roomWindow = RoomWindowOf(screen);
+    QWindow* window = WindowOf(screen);
+    PlayThrough(roomWindow, [&] { QTest::keyPress(window, key, modifiers); });
+    PlayThrough(roomWindow, [&] { QTest::keyRelease(window, key, modifiers); });
 }
 
 inline bool AllColour(const QImage& image, const QRect& area, const QColor& colour) {

@@ -45,7 +45,7 @@ TEST_F(TeamNamesScreenTest, TheScoreBoxesShowTheNamesAndShrinkALongOne) {
         EXPECT_GE(cutLast, cut.right() - 20);
         PressKey(&board, Qt::Key_Escape);
     });
-    board.exec();
+    RunPage(board);
 }
 
 TEST_F(TeamNamesScreenTest, WithoutNamesTheBoxesAreAsBefore) {
@@ -57,7 +57,7 @@ TEST_F(TeamNamesScreenTest, WithoutNamesTheBoxesAreAsBefore) {
                       QStringLiteral("Team %1\r\n$0").arg(team + 1));
         PressKey(&board, Qt::Key_Escape);
     });
-    board.exec();
+    RunPage(board);
 }
 
 TEST_F(TeamNamesScreenTest, TheResultNamesTheWinners) {
@@ -67,7 +67,7 @@ TEST_F(TeamNamesScreenTest, TheResultNamesTheWinners) {
         EXPECT_EQ(result.m_editResult->Text(), QStringLiteral("Owls and Foxes Tie!"));
         PressKey(&result, Qt::Key_Escape);
     });
-    result.exec();
+    RunPage(result);
 }
 
 } // namespace
