@@ -500,6 +500,28 @@ TEST_F(GameEndToEnd, WholeGameEndsWithTheResultScreen) {
     EXPECT_EQ(WaitForExit(), 0);
 }
 
+// The room sees one window from the chooser's end to the result: every
+// screen of the night is a page of it, never a window of its own.
+TEST_F(GameEndToEnd, OneRoomWindowFromTheChooserToTheResult) {
+    const QString gameClass = QStringLiteral("quizmora");
+    StartWithSampleBoard();
+    const QStringList room = s_session->VisibleWindowsOfClass(gameClass);
+    ASSERT_EQ(room.size(), 1) << qPrintable(room.join(' '));
+    const auto expectTheRoomWindowAlone = [&](const char* what) {
+        EXPECT_EQ(s_session->VisibleWindowsOfClass(gameClass), room) << what;
+    };
+    OpenCell(4);
+    expectTheRoomWindowAlone("on the clue");
+    ASSERT_TRUE(s_session->Key(QStringLiteral("1")));
+    CloseClueBackToBoard();
+    expectTheRoomWindowAlone("back on the board");
+    ASSERT_TRUE(s_session->Key(QStringLiteral("x")));
+    ASSERT_TRUE(WaitFor([this](const QImage& image) { return IsResult(image); }, 10000));
+    expectTheRoomWindowAlone("on the result");
+    ASSERT_TRUE(s_session->Key(QStringLiteral("Escape")));
+    EXPECT_EQ(WaitForExit(), 0);
+}
+
 TEST_F(GameEndToEnd, ShiftXAtTheStartGoesToTheResult) {
     StartWithSampleBoard(QStringLiteral(QUIZMORA_SOURCE_DIR "/questions/science"));
     ASSERT_TRUE(s_session->Key(QStringLiteral("shift+x")));

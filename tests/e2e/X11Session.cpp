@@ -123,6 +123,16 @@ bool CX11Session::HasVisibleWindowNamed(const QString& pattern) const {
     return Xdo({"search", "--onlyvisible", "--name", pattern});
 }
 
+QStringList CX11Session::VisibleWindowsOfClass(const QString& windowClass) const {
+    QProcess xdotool;
+    xdotool.setProcessEnvironment(Environment());
+    xdotool.start(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--class", windowClass});
+    // xdotool fails when it finds nothing.
+    if (!xdotool.waitForFinished(10000))
+        return {};
+    return QString::fromLocal8Bit(xdotool.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+}
+
 bool CX11Session::FocusWindowNamed(const QString& pattern, int timeoutMs) const {
     QElapsedTimer timer;
     timer.start();

@@ -37,6 +37,8 @@ public:
     // Waits for a visible window whose name matches, and focuses it.
     bool FocusWindowNamed(const QString& pattern, int timeoutMs = 15000) const;
     bool HasVisibleWindowNamed(const QString& pattern) const;
+    // The mapped top-level windows of that class, by id; none when none is.
+    QStringList VisibleWindowsOfClass(const QString& windowClass) const;
 
     QImage Screenshot() const;
     // Takes screenshots until one satisfies the test or time runs out; the
