@@ -48,6 +48,13 @@ void CGameNight::SetProgram(const NightProgram& program) {
     const int round = std::min(Round(), RoundCount() - 1);
     m_board = m_program.rounds[static_cast<std::size_t>(round)].board;
     Tell(NightEvent::Kind::BoardChanged);
+    // A night taken up from its file may stand in its final already.
+    if (m_finalTally.progress == 1 && !m_final.bCounting) {
+        m_final.countShown = m_program.finalSeconds;
+        m_final.secondsLeft = m_program.finalSeconds;
+    }
+    if (InFinal() && !m_bEnded)
+        SetPhase(NightPhase::Final);
 }
 
 bool CGameNight::EndRound() {

@@ -298,4 +298,23 @@ TEST_F(FinalTest, UndoTakesEveryStepBackAndTheResultGoesBackToTheLastJudgement) 
     EXPECT_EQ(m_night.Final().answers[1], "Lusitania");
 }
 
+TEST_F(FinalTest, ANightTakenUpInItsFinalGoesOnThere) {
+    Begin({1000, 500, 0, 0});
+    ASSERT_TRUE(m_night.SetFinalWager(1, 400));
+    m_final.Enter();
+    ASSERT_TRUE(m_night.SetFinalAnswer(0, "Titanic"));
+    const CNightHistory& kept = m_night.History();
+
+    // As the game starts: the steps come back before the night file's rounds.
+    CGameNight resumed;
+    resumed.Restore(kept.Steps(), kept.Undone(), kept.StartNames());
+    resumed.SetProgram(Program({{1, {}}}, true));
+    EXPECT_EQ(resumed.Phase(), NightPhase::Final);
+    EXPECT_EQ(resumed.CurrentFinalStage(), FinalStage::Clue);
+    EXPECT_EQ(resumed.Final().wagers[1], 400);
+    EXPECT_EQ(resumed.Final().answers[0], "Titanic");
+    EXPECT_EQ(resumed.FinalPlay().secondsLeft, 10);
+    EXPECT_EQ(resumed.Scores(), (TeamScores{1000, 500, 0, 0}));
+}
+
 } // namespace
