@@ -627,6 +627,8 @@ QString CHostConsole::KeysNow() const {
                          QStringLiteral("\nCtrl+Z: back to the board, the last step taken back")
                    : HelpLine(HostAction::CloseResult);
     const CGameNight& night = m_room.Night();
+    if (night.Phase() == NightPhase::Joining)
+        return QStringLiteral("Enter: start the game\nEscape: end the game");
     if (!night.IsClueOpen() || BoardIsShowing()) {
         return QStringList{QStringLiteral("Click a cell to open its clue in the room"),
                            HelpLine(HostAction::Undo),

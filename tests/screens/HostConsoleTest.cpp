@@ -967,6 +967,9 @@ TEST(HostConsoleResumeTest, AKeptNightsStepsNameTheirCategoriesBeforeTheBoardIsU
                 ASSERT_NE(console, nullptr);
                 EXPECT_TRUE(console->isVisible());
                 headingsAtTheJoinScreen = HeadingsOf(console);
+                console->FlushRefresh();
+                EXPECT_TRUE(console->m_labelKeys->text().contains("Escape: end the game"))
+                    << console->m_labelKeys->text().toStdString();
                 PressKey(join, Qt::Key_Return);
             });
         }
