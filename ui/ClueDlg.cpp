@@ -44,10 +44,9 @@ bool CClueDlg::OnKeyPress(QKeyEvent& event) {
 }
 
 bool CClueDlg::OnKeyRelease(QKeyEvent& event) {
-    m_play.HostKeyUp(HostKeys::VirtualKeyOf(event));
-    // Whatever the key did has reached the screen already; the controls see
-    // the release too, and none of them acts on it.
-    return false;
+    // What the key did reaches the screen through the night; a key the play
+    // took is the play's alone, and no control sees it.
+    return m_play.HostKeyUp(HostKeys::VirtualKeyOf(event)).kind != CluePlay::KeyOutcome::Nothing;
 }
 
 bool CClueDlg::ResponseShown() const {
