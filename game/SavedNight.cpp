@@ -302,8 +302,7 @@ bool CReader::StepFits(const NightStep& step, const NightTally& tally) {
 }
 
 bool CReader::ClueFits(const NightStep& step, const NightTally& tally) {
-    return !IsCellPlayed(tally.played, step.cell) && step.round == tally.round &&
-           (step.wagerTeam == NO_TEAM || tally.final.progress == 0);
+    return !IsCellPlayed(tally.played, step.cell) && step.round == tally.round;
 }
 
 // The final's steps come in the order the game allows them.
