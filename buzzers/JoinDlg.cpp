@@ -22,9 +22,6 @@
 
 namespace {
 
-const QString HINT = QStringLiteral("Scan the code or open the address, then pick your team");
-const QString START = QStringLiteral("Enter: start the game");
-
 QLabel* PlainLabel(QWidget* parent, const QString& name) {
     auto* label = new CFittedLabel(parent);
     label->setObjectName(name);
@@ -60,7 +57,7 @@ CJoinDlg::CJoinDlg(CGameRoom& room, CBuzzNight& buzzers, const BuzzService& serv
     setObjectName(QStringLiteral("JoinDlg"));
     m_labelAddress = PlainLabel(this, "JoinAddress");
     m_labelHint = PlainLabel(this, "JoinHint");
-    m_labelHint->setText(HINT);
+    m_labelHint->setText(tr("Scan the code or open the address, then pick your team"));
     m_labelCode = new QLabel(this);
     m_labelCode->setObjectName("JoinCode");
     m_labelCode->setAlignment(Qt::AlignCenter);
@@ -76,7 +73,7 @@ CJoinDlg::CJoinDlg(CGameRoom& room, CBuzzNight& buzzers, const BuzzService& serv
     }
     m_labelWaiting = PlainLabel(this, "JoinWaiting");
     m_labelStart = PlainLabel(this, "JoinStart");
-    m_labelStart->setText(START);
+    m_labelStart->setText(tr("Enter: start the game"));
     ShowAddress();
     ShowTeamNames();
     connect(&room.Signals(), &CGameNightSignals::TeamNamesChanged, this, &CJoinDlg::ShowTeamNames);
@@ -114,8 +111,8 @@ void CJoinDlg::SetAddress(const QString& url, bool bOnLocalNetwork) {
 void CJoinDlg::ShowAddress() {
     const QString address =
         AddressLines(m_strAddress, m_labelAddress->font(), m_labelAddress->width());
-    m_labelAddress->setText(m_bOnLocalNetwork ? address
-                                              : address + "\n(only this machine can join)");
+    m_labelAddress->setText(
+        m_bOnLocalNetwork ? address : address + '\n' + tr("(only this machine can join)"));
     const QImage code = BuzzQrCode::Make(m_strAddress, 1);
     if (code.isNull())
         return;
@@ -159,10 +156,11 @@ void CJoinDlg::ShowMembers() {
                 waiting << name;
             continue;
         }
-        lines[member.team] << (member.bPresent ? name : name + " (unplugged)");
+        lines[member.team] << (member.bPresent ? name : tr("%1 (unplugged)").arg(name));
     }
     for (int team = 0; team < TEAM_COUNT; ++team)
         m_labelMembers[team]->setText(lines[team].join('\n'));
     m_labelWaiting->setText(
-        waiting.isEmpty() ? QString() : "Press a button to choose a team: " + waiting.join(", "));
+        waiting.isEmpty() ? QString()
+                          : tr("Press a button to choose a team: %1").arg(waiting.join(", ")));
 }

@@ -242,6 +242,29 @@ zurück und erstellt das Blatt, von dem die Spielleitung am Abend abliest.
     </message>
 </context>
 <context>
+    <name>CJoinDlg</name>
+    <message>
+        <source>Scan the code or open the address, then pick your team</source>
+        <translation>Code scannen oder Adresse öffnen, dann das Team wählen</translation>
+    </message>
+    <message>
+        <source>Enter: start the game</source>
+        <translation>Eingabe: Spiel starten</translation>
+    </message>
+    <message>
+        <source>(only this machine can join)</source>
+        <translation>(nur dieser Rechner kann beitreten)</translation>
+    </message>
+    <message>
+        <source>%1 (unplugged)</source>
+        <translation>%1 (nicht angeschlossen)</translation>
+    </message>
+    <message>
+        <source>Press a button to choose a team: %1</source>
+        <translation>Eine Taste drücken, um ein Team zu wählen: %1</translation>
+    </message>
+</context>
+<context>
     <name>CNightKeeper</name>
     <message>
         <source>The game cannot be kept in %1 (%2): it is lost if Quizmora ends before the result.</source>

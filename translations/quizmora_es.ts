@@ -244,6 +244,29 @@ cálculo y viceversa, y prepara la hoja que el presentador lee durante la noche.
     </message>
 </context>
 <context>
+    <name>CJoinDlg</name>
+    <message>
+        <source>Scan the code or open the address, then pick your team</source>
+        <translation>Escanea el código o abre la dirección y elige tu equipo</translation>
+    </message>
+    <message>
+        <source>Enter: start the game</source>
+        <translation>Intro: empezar la partida</translation>
+    </message>
+    <message>
+        <source>(only this machine can join)</source>
+        <translation>(solo este ordenador puede unirse)</translation>
+    </message>
+    <message>
+        <source>%1 (unplugged)</source>
+        <translation>%1 (desconectado)</translation>
+    </message>
+    <message>
+        <source>Press a button to choose a team: %1</source>
+        <translation>Pulsa un botón para elegir equipo: %1</translation>
+    </message>
+</context>
+<context>
     <name>CNightKeeper</name>
     <message>
         <source>The game cannot be kept in %1 (%2): it is lost if Quizmora ends before the result.</source>

@@ -241,6 +241,29 @@ inversement, et prépare la fiche que l&apos;animateur lit pendant la soirée.
     </message>
 </context>
 <context>
+    <name>CJoinDlg</name>
+    <message>
+        <source>Scan the code or open the address, then pick your team</source>
+        <translation>Scannez le code ou ouvrez l&apos;adresse, puis choisissez l&apos;équipe</translation>
+    </message>
+    <message>
+        <source>Enter: start the game</source>
+        <translation>Entrée : lancer la partie</translation>
+    </message>
+    <message>
+        <source>(only this machine can join)</source>
+        <translation>(seul cet ordinateur peut rejoindre)</translation>
+    </message>
+    <message>
+        <source>%1 (unplugged)</source>
+        <translation>%1 (débranché)</translation>
+    </message>
+    <message>
+        <source>Press a button to choose a team: %1</source>
+        <translation>Appuyez sur un bouton pour choisir une équipe : %1</translation>
+    </message>
+</context>
+<context>
     <name>CNightKeeper</name>
     <message>
         <source>The game cannot be kept in %1 (%2): it is lost if Quizmora ends before the result.</source>

@@ -243,6 +243,29 @@ viceversa, e prepara il foglio da cui il conduttore legge durante la serata.
     </message>
 </context>
 <context>
+    <name>CJoinDlg</name>
+    <message>
+        <source>Scan the code or open the address, then pick your team</source>
+        <translation>Inquadra il codice o apri l&apos;indirizzo, poi scegli la squadra</translation>
+    </message>
+    <message>
+        <source>Enter: start the game</source>
+        <translation>Invio: inizia la partita</translation>
+    </message>
+    <message>
+        <source>(only this machine can join)</source>
+        <translation>(solo questo computer può partecipare)</translation>
+    </message>
+    <message>
+        <source>%1 (unplugged)</source>
+        <translation>%1 (scollegato)</translation>
+    </message>
+    <message>
+        <source>Press a button to choose a team: %1</source>
+        <translation>Premi un pulsante per scegliere una squadra: %1</translation>
+    </message>
+</context>
+<context>
     <name>CNightKeeper</name>
     <message>
         <source>The game cannot be kept in %1 (%2): it is lost if Quizmora ends before the result.</source>

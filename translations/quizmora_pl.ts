@@ -242,6 +242,29 @@ z powrotem oraz przygotowuje arkusz, z którego prowadzący czyta w trakcie gry.
     </message>
 </context>
 <context>
+    <name>CJoinDlg</name>
+    <message>
+        <source>Scan the code or open the address, then pick your team</source>
+        <translation>Zeskanuj kod lub otwórz adres, a potem wybierz drużynę</translation>
+    </message>
+    <message>
+        <source>Enter: start the game</source>
+        <translation>Enter: rozpocznij grę</translation>
+    </message>
+    <message>
+        <source>(only this machine can join)</source>
+        <translation>(dołączyć może tylko ten komputer)</translation>
+    </message>
+    <message>
+        <source>%1 (unplugged)</source>
+        <translation>%1 (odłączony)</translation>
+    </message>
+    <message>
+        <source>Press a button to choose a team: %1</source>
+        <translation>Naciśnij przycisk, aby wybrać drużynę: %1</translation>
+    </message>
+</context>
+<context>
     <name>CNightKeeper</name>
     <message>
         <source>The game cannot be kept in %1 (%2): it is lost if Quizmora ends before the result.</source>

@@ -243,6 +243,29 @@ vice-versa, e prepara a folha que o apresentador lê durante a noite.
     </message>
 </context>
 <context>
+    <name>CJoinDlg</name>
+    <message>
+        <source>Scan the code or open the address, then pick your team</source>
+        <translation>Leia o código ou abra o endereço e escolha seu time</translation>
+    </message>
+    <message>
+        <source>Enter: start the game</source>
+        <translation>Enter: começar o jogo</translation>
+    </message>
+    <message>
+        <source>(only this machine can join)</source>
+        <translation>(só este computador pode entrar)</translation>
+    </message>
+    <message>
+        <source>%1 (unplugged)</source>
+        <translation>%1 (desconectado)</translation>
+    </message>
+    <message>
+        <source>Press a button to choose a team: %1</source>
+        <translation>Aperte um botão para escolher um time: %1</translation>
+    </message>
+</context>
+<context>
     <name>CNightKeeper</name>
     <message>
         <source>The game cannot be kept in %1 (%2): it is lost if Quizmora ends before the result.</source>
