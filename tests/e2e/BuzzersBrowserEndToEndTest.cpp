@@ -6,9 +6,8 @@
 // console lists both presses in order (its text copied out through X's
 // primary selection), and Escape ends the game with status 0.
 #include "BuzzerAddress.h"
-#include "ChromiumPhone.h"
 #include "Eventually.h"
-#include "TwoXScreensGameTest.h"
+#include "PhonesTwoXScreensTest.h"
 
 #include <QRegularExpression>
 
@@ -24,20 +23,8 @@ namespace {
 const QColor TEAM_1(0xd6, 0x28, 0x28);
 const QColor TEAM_3(0xe6, 0x9f, 0x00);
 
-class BuzzersBrowserEndToEnd : public CTwoXScreensGameTest {
+class BuzzersBrowserEndToEnd : public CPhonesTwoXScreensTest {
 protected:
-    void SetUp() override {
-        if (ChromiumPhone::Browser().isEmpty())
-            GTEST_SKIP() << "Chromium is not installed (apt-get install chromium)";
-        CTwoXScreensGameTest::SetUp();
-    }
-
-    void TearDown() override {
-        m_phones[0].reset();
-        m_phones[1].reset();
-        CTwoXScreensGameTest::TearDown();
-    }
-
     void StartGame() {
         CTwoXScreensGameTest::StartGame(
             {"--buzzers", "--buzzer-port", "0", "--host-view", "--screen", "2"});
@@ -52,10 +39,6 @@ protected:
         EXPECT_TRUE(Eventually([&] { return phone->Evaluate("pingId").toInt() >= 7; }, 20000))
             << "team " << team << "'s page did not set its clock";
         return phone;
-    }
-
-    static QString State(ChromiumPhone& phone) {
-        return phone.Evaluate("document.getElementById('buzz').className").toString();
     }
 
     // The team's name band above the clue, in its colour.
@@ -123,8 +106,6 @@ protected:
             return {};
         return {lineLeft + 2, (lineTop + lineBottom) / 2};
     }
-
-    std::unique_ptr<ChromiumPhone> m_phones[2];
 };
 
 TEST_F(BuzzersBrowserEndToEnd, TwoPhonesJoinAndTheRoomShowsTheFirstTeam) {

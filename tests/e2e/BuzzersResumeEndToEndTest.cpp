@@ -4,9 +4,8 @@
 // port another program took meanwhile gives way to another, with the same
 // code, on the address the game prints.
 #include "BuzzerAddress.h"
-#include "ChromiumPhone.h"
 #include "Eventually.h"
-#include "TwoXScreensGameTest.h"
+#include "PhonesTwoXScreensTest.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,23 +19,8 @@ namespace {
 
 const QColor TEAM_3(0xe6, 0x9f, 0x00);
 
-class BuzzersResumeEndToEnd : public CTwoXScreensGameTest {
+class BuzzersResumeEndToEnd : public CPhonesTwoXScreensTest {
 protected:
-    void SetUp() override {
-        if (ChromiumPhone::Browser().isEmpty())
-            GTEST_SKIP() << "Chromium is not installed (apt-get install chromium)";
-        CTwoXScreensGameTest::SetUp();
-    }
-
-    void TearDown() override {
-        m_phone.reset();
-        CTwoXScreensGameTest::TearDown();
-    }
-
-    static QString State(ChromiumPhone& phone) {
-        return phone.Evaluate("document.getElementById('buzz').className").toString();
-    }
-
     bool OnJoinScreen() {
         return WaitForRoom(
             [](const GameScreens& s, const QImage& image) {
@@ -86,8 +70,6 @@ protected:
         ASSERT_TRUE(m_game->waitForFinished(10000));
         ASSERT_EQ(m_game->exitStatus(), QProcess::CrashExit);
     }
-
-    std::unique_ptr<ChromiumPhone> m_phone;
 };
 
 TEST_F(BuzzersResumeEndToEnd, APhoneComesBackByItselfWithItsTeam) {
@@ -96,11 +78,11 @@ TEST_F(BuzzersResumeEndToEnd, APhoneComesBackByItselfWithItsTeam) {
     const BuzzerAddress first = BuzzerAddress::ReadFrom(*m_game);
     ASSERT_FALSE(first.code.isEmpty());
     ASSERT_TRUE(OnJoinScreen()) << "no join screen on the projector";
-    m_phone = std::make_unique<ChromiumPhone>();
+    m_phones[0] = std::make_unique<ChromiumPhone>();
     QString problem;
-    ASSERT_TRUE(m_phone->Open(first.Page(), &problem)) << problem.toStdString();
-    ASSERT_TRUE(m_phone->Tap(QStringLiteral("team3")));
-    ASSERT_TRUE(Eventually([&] { return m_phone->Evaluate("pingId").toInt() >= 3; }, 20000));
+    ASSERT_TRUE(m_phones[0]->Open(first.Page(), &problem)) << problem.toStdString();
+    ASSERT_TRUE(m_phones[0]->Tap(QStringLiteral("team3")));
+    ASSERT_TRUE(Eventually([&] { return m_phones[0]->Evaluate("pingId").toInt() >= 3; }, 20000));
     ASSERT_NO_FATAL_FAILURE(PlayOneClueAndKill(0, first));
 
     ASSERT_NO_FATAL_FAILURE(StartGame({"--host-view", "--screen", "2", "--buzzers", "--resume"}));
@@ -110,13 +92,13 @@ TEST_F(BuzzersResumeEndToEnd, APhoneComesBackByItselfWithItsTeam) {
     ASSERT_TRUE(OnJoinScreen()) << "no join screen after the resume";
     // Nobody touches the phone: it finds the game again, still Team 3's.
     ASSERT_NO_FATAL_FAILURE(OpenClue(1));
-    ASSERT_TRUE(Eventually([&] { return State(*m_phone) == "open"; }, 15000))
-        << "the phone did not come back: " << State(*m_phone).toStdString();
-    ASSERT_TRUE(m_phone->Tap(QStringLiteral("buzz")));
+    ASSERT_TRUE(Eventually([&] { return State(*m_phones[0]) == "open"; }, 15000))
+        << "the phone did not come back: " << State(*m_phones[0]).toStdString();
+    ASSERT_TRUE(m_phones[0]->Tap(QStringLiteral("buzz")));
     ASSERT_TRUE(WaitForRoom([](const GameScreens&, const QImage& image) {
         return CountColour(image, QRect(0, 0, image.width(), 100), TEAM_3) > image.width() * 50;
     })) << "the room does not show Team 3's band";
-    EXPECT_TRUE(Eventually([&] { return State(*m_phone) == "won"; }));
+    EXPECT_TRUE(Eventually([&] { return State(*m_phones[0]) == "won"; }));
 }
 
 TEST_F(BuzzersResumeEndToEnd, ATakenPortGivesWayAndTheCommandLineWins) {
