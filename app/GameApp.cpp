@@ -15,6 +15,7 @@
 #include "WallClock.h"
 #include "WorkingDirectory.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -126,8 +127,9 @@ int CGameApp::InitInstance() {
     // Sounds are found beside the start directory, wherever the host browsed.
     WorkingDirectory::Set(startDirectory);
     if (!chosen) {
-        QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"),
-                        QStringLiteral("Can't start game without a file!"), QMessageBox::Ok);
+        QMessageBox box(QMessageBox::Critical, QCoreApplication::translate("CGameApp", "Error"),
+                        QCoreApplication::translate("CGameApp", "Can't start game without a file!"),
+                        QMessageBox::Ok);
         box.exec();
         return 0;
     }
@@ -155,7 +157,7 @@ int CGameApp::InitInstance() {
     }
     // A clue may run long; the projector must not go dark meanwhile.
     CIdleInhibitor keepScreenOn;
-    keepScreenOn.Inhibit(QStringLiteral("A quiz game is on the screen"));
+    keepScreenOn.Inhibit(QCoreApplication::translate("CGameApp", "A quiz game is on the screen"));
     std::unique_ptr<CGameBuzzers> buzzers;
     if (m_buzzerPort) {
         buzzers = std::make_unique<CGameBuzzers>(m_room, board);

@@ -124,6 +124,17 @@ zurück und erstellt das Blatt, von dem die Spielleitung am Abend abliest.
     </message>
 </context>
 <context>
+    <name>CBoardDlg</name>
+    <message>
+        <source>Unable to load file</source>
+        <translation>Datei kann nicht geladen werden</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+</context>
+<context>
     <name>CBoardTool</name>
     <message>
         <source>cannot open: %1</source>
@@ -191,6 +202,21 @@ zurück und erstellt das Blatt, von dem die Spielleitung am Abend abliest.
         <source>usage:</source>
         <extracomment>The start of the usage line, as in &quot;usage: quizmora [--help]&quot;.</extracomment>
         <translation>Aufruf:</translation>
+    </message>
+</context>
+<context>
+    <name>CGameApp</name>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Can&apos;t start game without a file!</source>
+        <translation>Ohne Datei kann das Spiel nicht beginnen!</translation>
+    </message>
+    <message>
+        <source>A quiz game is on the screen</source>
+        <translation>Ein Quizspiel ist auf dem Bildschirm</translation>
     </message>
 </context>
 <context>

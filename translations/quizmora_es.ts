@@ -126,6 +126,17 @@ cálculo y viceversa, y prepara la hoja que el presentador lee durante la noche.
     </message>
 </context>
 <context>
+    <name>CBoardDlg</name>
+    <message>
+        <source>Unable to load file</source>
+        <translation>No se puede cargar el archivo</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
     <name>CBoardTool</name>
     <message>
         <source>cannot open: %1</source>
@@ -193,6 +204,21 @@ cálculo y viceversa, y prepara la hoja que el presentador lee durante la noche.
         <source>usage:</source>
         <extracomment>The start of the usage line, as in &quot;usage: quizmora [--help]&quot;.</extracomment>
         <translation>uso:</translation>
+    </message>
+</context>
+<context>
+    <name>CGameApp</name>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Can&apos;t start game without a file!</source>
+        <translation>¡No se puede empezar la partida sin un archivo!</translation>
+    </message>
+    <message>
+        <source>A quiz game is on the screen</source>
+        <translation>Hay un juego de preguntas en pantalla</translation>
     </message>
 </context>
 <context>

@@ -123,6 +123,17 @@ inversement, et prépare la fiche que l&apos;animateur lit pendant la soirée.
     </message>
 </context>
 <context>
+    <name>CBoardDlg</name>
+    <message>
+        <source>Unable to load file</source>
+        <translation>Impossible de charger le fichier</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+</context>
+<context>
     <name>CBoardTool</name>
     <message>
         <source>cannot open: %1</source>
@@ -190,6 +201,21 @@ inversement, et prépare la fiche que l&apos;animateur lit pendant la soirée.
         <source>usage:</source>
         <extracomment>The start of the usage line, as in &quot;usage: quizmora [--help]&quot;.</extracomment>
         <translation>usage :</translation>
+    </message>
+</context>
+<context>
+    <name>CGameApp</name>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Can&apos;t start game without a file!</source>
+        <translation>Impossible de lancer la partie sans fichier !</translation>
+    </message>
+    <message>
+        <source>A quiz game is on the screen</source>
+        <translation>Un jeu de quiz est à l&apos;écran</translation>
     </message>
 </context>
 <context>

@@ -125,6 +125,17 @@ viceversa, e prepara il foglio da cui il conduttore legge durante la serata.
     </message>
 </context>
 <context>
+    <name>CBoardDlg</name>
+    <message>
+        <source>Unable to load file</source>
+        <translation>Impossibile caricare il file</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Errore</translation>
+    </message>
+</context>
+<context>
     <name>CBoardTool</name>
     <message>
         <source>cannot open: %1</source>
@@ -192,6 +203,21 @@ viceversa, e prepara il foglio da cui il conduttore legge durante la serata.
         <source>usage:</source>
         <extracomment>The start of the usage line, as in &quot;usage: quizmora [--help]&quot;.</extracomment>
         <translation>uso:</translation>
+    </message>
+</context>
+<context>
+    <name>CGameApp</name>
+    <message>
+        <source>Error</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>Can&apos;t start game without a file!</source>
+        <translation>Impossibile avviare la partita senza un file!</translation>
+    </message>
+    <message>
+        <source>A quiz game is on the screen</source>
+        <translation>Un gioco a quiz è sullo schermo</translation>
     </message>
 </context>
 <context>

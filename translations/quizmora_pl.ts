@@ -124,6 +124,17 @@ z powrotem oraz przygotowuje arkusz, z którego prowadzący czyta w trakcie gry.
     </message>
 </context>
 <context>
+    <name>CBoardDlg</name>
+    <message>
+        <source>Unable to load file</source>
+        <translation>Nie można wczytać pliku</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Błąd</translation>
+    </message>
+</context>
+<context>
     <name>CBoardTool</name>
     <message>
         <source>cannot open: %1</source>
@@ -191,6 +202,21 @@ z powrotem oraz przygotowuje arkusz, z którego prowadzący czyta w trakcie gry.
         <source>usage:</source>
         <extracomment>The start of the usage line, as in &quot;usage: quizmora [--help]&quot;.</extracomment>
         <translation>użycie:</translation>
+    </message>
+</context>
+<context>
+    <name>CGameApp</name>
+    <message>
+        <source>Error</source>
+        <translation>Błąd</translation>
+    </message>
+    <message>
+        <source>Can&apos;t start game without a file!</source>
+        <translation>Nie można rozpocząć gry bez pliku!</translation>
+    </message>
+    <message>
+        <source>A quiz game is on the screen</source>
+        <translation>Na ekranie trwa teleturniej</translation>
     </message>
 </context>
 <context>

@@ -125,6 +125,17 @@ vice-versa, e prepara a folha que o apresentador lê durante a noite.
     </message>
 </context>
 <context>
+    <name>CBoardDlg</name>
+    <message>
+        <source>Unable to load file</source>
+        <translation>Não foi possível carregar o arquivo</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
+</context>
+<context>
     <name>CBoardTool</name>
     <message>
         <source>cannot open: %1</source>
@@ -192,6 +203,21 @@ vice-versa, e prepara a folha que o apresentador lê durante a noite.
         <source>usage:</source>
         <extracomment>The start of the usage line, as in &quot;usage: quizmora [--help]&quot;.</extracomment>
         <translation>uso:</translation>
+    </message>
+</context>
+<context>
+    <name>CGameApp</name>
+    <message>
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Can&apos;t start game without a file!</source>
+        <translation>Não é possível começar o jogo sem um arquivo!</translation>
+    </message>
+    <message>
+        <source>A quiz game is on the screen</source>
+        <translation>Um jogo de perguntas está na tela</translation>
     </message>
 </context>
 <context>

@@ -104,7 +104,7 @@ QString CBoardDlg::LoadQuestionFile() {
     }
     CTextFileStream stream;
     if (!stream.Open(path))
-        return QStringLiteral("Unable to load file");
+        return tr("Unable to load file");
     const auto board = std::make_unique<BoardText>();
     QuestionReader::ReadBoardText(stream, *board);
     Room().Night().SetBoard(*board);
@@ -112,7 +112,7 @@ QString CBoardDlg::LoadQuestionFile() {
 }
 
 void CBoardDlg::CloseWithMessage(const QString& text) {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Error"), text, QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::NoIcon, tr("Error"), text, QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
     box.exec();
     // The game ends as when the host quits the board.

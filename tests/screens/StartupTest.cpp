@@ -2,6 +2,7 @@
 #include "GameApp.h"
 #include "RandomGenerator.h"
 #include "ScreenTestSupport.h"
+#include "Translations.h"
 #include "WorkingDirectory.h"
 
 #include <gtest/gtest.h>
@@ -58,6 +59,29 @@ TEST(Startup, MissingFileSaysSoAndEnds) {
     EXPECT_FALSE(app.InitInstance());
     EXPECT_EQ(answerer.m_answered,
               QStringList{QStringLiteral("Error|Unable to load file|none|buttons=1")});
+}
+
+// In the host's language the boxes that end the start speak it too.
+TEST(Startup, TheBoxesThatEndItSayWhyInTheHostsLanguage) {
+    ASSERT_TRUE(CTranslations::Process().Load(QStringLiteral("de")));
+    CTranslations::Process().Install();
+    const struct {
+        std::optional<QString> chosen;
+        QString box;
+    } cases[] = {
+        {std::nullopt, QStringLiteral("Fehler|Ohne Datei kann das Spiel nicht beginnen!|critical")},
+        {QStringLiteral("/nonexistent/typed name.qzm"),
+         QStringLiteral("Fehler|Datei kann nicht geladen werden|none")},
+    };
+    for (const auto& testCase : cases) {
+        CTestRoom room;
+        CGameApp app(room.m_room);
+        CMessageBoxAnswerer answerer;
+        app.SetFileChooser(BrowsingChooser(testCase.chosen, 0));
+        EXPECT_FALSE(app.InitInstance());
+        EXPECT_EQ(answerer.m_answered, QStringList{testCase.box + QStringLiteral("|buttons=1")});
+    }
+    CTranslations::Process().Load(QStringLiteral("en"));
 }
 
 // A night typed into the chooser is read as a night: what stops it is named
