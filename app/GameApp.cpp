@@ -99,9 +99,12 @@ void CGameApp::OfferKeptNight(CHostConsole* console, const CNightStore& store,
     }
     if (!found.night)
         return;
-    const bool bResume = m_resumeAnswer ? *m_resumeAnswer
-                                        : questions.AskToResume(QString::fromStdString(
-                                              CNightStore::ResumeQuestion(*found.night)));
+    const QString form =
+        QCoreApplication::translate("CGameApp", "Resume the game of %1 (%2 of %3 clues played)?");
+    const bool bResume = m_resumeAnswer
+                             ? *m_resumeAnswer
+                             : questions.AskToResume(QString::fromStdString(
+                                   CNightStore::ResumeQuestion(*found.night, form.toStdString())));
     // Starting afresh keeps the old night on disk until the first step of
     // the new one replaces it.
     if (!bResume)

@@ -144,8 +144,20 @@ std::optional<std::string> CNightStore::HashOfFile(const std::string& path) {
     return SavedNightFormat::HashOf(read.bytes);
 }
 
-std::string CNightStore::ResumeQuestion(const SavedNight& night) {
-    return "Resume the game of " + ClockTime(night.savedAt) + " (" +
-           std::to_string(night.PlayedCount()) + " of " + std::to_string(CELL_COUNT) +
-           " clues played)?";
+std::string CNightStore::ResumeQuestion(const SavedNight& night, std::string_view form) {
+    const std::string fills[] = {ClockTime(night.savedAt), std::to_string(night.PlayedCount()),
+                                 std::to_string(CELL_COUNT)};
+    // One pass, so that nothing filled in is read as a placeholder.
+    std::string question;
+    for (std::size_t at = 0; at < form.size(); ++at) {
+        const bool bPlaceholder =
+            form[at] == '%' && at + 1 < form.size() && form[at + 1] >= '1' && form[at + 1] <= '3';
+        if (bPlaceholder) {
+            question += fills[form[at + 1] - '1'];
+            ++at;
+        } else {
+            question += form[at];
+        }
+    }
+    return question;
 }

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 // Where game nights are kept between runs: one file per board, in
 // $XDG_STATE_HOME/quizmora (~/.local/state/quizmora without it), written
@@ -39,8 +40,14 @@ public:
 
     // The fingerprint of a board file's bytes; nothing when it cannot be read.
     static std::optional<std::string> HashOfFile(const std::string& path);
-    // "Resume the game of 21:14 (9 of 16 clues played)?", in local time.
-    static std::string ResumeQuestion(const SavedNight& night);
+    // The resume question's English form: %1 the local time the game was
+    // saved, %2 the clues played, %3 the board's clues.
+    static constexpr std::string_view RESUME_QUESTION =
+        "Resume the game of %1 (%2 of %3 clues played)?";
+    // "Resume the game of 21:14 (9 of 16 clues played)?", or the question in
+    // another form of it (the host's language).
+    static std::string ResumeQuestion(const SavedNight& night,
+                                      std::string_view form = RESUME_QUESTION);
 
 private:
     std::string m_strFolder;

@@ -218,6 +218,10 @@ zurück und erstellt das Blatt, von dem die Spielleitung am Abend abliest.
         <source>A quiz game is on the screen</source>
         <translation>Ein Quizspiel ist auf dem Bildschirm</translation>
     </message>
+    <message>
+        <source>Resume the game of %1 (%2 of %3 clues played)?</source>
+        <translation>Das um %1 gespeicherte Spiel fortsetzen (%2 von %3 Fragen gespielt)?</translation>
+    </message>
 </context>
 <context>
     <name>CHostSheet</name>

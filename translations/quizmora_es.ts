@@ -220,6 +220,10 @@ cálculo y viceversa, y prepara la hoja que el presentador lee durante la noche.
         <source>A quiz game is on the screen</source>
         <translation>Hay un juego de preguntas en pantalla</translation>
     </message>
+    <message>
+        <source>Resume the game of %1 (%2 of %3 clues played)?</source>
+        <translation>¿Reanudar la partida guardada a las %1 (%2 de %3 preguntas jugadas)?</translation>
+    </message>
 </context>
 <context>
     <name>CHostSheet</name>

@@ -217,6 +217,10 @@ inversement, et prépare la fiche que l&apos;animateur lit pendant la soirée.
         <source>A quiz game is on the screen</source>
         <translation>Un jeu de quiz est à l&apos;écran</translation>
     </message>
+    <message>
+        <source>Resume the game of %1 (%2 of %3 clues played)?</source>
+        <translation>Reprendre la partie enregistrée à %1 (questions jouées : %2 sur %3) ?</translation>
+    </message>
 </context>
 <context>
     <name>CHostSheet</name>

@@ -219,6 +219,10 @@ viceversa, e prepara il foglio da cui il conduttore legge durante la serata.
         <source>A quiz game is on the screen</source>
         <translation>Un gioco a quiz è sullo schermo</translation>
     </message>
+    <message>
+        <source>Resume the game of %1 (%2 of %3 clues played)?</source>
+        <translation>Riprendere la partita salvata alle %1 (domande giocate: %2 su %3)?</translation>
+    </message>
 </context>
 <context>
     <name>CHostSheet</name>

@@ -218,6 +218,10 @@ z powrotem oraz przygotowuje arkusz, z którego prowadzący czyta w trakcie gry.
         <source>A quiz game is on the screen</source>
         <translation>Na ekranie trwa teleturniej</translation>
     </message>
+    <message>
+        <source>Resume the game of %1 (%2 of %3 clues played)?</source>
+        <translation>Wznowić grę zapisaną o %1 (rozegrane pytania: %2 z %3)?</translation>
+    </message>
 </context>
 <context>
     <name>CHostSheet</name>

@@ -219,6 +219,10 @@ vice-versa, e prepara a folha que o apresentador lê durante a noite.
         <source>A quiz game is on the screen</source>
         <translation>Um jogo de perguntas está na tela</translation>
     </message>
+    <message>
+        <source>Resume the game of %1 (%2 of %3 clues played)?</source>
+        <translation>Retomar o jogo salvo às %1 (%2 de %3 perguntas jogadas)?</translation>
+    </message>
 </context>
 <context>
     <name>CHostSheet</name>

@@ -5,6 +5,7 @@
 #include "NightStore.h"
 #include "ResultDlg.h"
 #include "ScreenTestSupport.h"
+#include "Translations.h"
 
 #include <gtest/gtest.h>
 
@@ -106,6 +107,18 @@ TEST_F(ResumeTest, YesGoesOnWithTheKeptNight) {
     EXPECT_TRUE(m_bCell5Played);
     EXPECT_EQ(m_strCaption, QStringLiteral("Team 2\r\n$300"));
     EXPECT_EQ(m_room.m_night.History().Steps().size(), 2u) << "the history for undo came back";
+}
+
+TEST_F(ResumeTest, AsksInTheHostsLanguage) {
+    ASSERT_TRUE(CTranslations::Process().Load(QStringLiteral("de")));
+    CTranslations::Process().Install();
+    KeepANight();
+    Play(QMessageBox::Yes);
+    CTranslations::Process().Load(QStringLiteral("en"));
+    EXPECT_EQ(m_boxTexts,
+              QStringList{QStringLiteral(
+                  "Das um 21:14 gespeicherte Spiel fortsetzen (2 von 16 Fragen gespielt)?")});
+    EXPECT_EQ(m_scores, (TeamScores{-300, 300, 0, 0}));
 }
 
 TEST_F(ResumeTest, NoStartsAfreshAndKeepsTheOldNight) {

@@ -67,6 +67,10 @@ TEST_F(NightStoreTest, TheQuestionSaysWhenAndHowFar) {
     // 1766179440 is 21:24 UTC.
     EXPECT_EQ(CNightStore::ResumeQuestion(Night(9)),
               "Resume the game of 21:24 (9 of 16 clues played)?");
+    // Another language's form, its placeholders in its own order, each
+    // filled once; a percent sign that is no placeholder stays.
+    EXPECT_EQ(CNightStore::ResumeQuestion(Night(9), "%3 %2 %1 %1, 100% %4 %"),
+              "16 9 21:24 21:24, 100% %4 %");
 }
 
 struct ProblemCase {
