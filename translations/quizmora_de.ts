@@ -593,6 +593,53 @@ und was dort fehlt, aus der mit dem Spiel installierten Kopie.
     </message>
 </context>
 <context>
+    <name>HostConsoleTexts</name>
+    <message>
+        <source>%1 answered</source>
+        <translation>%1 hat geantwortet</translation>
+    </message>
+    <message>
+        <source>counting down</source>
+        <translation>Countdown läuft</translation>
+    </message>
+    <message>
+        <source>paused for the answer</source>
+        <translation>für die Antwort angehalten</translation>
+    </message>
+    <message>
+        <source>time is up</source>
+        <translation>Zeit ist um</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>angehalten</translation>
+    </message>
+    <message>
+        <source>Penalised on this clue: nobody</source>
+        <translation>Strafen bei dieser Frage: niemand</translation>
+    </message>
+    <message>
+        <source>Penalised on this clue: %1</source>
+        <translation>Strafen bei dieser Frage: %1</translation>
+    </message>
+    <message>
+        <source>Time is up: its sound is playing</source>
+        <translation>Zeit ist um: der Ton läuft</translation>
+    </message>
+    <message>
+        <source>Award to %1: its sound is playing</source>
+        <translation>Punkte für %1: der Ton läuft</translation>
+    </message>
+    <message>
+        <source>Penalty to %1 (-$%2): its sound is playing</source>
+        <translation>Strafe für %1 (-$%2): der Ton läuft</translation>
+    </message>
+    <message>
+        <source>Wrong-answer sound: its sound is playing</source>
+        <translation>Ton für eine falsche Antwort: er läuft</translation>
+    </message>
+</context>
+<context>
     <name>QuestionFileChooser</name>
     <message>
         <source>Open Question File</source>

@@ -595,6 +595,53 @@ y los que falten allí, de la copia instalada con el juego.
     </message>
 </context>
 <context>
+    <name>HostConsoleTexts</name>
+    <message>
+        <source>%1 answered</source>
+        <translation>%1 respondió</translation>
+    </message>
+    <message>
+        <source>counting down</source>
+        <translation>cuenta atrás en marcha</translation>
+    </message>
+    <message>
+        <source>paused for the answer</source>
+        <translation>en pausa para la respuesta</translation>
+    </message>
+    <message>
+        <source>time is up</source>
+        <translation>se acabó el tiempo</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>detenido</translation>
+    </message>
+    <message>
+        <source>Penalised on this clue: nobody</source>
+        <translation>Penalizados en esta pregunta: nadie</translation>
+    </message>
+    <message>
+        <source>Penalised on this clue: %1</source>
+        <translation>Penalizados en esta pregunta: %1</translation>
+    </message>
+    <message>
+        <source>Time is up: its sound is playing</source>
+        <translation>Se acabó el tiempo: suena el sonido</translation>
+    </message>
+    <message>
+        <source>Award to %1: its sound is playing</source>
+        <translation>Puntos para %1: suena el sonido</translation>
+    </message>
+    <message>
+        <source>Penalty to %1 (-$%2): its sound is playing</source>
+        <translation>Penalización para %1 (-$%2): suena el sonido</translation>
+    </message>
+    <message>
+        <source>Wrong-answer sound: its sound is playing</source>
+        <translation>Sonido de respuesta incorrecta: sonando</translation>
+    </message>
+</context>
+<context>
     <name>QuestionFileChooser</name>
     <message>
         <source>Open Question File</source>

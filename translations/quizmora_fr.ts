@@ -592,6 +592,53 @@ courant, et ceux qui y manquent, de la copie installée avec le jeu.
     </message>
 </context>
 <context>
+    <name>HostConsoleTexts</name>
+    <message>
+        <source>%1 answered</source>
+        <translation>%1 a répondu</translation>
+    </message>
+    <message>
+        <source>counting down</source>
+        <translation>compte à rebours en cours</translation>
+    </message>
+    <message>
+        <source>paused for the answer</source>
+        <translation>en pause pour la réponse</translation>
+    </message>
+    <message>
+        <source>time is up</source>
+        <translation>temps écoulé</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>arrêté</translation>
+    </message>
+    <message>
+        <source>Penalised on this clue: nobody</source>
+        <translation>Pénalités sur cette question : personne</translation>
+    </message>
+    <message>
+        <source>Penalised on this clue: %1</source>
+        <translation>Pénalités sur cette question : %1</translation>
+    </message>
+    <message>
+        <source>Time is up: its sound is playing</source>
+        <translation>Temps écoulé : son en cours</translation>
+    </message>
+    <message>
+        <source>Award to %1: its sound is playing</source>
+        <translation>Points pour %1 : son en cours</translation>
+    </message>
+    <message>
+        <source>Penalty to %1 (-$%2): its sound is playing</source>
+        <translation>Pénalité pour %1 (-$%2) : son en cours</translation>
+    </message>
+    <message>
+        <source>Wrong-answer sound: its sound is playing</source>
+        <translation>Son de mauvaise réponse : en cours</translation>
+    </message>
+</context>
+<context>
     <name>QuestionFileChooser</name>
     <message>
         <source>Open Question File</source>

@@ -594,6 +594,53 @@ che mancano lì, dalla copia installata con il gioco.
     </message>
 </context>
 <context>
+    <name>HostConsoleTexts</name>
+    <message>
+        <source>%1 answered</source>
+        <translation>%1 ha risposto</translation>
+    </message>
+    <message>
+        <source>counting down</source>
+        <translation>conto alla rovescia in corso</translation>
+    </message>
+    <message>
+        <source>paused for the answer</source>
+        <translation>in pausa per la risposta</translation>
+    </message>
+    <message>
+        <source>time is up</source>
+        <translation>tempo scaduto</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>fermo</translation>
+    </message>
+    <message>
+        <source>Penalised on this clue: nobody</source>
+        <translation>Penalità su questa domanda: nessuno</translation>
+    </message>
+    <message>
+        <source>Penalised on this clue: %1</source>
+        <translation>Penalità su questa domanda: %1</translation>
+    </message>
+    <message>
+        <source>Time is up: its sound is playing</source>
+        <translation>Tempo scaduto: il suono è in riproduzione</translation>
+    </message>
+    <message>
+        <source>Award to %1: its sound is playing</source>
+        <translation>Punti a %1: il suono è in riproduzione</translation>
+    </message>
+    <message>
+        <source>Penalty to %1 (-$%2): its sound is playing</source>
+        <translation>Penalità a %1 (-$%2): il suono è in riproduzione</translation>
+    </message>
+    <message>
+        <source>Wrong-answer sound: its sound is playing</source>
+        <translation>Suono di risposta sbagliata: in riproduzione</translation>
+    </message>
+</context>
+<context>
     <name>QuestionFileChooser</name>
     <message>
         <source>Open Question File</source>

@@ -596,6 +596,53 @@ z kopii zainstalowanej razem z grą.
     </message>
 </context>
 <context>
+    <name>HostConsoleTexts</name>
+    <message>
+        <source>%1 answered</source>
+        <translation>odpowiedź: %1</translation>
+    </message>
+    <message>
+        <source>counting down</source>
+        <translation>odliczanie trwa</translation>
+    </message>
+    <message>
+        <source>paused for the answer</source>
+        <translation>wstrzymane na odpowiedź</translation>
+    </message>
+    <message>
+        <source>time is up</source>
+        <translation>czas minął</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>zatrzymane</translation>
+    </message>
+    <message>
+        <source>Penalised on this clue: nobody</source>
+        <translation>Kary za to pytanie: nikt</translation>
+    </message>
+    <message>
+        <source>Penalised on this clue: %1</source>
+        <translation>Kary za to pytanie: %1</translation>
+    </message>
+    <message>
+        <source>Time is up: its sound is playing</source>
+        <translation>Czas minął: odtwarzanie dźwięku</translation>
+    </message>
+    <message>
+        <source>Award to %1: its sound is playing</source>
+        <translation>Punkty dla %1: odtwarzanie dźwięku</translation>
+    </message>
+    <message>
+        <source>Penalty to %1 (-$%2): its sound is playing</source>
+        <translation>Kara dla %1 (-$%2): odtwarzanie dźwięku</translation>
+    </message>
+    <message>
+        <source>Wrong-answer sound: its sound is playing</source>
+        <translation>Dźwięk złej odpowiedzi: odtwarzanie</translation>
+    </message>
+</context>
+<context>
     <name>QuestionFileChooser</name>
     <message>
         <source>Open Question File</source>

@@ -595,6 +595,53 @@ faltarem ali, da cópia instalada com o jogo.
     </message>
 </context>
 <context>
+    <name>HostConsoleTexts</name>
+    <message>
+        <source>%1 answered</source>
+        <translation>%1 respondeu</translation>
+    </message>
+    <message>
+        <source>counting down</source>
+        <translation>contagem regressiva em andamento</translation>
+    </message>
+    <message>
+        <source>paused for the answer</source>
+        <translation>pausado para a resposta</translation>
+    </message>
+    <message>
+        <source>time is up</source>
+        <translation>tempo esgotado</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>parado</translation>
+    </message>
+    <message>
+        <source>Penalised on this clue: nobody</source>
+        <translation>Penalizados nesta pergunta: ninguém</translation>
+    </message>
+    <message>
+        <source>Penalised on this clue: %1</source>
+        <translation>Penalizados nesta pergunta: %1</translation>
+    </message>
+    <message>
+        <source>Time is up: its sound is playing</source>
+        <translation>Tempo esgotado: o som está tocando</translation>
+    </message>
+    <message>
+        <source>Award to %1: its sound is playing</source>
+        <translation>Pontos para %1: o som está tocando</translation>
+    </message>
+    <message>
+        <source>Penalty to %1 (-$%2): its sound is playing</source>
+        <translation>Penalidade para %1 (-$%2): o som está tocando</translation>
+    </message>
+    <message>
+        <source>Wrong-answer sound: its sound is playing</source>
+        <translation>Som de resposta errada: tocando</translation>
+    </message>
+</context>
+<context>
     <name>QuestionFileChooser</name>
     <message>
         <source>Open Question File</source>

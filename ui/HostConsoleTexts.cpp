@@ -2,6 +2,7 @@
 
 #include "DisplayText.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <algorithm>
@@ -25,12 +26,14 @@ QString TeamName(const TeamNames& names, int team) {
 
 QString CountdownState(const ClueState& clue, const TeamNames& names) {
     if (clue.bAnswered)
-        return TeamName(names, clue.awardedTeam) + QStringLiteral(" answered");
+        return QCoreApplication::translate("HostConsoleTexts", "%1 answered")
+            .arg(TeamName(names, clue.awardedTeam));
     if (clue.bCounting)
-        return QStringLiteral("counting down");
+        return QCoreApplication::translate("HostConsoleTexts", "counting down");
     if (clue.bCountPaused)
-        return QStringLiteral("paused for the answer");
-    return clue.secondsLeft < 0 ? QStringLiteral("time is up") : QStringLiteral("stopped");
+        return QCoreApplication::translate("HostConsoleTexts", "paused for the answer");
+    return clue.secondsLeft < 0 ? QCoreApplication::translate("HostConsoleTexts", "time is up")
+                                : QCoreApplication::translate("HostConsoleTexts", "stopped");
 }
 
 QString PenaltiesText(const ClueState& clue, const TeamNames& names) {
@@ -43,30 +46,30 @@ QString PenaltiesText(const ClueState& clue, const TeamNames& names) {
         }
     }
     if (teams.isEmpty())
-        return QStringLiteral("Penalised on this clue: nobody");
-    return QStringLiteral("Penalised on this clue: ") + teams.join(QStringLiteral(", "));
+        return QCoreApplication::translate("HostConsoleTexts", "Penalised on this clue: nobody");
+    return QCoreApplication::translate("HostConsoleTexts", "Penalised on this clue: %1")
+        .arg(teams.join(QStringLiteral(", ")));
 }
 
 QString SoundText(const ClueState& clue, const TeamNames& names) {
     const QString team = clue.waitTeam == NO_TEAM ? QString() : TeamName(names, clue.waitTeam);
-    QString step;
     switch (clue.wait) {
     case ClueWait::None:
-        return {};
+        break;
     case ClueWait::TimeOut:
-        step = QStringLiteral("Time is up");
-        break;
+        return QCoreApplication::translate("HostConsoleTexts", "Time is up: its sound is playing");
     case ClueWait::Award:
-        step = QStringLiteral("Award to %1").arg(team);
-        break;
+        return QCoreApplication::translate("HostConsoleTexts", "Award to %1: its sound is playing")
+            .arg(team);
     case ClueWait::Penalty:
-        step = QStringLiteral("Penalty to %1 (-$%2)").arg(team).arg(clue.value);
-        break;
+        return QCoreApplication::translate("HostConsoleTexts",
+                                           "Penalty to %1 (-$%2): its sound is playing")
+            .arg(team, QString::number(clue.value));
     case ClueWait::Jeer:
-        step = QStringLiteral("Wrong-answer sound");
-        break;
+        return QCoreApplication::translate("HostConsoleTexts",
+                                           "Wrong-answer sound: its sound is playing");
     }
-    return step + QStringLiteral(": its sound is playing");
+    return {};
 }
 
 QString StepLine(const NightStep& step, const TeamNames& names, const NightTally& after,
