@@ -224,6 +224,39 @@ zurück und erstellt das Blatt, von dem die Spielleitung am Abend abliest.
     </message>
 </context>
 <context>
+    <name>CHostConsole</name>
+    <message>
+        <source>Quizmora - host&apos;s view</source>
+        <translation>Quizmora - Ansicht der Spielleitung</translation>
+    </message>
+    <message>
+        <source>Final scores</source>
+        <translation>Endstand</translation>
+    </message>
+    <message>
+        <source>played</source>
+        <translation>gespielt</translation>
+    </message>
+    <message>
+        <source>A question is open: resume the kept game?</source>
+        <translation>Eine Frage ist offen: das gespeicherte Spiel fortsetzen?</translation>
+    </message>
+    <message>
+        <source>A question is open: the scores and the names</source>
+        <translation>Eine Frage ist offen: die Punktestände und die Namen</translation>
+    </message>
+    <message>
+        <source>A question is open: a notice to confirm</source>
+        <translation>Eine Frage ist offen: ein Hinweis zum Bestätigen</translation>
+    </message>
+    <message>
+        <source>Enter: start the game
+Escape: end the game</source>
+        <translation>Eingabe: Spiel starten
+Escape: Spiel beenden</translation>
+    </message>
+</context>
+<context>
     <name>CHostSheet</name>
     <message>
         <source>%1: host&apos;s sheet</source>

@@ -226,6 +226,39 @@ cálculo y viceversa, y prepara la hoja que el presentador lee durante la noche.
     </message>
 </context>
 <context>
+    <name>CHostConsole</name>
+    <message>
+        <source>Quizmora - host&apos;s view</source>
+        <translation>Quizmora - vista del presentador</translation>
+    </message>
+    <message>
+        <source>Final scores</source>
+        <translation>Puntuaciones finales</translation>
+    </message>
+    <message>
+        <source>played</source>
+        <translation>jugada</translation>
+    </message>
+    <message>
+        <source>A question is open: resume the kept game?</source>
+        <translation>Hay una pregunta abierta: ¿reanudar la partida guardada?</translation>
+    </message>
+    <message>
+        <source>A question is open: the scores and the names</source>
+        <translation>Hay una pregunta abierta: las puntuaciones y los nombres</translation>
+    </message>
+    <message>
+        <source>A question is open: a notice to confirm</source>
+        <translation>Hay una pregunta abierta: un aviso que confirmar</translation>
+    </message>
+    <message>
+        <source>Enter: start the game
+Escape: end the game</source>
+        <translation>Intro: empezar la partida
+Esc: terminar la partida</translation>
+    </message>
+</context>
+<context>
     <name>CHostSheet</name>
     <message>
         <source>%1: host&apos;s sheet</source>

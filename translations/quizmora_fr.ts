@@ -223,6 +223,39 @@ inversement, et prépare la fiche que l&apos;animateur lit pendant la soirée.
     </message>
 </context>
 <context>
+    <name>CHostConsole</name>
+    <message>
+        <source>Quizmora - host&apos;s view</source>
+        <translation>Quizmora - vue de l&apos;animateur</translation>
+    </message>
+    <message>
+        <source>Final scores</source>
+        <translation>Scores finaux</translation>
+    </message>
+    <message>
+        <source>played</source>
+        <translation>jouée</translation>
+    </message>
+    <message>
+        <source>A question is open: resume the kept game?</source>
+        <translation>Une question est ouverte : reprendre la partie enregistrée ?</translation>
+    </message>
+    <message>
+        <source>A question is open: the scores and the names</source>
+        <translation>Une question est ouverte : les scores et les noms</translation>
+    </message>
+    <message>
+        <source>A question is open: a notice to confirm</source>
+        <translation>Une question est ouverte : un avis à confirmer</translation>
+    </message>
+    <message>
+        <source>Enter: start the game
+Escape: end the game</source>
+        <translation>Entrée : lancer la partie
+Échap : terminer la partie</translation>
+    </message>
+</context>
+<context>
     <name>CHostSheet</name>
     <message>
         <source>%1: host&apos;s sheet</source>

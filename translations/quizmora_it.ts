@@ -225,6 +225,39 @@ viceversa, e prepara il foglio da cui il conduttore legge durante la serata.
     </message>
 </context>
 <context>
+    <name>CHostConsole</name>
+    <message>
+        <source>Quizmora - host&apos;s view</source>
+        <translation>Quizmora - vista del conduttore</translation>
+    </message>
+    <message>
+        <source>Final scores</source>
+        <translation>Punteggi finali</translation>
+    </message>
+    <message>
+        <source>played</source>
+        <translation>giocata</translation>
+    </message>
+    <message>
+        <source>A question is open: resume the kept game?</source>
+        <translation>C&apos;è una domanda aperta: riprendere la partita salvata?</translation>
+    </message>
+    <message>
+        <source>A question is open: the scores and the names</source>
+        <translation>C&apos;è una domanda aperta: i punteggi e i nomi</translation>
+    </message>
+    <message>
+        <source>A question is open: a notice to confirm</source>
+        <translation>C&apos;è una domanda aperta: un avviso da confermare</translation>
+    </message>
+    <message>
+        <source>Enter: start the game
+Escape: end the game</source>
+        <translation>Invio: inizia la partita
+Esc: termina la partita</translation>
+    </message>
+</context>
+<context>
     <name>CHostSheet</name>
     <message>
         <source>%1: host&apos;s sheet</source>

@@ -224,6 +224,39 @@ z powrotem oraz przygotowuje arkusz, z którego prowadzący czyta w trakcie gry.
     </message>
 </context>
 <context>
+    <name>CHostConsole</name>
+    <message>
+        <source>Quizmora - host&apos;s view</source>
+        <translation>Quizmora - widok prowadzącego</translation>
+    </message>
+    <message>
+        <source>Final scores</source>
+        <translation>Wyniki końcowe</translation>
+    </message>
+    <message>
+        <source>played</source>
+        <translation>zagrane</translation>
+    </message>
+    <message>
+        <source>A question is open: resume the kept game?</source>
+        <translation>Otwarte pytanie: wznowić zapisaną grę?</translation>
+    </message>
+    <message>
+        <source>A question is open: the scores and the names</source>
+        <translation>Otwarte pytanie: wyniki i nazwy</translation>
+    </message>
+    <message>
+        <source>A question is open: a notice to confirm</source>
+        <translation>Otwarte pytanie: komunikat do potwierdzenia</translation>
+    </message>
+    <message>
+        <source>Enter: start the game
+Escape: end the game</source>
+        <translation>Enter: rozpocznij grę
+Escape: zakończ grę</translation>
+    </message>
+</context>
+<context>
     <name>CHostSheet</name>
     <message>
         <source>%1: host&apos;s sheet</source>

@@ -225,6 +225,39 @@ vice-versa, e prepara a folha que o apresentador lê durante a noite.
     </message>
 </context>
 <context>
+    <name>CHostConsole</name>
+    <message>
+        <source>Quizmora - host&apos;s view</source>
+        <translation>Quizmora - visão do apresentador</translation>
+    </message>
+    <message>
+        <source>Final scores</source>
+        <translation>Placar final</translation>
+    </message>
+    <message>
+        <source>played</source>
+        <translation>jogada</translation>
+    </message>
+    <message>
+        <source>A question is open: resume the kept game?</source>
+        <translation>Há uma pergunta aberta: retomar o jogo salvo?</translation>
+    </message>
+    <message>
+        <source>A question is open: the scores and the names</source>
+        <translation>Há uma pergunta aberta: as pontuações e os nomes</translation>
+    </message>
+    <message>
+        <source>A question is open: a notice to confirm</source>
+        <translation>Há uma pergunta aberta: um aviso para confirmar</translation>
+    </message>
+    <message>
+        <source>Enter: start the game
+Escape: end the game</source>
+        <translation>Enter: começar o jogo
+Esc: encerrar o jogo</translation>
+    </message>
+</context>
+<context>
     <name>CHostSheet</name>
     <message>
         <source>%1: host&apos;s sheet</source>

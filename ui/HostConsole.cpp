@@ -154,7 +154,7 @@ const QColor CHostConsole::SHOWN_MARK(0, 170, 60);
 CHostConsole::CHostConsole(CGameRoom& room, QWidget* parent)
     : QWidget(parent, Qt::Window), m_room(room) {
     setObjectName(QStringLiteral("HostConsole"));
-    setWindowTitle(QStringLiteral("Quizmora - host's view"));
+    setWindowTitle(tr("Quizmora - host's view"));
     // The host's questions come here, where the host looks.
     room.Questions().SetConsole(this);
     CreateControls();
@@ -425,7 +425,7 @@ QWidget* CHostConsole::CreateResultPanel() {
     m_labelResult->setObjectName(QStringLiteral("ConsoleResult"));
     m_labelResult->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QLabel* heading = LineLabel(m_resultPanel, SCORE_POINTS, false);
-    heading->setText(QStringLiteral("Final scores"));
+    heading->setText(tr("Final scores"));
     m_labelFinalScores = LineLabel(m_resultPanel, LARGE_POINTS, true);
     m_labelFinalScores->setObjectName(QStringLiteral("FinalScores"));
     m_labelFinalScores->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -545,7 +545,7 @@ void CHostConsole::RefreshBoard() {
                 CATEGORY_POINTS, SMALLEST_POINTS);
     for (int cell = 0; cell < CELL_COUNT; ++cell) {
         const bool bPlayed = night.IsCellPlayed(cell);
-        m_btnCell[cell]->setText(bPlayed ? QStringLiteral("played")
+        m_btnCell[cell]->setText(bPlayed ? tr("played")
                                          : QStringLiteral("$%1").arg(CellValue(cell)));
         m_btnCell[cell]->setEnabled(bBoardShowing && !bPlayed);
     }
@@ -615,11 +615,11 @@ QString CHostConsole::KeysNow() const {
     case HostQuestion::None:
         break;
     case HostQuestion::Resume:
-        return QStringLiteral("A question is open: resume the kept game?");
+        return tr("A question is open: resume the kept game?");
     case HostQuestion::ScoresAndNames:
-        return QStringLiteral("A question is open: the scores and the names");
+        return tr("A question is open: the scores and the names");
     case HostQuestion::Confirmation:
-        return QStringLiteral("A question is open: a notice to confirm");
+        return tr("A question is open: a notice to confirm");
     }
     if (ResultIsShowing())
         return m_room.Night().History().CanUndo()
@@ -628,7 +628,7 @@ QString CHostConsole::KeysNow() const {
                    : HelpLine(HostAction::CloseResult);
     const CGameNight& night = m_room.Night();
     if (night.Phase() == NightPhase::Joining)
-        return QStringLiteral("Enter: start the game\nEscape: end the game");
+        return tr("Enter: start the game\nEscape: end the game");
     if (!night.IsClueOpen() || BoardIsShowing()) {
         return QStringList{QStringLiteral("Click a cell to open its clue in the room"),
                            HelpLine(HostAction::Undo),

@@ -1,8 +1,13 @@
 // The console's words about a clue in the host's language, each a sentence of
 // its own with the teams' names in it; in English as the console has always
 // said them.
+#include "GameNight.h"
+#include "HostConsole.h"
 #include "HostConsoleTexts.h"
+#include "ScreenTestSupport.h"
 #include "Translations.h"
+
+#include <QLabel>
 
 #include <gtest/gtest.h>
 
@@ -73,6 +78,27 @@ TEST(ConsoleLanguage, GermanSaysEachInItsOwnSentence) {
     EXPECT_EQ(said[1].sound, "Punkte für Owls: der Ton läuft");
     EXPECT_EQ(said[2].countdown, "Zeit ist um");
     EXPECT_EQ(said[2].sound, "Zeit ist um: der Ton läuft");
+}
+
+// The console's title, and its keys while the host is asked to resume.
+QStringList ConsoleAskingToResume() {
+    ScreenTest::CTestRoom room;
+    CHostConsole console(room.m_room);
+    room.m_night.AskHost(HostQuestion::Resume);
+    console.FlushRefresh();
+    return {console.windowTitle(), console.m_labelKeys->text()};
+}
+
+TEST(ConsoleLanguage, TheConsoleAskingSpeaksTheHostsLanguage) {
+    Load(QStringLiteral("en"));
+    EXPECT_EQ(ConsoleAskingToResume(),
+              (QStringList{"Quizmora - host's view", "A question is open: resume the kept game?"}));
+    Load(QStringLiteral("fr"));
+    const QStringList french = ConsoleAskingToResume();
+    Load(QStringLiteral("en"));
+    EXPECT_EQ(french,
+              (QStringList{"Quizmora - vue de l'animateur",
+                           "Une question est ouverte : reprendre la partie enregistrée ?"}));
 }
 
 } // namespace
