@@ -101,13 +101,21 @@ stage "fuzzing"
 # finding's report needs.
 CXX=clang++ build_quizmora "$QUIZMORA_ROOT/build-fuzz" -DQUIZMORA_FUZZ=ON \
     -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only -DNDEBUG" "${fast_link[@]}"
-# Each fuzzer runs for its full time; as many run at once as there are cores.
+# As many fuzzers run at once as there are cores, each for a time scaled to
+# the cores there are: 30 s each with 8 cores or more, down to 10 s each on
+# 2, so that the stage takes about the same time on any machine.
+# QUIZMORA_FUZZ_SECONDS sets each one's time instead.
+fuzz_seconds=$((30 * jobs / 8))
+((fuzz_seconds >= 10)) || fuzz_seconds=10
+((fuzz_seconds <= 30)) || fuzz_seconds=30
+fuzz_seconds="${QUIZMORA_FUZZ_SECONDS:-$fuzz_seconds}"
+echo "each fuzzer runs for ${fuzz_seconds} s, ${jobs} at a time"
 fuzz_logs="$(mktemp -d)"
 run_fuzzer() {
     local fuzzer="$1" corpus
     corpus="$(mktemp -d)"
     # Findings are written beside the scratch corpus, never into the checkout.
-    if "$QUIZMORA_ROOT/build-fuzz/tests/fuzz/$fuzzer" -max_total_time="${QUIZMORA_FUZZ_SECONDS:-30}" \
+    if "$QUIZMORA_ROOT/build-fuzz/tests/fuzz/$fuzzer" -max_total_time="$fuzz_seconds" \
         -artifact_prefix="$corpus/" -print_final_stats=1 \
         "$corpus" "$QUIZMORA_ROOT/tests/fuzz/seeds/${fuzzer#fuzz_}" > "$fuzz_logs/$fuzzer.log" 2>&1; then
         rm -rf "$corpus"
