@@ -140,6 +140,9 @@ int CGameApp::InitInstance() {
         m_questionFileListener(*chosen);
     board.m_strQuestionPath = *chosen;
     CRandomGenerator::Process().Seed(Seed());
+    // Made after the console, the buzzers go after it too: the console's
+    // buzzers panel reads them until it goes.
+    std::unique_ptr<CGameBuzzers> buzzers;
     std::unique_ptr<CHostConsole> console;
     if (m_pConsoleScreen) {
         console = std::make_unique<CHostConsole>(m_room);
@@ -161,7 +164,6 @@ int CGameApp::InitInstance() {
     // A clue may run long; the projector must not go dark meanwhile.
     CIdleInhibitor keepScreenOn;
     keepScreenOn.Inhibit(QCoreApplication::translate("CGameApp", "A quiz game is on the screen"));
-    std::unique_ptr<CGameBuzzers> buzzers;
     if (m_buzzerPort) {
         buzzers = std::make_unique<CGameBuzzers>(m_room, board);
         QString problem;

@@ -12,6 +12,12 @@ CBuzzNight::CBuzzNight(CGameNight& night, Clock clock) : m_night(night), m_clock
 
 CBuzzNight::~CBuzzNight() {
     m_night.RemoveObserver(this);
+    // A view may outlive the buzzers (a closed clue page the board keeps):
+    // told now, it lets go of them.
+    const std::vector<IBuzzNightObserver*> observers = m_observers;
+    m_observers.clear();
+    for (IBuzzNightObserver* observer : observers)
+        observer->OnBuzzersGone();
 }
 
 void CBuzzNight::AddObserver(IBuzzNightObserver* observer) {

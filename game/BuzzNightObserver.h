@@ -15,4 +15,7 @@ public:
     virtual void OnNamesChanged() {}
     // The wait is over: the team buzzed first. OnBuzzingChanged follows.
     virtual void OnBuzzWon(int /*team*/) {}
+    // The buzzers are going: no call reaches them after this one, and the
+    // observer is no longer on their list.
+    virtual void OnBuzzersGone() {}
 };

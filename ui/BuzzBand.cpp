@@ -12,19 +12,25 @@
 #include <algorithm>
 
 CBuzzBand::CBuzzBand(CGameRoom& room, CBuzzNight& buzzers, QWidget* parent)
-    : QLabel(parent), m_room(room), m_buzzers(buzzers) {
+    : QLabel(parent), m_room(room), m_pBuzzers(&buzzers) {
     setObjectName(QStringLiteral("BuzzWinner"));
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignCenter);
     setAutoFillBackground(true);
     hide();
-    m_buzzers.AddObserver(this);
+    m_pBuzzers->AddObserver(this);
     LayOut();
     ShowWinner();
 }
 
 CBuzzBand::~CBuzzBand() {
-    m_buzzers.RemoveObserver(this);
+    if (m_pBuzzers != nullptr)
+        m_pBuzzers->RemoveObserver(this);
+}
+
+void CBuzzBand::OnBuzzersGone() {
+    m_pBuzzers = nullptr;
+    hide();
 }
 
 void CBuzzBand::LayOut() {
@@ -39,7 +45,7 @@ void CBuzzBand::LayOut() {
 }
 
 void CBuzzBand::ShowWinner() {
-    const int team = m_buzzers.Winner();
+    const int team = m_pBuzzers != nullptr ? m_pBuzzers->Winner() : NO_TEAM;
     if (team < 0 || team >= TEAM_COUNT) {
         hide();
         m_room.Events().NoteChanged();

@@ -26,8 +26,10 @@ private:
     void OnBuzzingChanged() override { ShowWinner(); }
     void OnBuzzWon(int) override { ShowWinner(); }
     void OnNamesChanged() override { ShowWinner(); }
+    void OnBuzzersGone() override;
     void ShowWinner();
 
     CGameRoom& m_room;
-    CBuzzNight& m_buzzers;
+    // None once the buzzers have gone before the page.
+    CBuzzNight* m_pBuzzers;
 };

@@ -735,8 +735,9 @@ TEST_F(HostConsoleTest, EveryTextReadsWholeInItsBox) {
         CBoardDlg board(room.m_room);
         board.m_strQuestionPath = edited.Path();
         room.m_night.SetTeamNames(testCase.names);
-        CHostConsole console(room.m_room);
+        // The console's buzzers panel reads the buzzers until it goes.
         std::unique_ptr<CGameBuzzers> buzzers;
+        CHostConsole console(room.m_room);
         if (testCase.bBuzzers) {
             buzzers = std::make_unique<CGameBuzzers>(room.m_room, board);
             QString problem;

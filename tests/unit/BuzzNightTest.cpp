@@ -3,6 +3,7 @@
 // show), and a change of team that waits for the clue's end.
 #include "BuzzNight.h"
 #include "BuzzCredit.h"
+#include "BuzzNightObserver.h"
 #include "BuzzRoundTrip.h"
 #include "GameNight.h"
 
@@ -194,6 +195,24 @@ TEST_F(BuzzNightTest, AChangeOfTeamCountsFromTheClosedClueOn) {
     OpenClue(1'000'000);
     m_buzzers.PressPhone(1, 1'010'000, 1'010'000);
     EXPECT_EQ(DecideAt(1'500'000), 2);
+}
+
+// A view that outlives the buzzers (a closed clue page kept by the board) is
+// told they go, and is off their list by then.
+TEST(BuzzNightGoingTest, ItsObserversAreToldAndLetGo) {
+    struct Watcher final : IBuzzNightObserver {
+        void OnBuzzersGone() override { ++nGone; }
+        int nGone = 0;
+    } watcher, removed;
+    CGameNight night;
+    {
+        CBuzzNight buzzers(night, [] { return std::int64_t{0}; });
+        buzzers.AddObserver(&watcher);
+        buzzers.AddObserver(&removed);
+        buzzers.RemoveObserver(&removed);
+    }
+    EXPECT_EQ(watcher.nGone, 1);
+    EXPECT_EQ(removed.nGone, 0);
 }
 
 TEST(BuzzRoundTripTest, KeepsTheLowestOfTheLastAnswersToItsOwnProbes) {
