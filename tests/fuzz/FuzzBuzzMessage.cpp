@@ -12,6 +12,8 @@ namespace {
 
 std::string Written(const BuzzMessage& message) {
     switch (message.kind) {
+    case BuzzMessage::Kind::Hello:
+        return "hello " + std::to_string(message.value);
     case BuzzMessage::Kind::Join:
         return "join " + std::to_string(message.value);
     case BuzzMessage::Kind::Ping:
